@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mx::platform {
+
+enum class Hive { CurrentUser, LocalMachine };
+
+enum class ValueType : std::uint32_t { Text = 1, Binary = 3, Dword = 4 };
+
+// An open key. 0 is no key.
+using RegKey = std::uint32_t;
+
+// The current-user and machine hives. Key paths use "\" between names, as in
+// "Software\Mensurix\Selection", and compare without regard to case.
+// Changes made through a key reach the hive's file when that key is closed.
+class Registry {
+ public:
+  virtual ~Registry() = default;
+
+  // Opens an existing key; false when it does not exist.
+  virtual bool OpenKey(Hive hive, std::u16string_view path, RegKey& key) = 0;
+  // Opens a key, creating it and the keys above it when missing; false when that fails.
+  virtual bool CreateKey(Hive hive, std::u16string_view path, RegKey& key) = 0;
+  virtual void CloseKey(RegKey key) = 0;
+
+  // The type and the exact stored bytes of a value; false when the value is missing.
+  virtual bool QueryValue(RegKey key, std::u16string_view name, ValueType& type,
+                          std::vector<std::uint8_t>& bytes) = 0;
+  virtual bool SetValue(RegKey key, std::u16string_view name, ValueType type, const void* data,
+                        std::size_t size) = 0;
+  virtual bool DeleteValue(RegKey key, std::u16string_view name) = 0;
+  // Deletes a key with everything below it.
+  virtual bool DeleteKey(Hive hive, std::u16string_view path) = 0;
+
+  // A DWORD value; a missing value or one of another type reads as nothing.
+  std::optional<std::uint32_t> ReadDword(RegKey key, std::u16string_view name);
+  // A text value up to its first terminator; missing, another type or more than maxBytes
+  // stored bytes read as nothing.
+  std::optional<std::u16string> ReadText(RegKey key, std::u16string_view name,
+                                         std::size_t maxBytes = SIZE_MAX);
+  bool WriteDword(RegKey key, std::u16string_view name, std::uint32_t value);
+};
+
+}  // namespace mx::platform
