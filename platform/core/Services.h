@@ -1,8 +1,8 @@
 #pragma once
 
-// The system services the program reaches, each behind its interface. The process starts with
-// the real implementations in place; the Qt part of the platform adds its own at start-up, and a
-// test puts its doubles here (and puts the real ones back, see ScopedServices in tests/support).
+// The system services the program reaches, each behind its interface. The program's start-up
+// installs the real implementations; a test installs the real ones or doubles that it needs, and
+// puts back what it found when it ends.
 
 namespace mx::platform {
 
@@ -18,7 +18,7 @@ struct CoreServices {
   OsInfo* os = nullptr;
 };
 
-// The process-wide set; never holds a null pointer once the first call returns.
+// The process-wide set; a service nobody installed is null.
 CoreServices& Core();
 
 }  // namespace mx::platform
