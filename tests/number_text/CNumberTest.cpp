@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "TestEnvironment.h"
+
 #include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
@@ -143,6 +146,23 @@ TEST_F(CNumberTest, ReadsTheLeadingDecimalNumberOnly) {
   }
   EXPECT_TRUE(std::signbit(ReadLeadingNumber("-1e-400").value));
   EXPECT_TRUE(std::signbit(ReadLeadingNumber("-0").value));
+}
+
+TEST(CNumberLocaleTest, WritesAndReadsThePointUnderAGermanProcessLocale) {
+  // The locale is built from its source into this test's own folder, so none need be installed.
+  const std::filesystem::path folder = mx::test::TemporaryHome() / "locales";
+  std::filesystem::create_directories(folder);
+  const std::string build =
+      "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  if (std::system(build.c_str()) != 0) GTEST_SKIP() << "the de_DE locale source is not on this machine";
+  setenv("LOCPATH", folder.c_str(), 1);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  ASSERT_EQ(CPrintf(1.5, 2), "1,50");  // the C library now writes a decimal comma
+
+  EXPECT_EQ(FormatFixed(1234.5, 2), "1234.50");
+  EXPECT_EQ(ReadLeadingNumber("1.25").value, 1.25);
+  EXPECT_EQ(ReadLeadingNumber("1,25").value, 1);
+  std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace
