@@ -4,8 +4,6 @@
 #include "refs/TabTokens.h"
 #include "refs/TextLines.h"
 
-#include <new>
-
 namespace mx::refs {
 
 namespace {
@@ -33,13 +31,7 @@ AnniversaryTable AnniversaryTableOf(std::u16string_view text) {
 }
 
 std::optional<AnniversaryTable> ReadAnniversaryTable(const std::filesystem::path& path) {
-  std::optional<std::u16string> text = DataFileText(path);
-  if (!text) return std::nullopt;
-  try {
-    return AnniversaryTableOf(*text);
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  return ParseDataFile(path, AnniversaryTableOf);
 }
 
 }  // namespace mx::refs

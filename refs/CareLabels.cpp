@@ -4,8 +4,6 @@
 #include "refs/LeadingInteger.h"
 #include "refs/TextLines.h"
 
-#include <new>
-
 namespace mx::refs {
 
 namespace {
@@ -54,13 +52,7 @@ CareLabels CareLabelsOf(std::u16string_view text) {
 }
 
 std::optional<CareLabels> ReadCareLabels(const std::filesystem::path& path) {
-  std::optional<std::u16string> text = DataFileText(path);
-  if (!text) return std::nullopt;
-  try {
-    return CareLabelsOf(*text);
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  return ParseDataFile(path, CareLabelsOf);
 }
 
 }  // namespace mx::refs

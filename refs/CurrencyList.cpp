@@ -3,8 +3,6 @@
 #include "refs/DataFileText.h"
 #include "refs/TextLines.h"
 
-#include <new>
-
 namespace mx::refs {
 
 std::vector<CurrencyRow> CurrencyRows(std::u16string_view text) {
@@ -18,13 +16,7 @@ std::vector<CurrencyRow> CurrencyRows(std::u16string_view text) {
 }
 
 std::optional<std::vector<CurrencyRow>> ReadCurrencyList(const std::filesystem::path& path) {
-  std::optional<std::u16string> text = DataFileText(path);
-  if (!text) return std::nullopt;
-  try {
-    return CurrencyRows(*text);
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  return ParseDataFile(path, CurrencyRows);
 }
 
 }  // namespace mx::refs

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace mx::refs {
 
@@ -16,5 +18,19 @@ std::optional<std::u16string> DataFileText(const std::filesystem::path& path);
 // The same rules on bytes already in memory (the whole file, mark included). An empty input
 // gives an empty text; only FF FE 00 00 and a text too large for memory fail.
 std::optional<std::u16string> DataFileTextOf(std::string_view bytes);
+
+// What parse makes of the text of the file at path; failure when the file cannot be read or
+// memory for the rows cannot be had.
+template <class Parse>
+auto ParseDataFile(const std::filesystem::path& path, Parse parse)
+    -> std::optional<std::invoke_result_t<Parse&, std::u16string_view>> {
+  std::optional<std::u16string> text = DataFileText(path);
+  if (!text) return std::nullopt;
+  try {
+    return parse(std::u16string_view(*text));
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
 
 }  // namespace mx::refs

@@ -4,8 +4,6 @@
 #include "refs/LeadingInteger.h"
 #include "refs/TextLines.h"
 
-#include <new>
-
 namespace mx::refs {
 
 std::vector<FixedColumnRow> FixedColumnRows(std::u16string_view text, const FixedColumnLayout& layout) {
@@ -25,13 +23,7 @@ std::vector<FixedColumnRow> FixedColumnRows(std::u16string_view text, const Fixe
 
 std::optional<std::vector<FixedColumnRow>> ReadFixedColumnFile(const std::filesystem::path& path,
                                                                const FixedColumnLayout& layout) {
-  std::optional<std::u16string> text = DataFileText(path);
-  if (!text) return std::nullopt;
-  try {
-    return FixedColumnRows(*text, layout);
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  return ParseDataFile(path, [&](std::u16string_view text) { return FixedColumnRows(text, layout); });
 }
 
 }  // namespace mx::refs

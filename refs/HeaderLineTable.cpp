@@ -3,8 +3,6 @@
 #include "refs/DataFileText.h"
 #include "refs/TextLines.h"
 
-#include <new>
-
 namespace mx::refs {
 
 std::vector<std::u16string> HeaderLineFields(std::u16string_view line, std::size_t columns) {
@@ -34,13 +32,7 @@ HeaderLineTable HeaderLineTableOf(std::u16string_view text, std::size_t columns)
 
 std::optional<HeaderLineTable> ReadHeaderLineTable(const std::filesystem::path& path,
                                                    std::size_t columns) {
-  std::optional<std::u16string> text = DataFileText(path);
-  if (!text) return std::nullopt;
-  try {
-    return HeaderLineTableOf(*text, columns);
-  } catch (const std::bad_alloc&) {
-    return std::nullopt;
-  }
+  return ParseDataFile(path, [&](std::u16string_view text) { return HeaderLineTableOf(text, columns); });
 }
 
 }  // namespace mx::refs
