@@ -236,8 +236,15 @@ def north_america_rows():
 
     def main_cities(npa):
         ranked = sorted(exchanges[npa].items(), key=lambda item: (-item[1], item[0]))
-        kept = [city for city, count in ranked if count >= 2] or [city for city, _ in ranked[:1]]
-        return kept[:CITIES_PER_AREA_CODE]
+        kept = ([city for city, count in ranked if count >= 2] or [city for city, _ in ranked[:1]])
+        kept = kept[:CITIES_PER_AREA_CODE]
+        # A code that the geocoder gives several provinces or territories names the main city of each.
+        shared_by = GEOCODE_DATA.get('1' + npa, {}).get('en', '').split('/')
+        if len(shared_by) > 1:
+            for city, _ in ranked:
+                if states[city[1]] in shared_by and city[1] not in {state for _, state in kept}:
+                    kept.append(city)
+        return kept
 
     def own_cities(npa):
         """The cities the geocoder gives the code itself: by its exchanges, or by its one name."""
