@@ -6,6 +6,13 @@ ISO_3166_1 = '/usr/share/iso-codes/json/iso_3166-1.json'
 ISO_3166_2 = '/usr/share/iso-codes/json/iso_3166-2.json'
 
 
+# Places with a calling code of their own that ISO 3166-1 does not list (regions of the phone metadata).
+PHONE_ONLY_PLACES = {
+    'AC': 'Ascension Island',
+    'XK': 'Kosovo',
+}
+
+
 def country_names():
     """alpha-2 code to the name people use (iso-codes' common name where it has one)."""
     with open(ISO_3166_1, encoding='utf-8') as f:

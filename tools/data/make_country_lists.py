@@ -11,7 +11,7 @@ import sys
 import phonenumbers
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from countries import country_names, country_records, sort_key  # noqa: E402
+from countries import PHONE_ONLY_PLACES, country_names, country_records, sort_key  # noqa: E402
 from datafile import DataError, write_fixed_column  # noqa: E402
 
 DIALING_SPLIT = 41
@@ -22,13 +22,6 @@ ABBR_SPLIT = 50
 DIALING_NAMES = {
     'SH': 'Saint Helena and Tristan da Cunha',
 }
-
-# Places with a calling code of their own that ISO 3166-1 does not list (phonenumbers' regions).
-EXTRA_DIALING_PLACES = {
-    'AC': 'Ascension Island',
-    'XK': 'Kosovo',
-}
-
 
 def nanp_area_codes(region):
     """The area codes of a country that shares the code 1, from its leading-digits pattern."""
@@ -53,7 +46,7 @@ def dialing_code(region):
 def main():
     names = country_names()
     dialing = []
-    for alpha2, name in list(names.items()) + list(EXTRA_DIALING_PLACES.items()):
+    for alpha2, name in list(names.items()) + list(PHONE_ONLY_PLACES.items()):
         code = dialing_code(alpha2)
         if code is not None:
             dialing.append((DIALING_NAMES.get(alpha2, name), code))
