@@ -25,6 +25,7 @@
 #include "refs/TabTokens.h"
 #include "refs/TableFiles.h"
 #include "TestEnvironment.h"
+#include "platform/core/Utf8.h"
 
 namespace {
 
@@ -48,42 +49,9 @@ std::string FileBytes(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::u16string Utf16Of(std::string_view utf8) {
-  std::u16string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    char32_t cp;
-    int extra;
-    if (c < 0x80) { cp = c; extra = 0; }
-    else if (c < 0xE0) { cp = c & 0x1F; extra = 1; }
-    else if (c < 0xF0) { cp = c & 0x0F; extra = 2; }
-    else { cp = c & 0x07; extra = 3; }
-    for (int k = 1; k <= extra && i + k < utf8.size(); ++k) cp = (cp << 6) | (utf8[i + k] & 0x3F);
-    i += 1 + extra;
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (cp >> 10));
-      out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(cp);
-    }
-  }
-  return out;
-}
+std::u16string Utf16Of(std::string_view utf8) { return mx::platform::Utf8ToUtf16(utf8).value(); }
 
-std::string Utf8Of(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) {  // the data files hold no characters beyond the basic plane
-    if (c < 0x80) out += static_cast<char>(c);
-    else if (c < 0x800) { out += static_cast<char>(0xC0 | (c >> 6)); out += static_cast<char>(0x80 | (c & 0x3F)); }
-    else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+std::string Utf8Of(std::u16string_view text) { return mx::platform::Utf16ToUtf8(text).value(); }
 
 // The lines of a text cut at runs of CR and LF, independently of the readers.
 std::vector<std::u16string> RawLines(std::u16string_view text) {
