@@ -1,5 +1,7 @@
 #include "RefsFixtures.h"
 #include "platform/core/Services.h"
+#include "platform/core/SystemServices.h"
+#include "platform/core/XdgFolders.h"
 #include "refs/DataFileText.h"
 #include "refs/DataFolder.h"
 
@@ -77,6 +79,12 @@ TEST(DataFolder, IsTheProgramFolder) {
   test::ProgramFolderScope scope(folder);
   EXPECT_EQ(DataFolder(), folder);
   EXPECT_EQ(DataFilePath(u"Countries.dat"), folder / "Countries.dat");
+}
+
+TEST(DataFolder, IsTheFolderOfTheRunningProgramWithTheRealService) {
+  platform::XdgFolders folders;
+  platform::ScopedCoreServices scope({.folders = &folders});
+  EXPECT_EQ(DataFilePath(u"Euro.dat"), std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Euro.dat");
 }
 
 TEST(DataFolder, UnknownWithoutTheFoldersService) {
