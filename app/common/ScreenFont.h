@@ -11,9 +11,6 @@ namespace mx {
 // ClearType-like antialiasing when the user turned ClearType on.
 QFont CreateScreenFont(std::u16string_view face, int tenthsOfPoint, bool bold, bool italic);
 
-// The character height in pixels: tenths / 10 x dpi / 72 + 0.5, truncated.
-int ScreenFontPixelHeight(int tenthsOfPoint, int dpi);
-
 // Current user "Software\Microsoft\Shell" "ClearType" is the number 1.
 bool IsClearTypeOn();
 

@@ -34,8 +34,6 @@ class StandardScreen : public platform::Page {
   void OnDone();
   void OnMenuCancel();
 
-  void WindowTextChanged() override;
-
  private:
   TitleBand band_;
 };

@@ -136,11 +136,11 @@ class EditControl : public QLineEdit, public Control {
 
 // The state an owner-drawn button is painted in.
 struct DrawItem {
-  QRect rect;  // the whole button, in its own coordinates
+  QRect rect{};  // the whole button, in its own coordinates
   bool pressed = false;
   bool focused = false;
   bool disabled = false;
-  std::u16string text;
+  std::u16string text{};
 };
 
 using DrawHook = std::function<void(QPainter&, const DrawItem&)>;
@@ -160,8 +160,6 @@ class ButtonControl : public QPushButton, public Control {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   std::u16string text_;
@@ -209,7 +207,8 @@ class GroupBoxControl : public QGroupBox, public Control {
 };
 
 // A drop-down list, or a drop-down with an entry field. The user's choice of a row sends
-// CBN_SELCHANGE; typing in the field CBN_EDITCHANGE. Selecting from the program sends nothing.
+// CBN_SELCHANGE; typing in the field CBN_EDITCHANGE; the focus CBN_SETFOCUS and CBN_KILLFOCUS.
+// Selecting from the program sends nothing.
 class ComboControl : public QComboBox, public Control {
   Q_OBJECT
  public:
@@ -224,23 +223,29 @@ class ComboControl : public QComboBox, public Control {
   void SetItemData(int index, LParam data);
   LParam ItemData(int index) const;
   void SetLimit(int characters);  // of the entry field
+  QLineEdit* Field() const { return lineEdit(); }  // null for a drop-down list
 
   // The entry field's text, or the selected row's text for a drop-down list.
   std::u16string Text() const override;
   void SetText(std::u16string_view text) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 };
 
 // The record of NM_CLICK, NM_DBLCLK and LVN_ITEMCHANGED.
 struct ListNotify {
   int item = -1;  // the row, -1 when the tap landed on no row
   int subItem = 0;
-  QPoint point;   // in the list's viewport
+  QPoint point{};  // in the list's viewport
 };
 
 // A row about to be painted by a row painter.
 struct ListRowPaint {
   int row = -1;
-  QRect rect;  // the whole row across every column, in the viewport
+  QRect rect{};  // the whole row across every column, in the viewport
   bool selected = false;
   bool focused = false;
 };
@@ -323,6 +328,7 @@ class ListViewControl : public QTreeWidget, public Control, public ListControl {
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void UpdateRowHeight();

@@ -11,14 +11,14 @@
 #include "res/ResourceTypes.h"
 
 #include <QIcon>
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QMenu;
 
 namespace mx::platform {
 
@@ -49,6 +49,7 @@ class MenuBar {
   // The popup that a drop-down button opens; null for a command button.
   const res::PopupMenu* ButtonPopup(int index) const;
 
+  void SetButtonText(int index, std::u16string_view text);
   void SetButtonImage(int index, const QIcon& image);
   QIcon ButtonImage(int index) const;
   void SetButtonTooltip(int index, std::u16string_view text);
@@ -79,8 +80,8 @@ class MenuBar {
     const res::MenuBarButton* resource;
     const res::PopupMenu* popup;
     std::u16string text;
-    std::u16string tooltip;
-    QIcon image;
+    std::u16string tooltip{};
+    QIcon image{};
   };
   void Rebuild();
   QMenu* BuildMenu(int buttonIndex, std::u16string_view text, std::span<const res::MenuItem> items,
@@ -93,8 +94,8 @@ class MenuBar {
   const res::Menu* menu_;
   std::vector<Button> buttons_;
   std::map<int, bool> enabled_;
-  QWidget* widget_;
-  QMenu* openMenu_ = nullptr;
+  QPointer<QWidget> widget_;
+  QPointer<QMenu> openMenu_;
   friend class MenuBarWidget;
 };
 

@@ -18,7 +18,9 @@
 #include "platform/qt/Window.h"
 #include "res/ResourceTypes.h"
 
+#include <QEventLoop>
 #include <QFont>
+#include <QPointer>
 
 #include <map>
 #include <memory>
@@ -27,6 +29,7 @@
 namespace mx::platform {
 
 class MenuBar;
+class Device;
 
 class Page : public Window {
   Q_OBJECT
@@ -118,8 +121,9 @@ class Page : public Window {
   bool ended_ = false;
   bool okButton_ = false;
   int result_ = 0;
-  class ModalLoop;
-  ModalLoop* loop_ = nullptr;
+  QEventLoop* loop_ = nullptr;
+  QPointer<QWidget> savedFocus_;  // the focus when a page opened over this one
+  friend class Device;
 };
 
 }  // namespace mx::platform

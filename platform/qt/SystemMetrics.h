@@ -30,8 +30,11 @@ int MenuBarHeight();            // 26 at 96 dpi
 // The device's dialog font face, asked for by name.
 inline constexpr const char16_t* kDialogFontFace = u"Tahoma";
 
-// A font of the given face whose character height is points x vertical density / 72 pixels,
-// rounded to the nearest pixel.
+// The character height in pixels of a font of that many points: points x dpi / 72 + 0.5,
+// truncated.
+int FontPixelHeight(double points, int dpi);
+
+// A font of the face with that character height at the vertical density.
 QFont PixelFont(const QString& face, double points, bool bold = false, bool italic = false);
 
 // The system font (Tahoma, 8 points) and its bold version.

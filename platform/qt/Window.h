@@ -19,7 +19,8 @@ class Window : public QWidget {
   explicit Window(QWidget* parent = nullptr);
   ~Window() override;
 
-  // Handles the message now, through the message map; returns the handler's result.
+  // Handles the message now, through the message map; returns the handler's result. A WM_HELP
+  // that nobody handled goes on to the owner, as the system passes a help request up.
   LParam SendMessage(Message& m);
   LParam SendMessage(MessageCode code, WParam wParam = 0, LParam lParam = 0);
   // Sends (id, notification) as a WM_COMMAND.
@@ -38,8 +39,7 @@ class Window : public QWidget {
   Window* Owner() const { return owner_; }
 
  protected:
-  // The root of every message map: handles nothing. WM_HELP that nobody handled goes to the
-  // owner, as the system passes a help request up.
+  // The root of every message map: handles nothing.
   virtual bool ProcessMessage(Message& m);
 
   bool event(QEvent* e) override;
