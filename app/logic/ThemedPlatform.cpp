@@ -2,6 +2,7 @@
 
 #include "platform/core/OsInfo.h"
 #include "platform/core/Registry.h"
+#include "platform/core/RegistryOsInfo.h"
 #include "platform/core/Services.h"
 
 namespace mx {
@@ -16,8 +17,8 @@ bool IsThemedPlatform(platform::Registry& registry, platform::OsInfo& os) {
   if (version.major != 5 || version.minor <= 1) return false;
 
   platform::RegKey key = 0;
-  if (!registry.OpenKey(platform::Hive::LocalMachine, u"System\\Versions", key)) return false;
-  const std::optional<std::u16string> aku = registry.ReadText(key, u"Aku", kAkuBufferBytes);
+  if (!registry.OpenKey(platform::Hive::LocalMachine, platform::kVersionsKey, key)) return false;
+  const std::optional<std::u16string> aku = registry.ReadText(key, platform::kAkuValue, kAkuBufferBytes);
   registry.CloseKey(key);
   if (!aku) return false;
 
