@@ -1,8 +1,9 @@
 #include "platform/qt/IconResources.h"
 
+#include "GuiApplication.h"
+
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <vector>
@@ -45,13 +46,7 @@ double Coverage(const QImage& image) {
 
 class IconResourcesTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "mx_images_test";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) app_ = new QGuiApplication(argc, argv);
-  }
-  static inline QGuiApplication* app_ = nullptr;
+  static void SetUpTestSuite() { mx::test::EnsureGuiApplication(); }
 };
 
 TEST_F(IconResourcesTest, EveryProgramIconRendersAtEachOfItsSizes) {

@@ -1,9 +1,10 @@
 #include "platform/qt/ImageLibrary.h"
 
+#include "GuiApplication.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -63,12 +64,7 @@ std::vector<CareLine> ReadCareLabelList() {
 
 class ImageLibraryTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "mx_images_test";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) new QGuiApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { mx::test::EnsureGuiApplication(); }
 };
 
 // The picture covers part of its square and is not a solid block.

@@ -1,0 +1,124 @@
+#include "units/UnitCategory.h"
+
+#include "app/settings/SettingsStore.h"
+
+namespace mx::units {
+
+namespace {
+
+// Each conversion is written one IEEE operation at a time, left to right, in the order users'
+// results were always computed; the build forbids contraction and wider intermediates.
+
+class FactorCategory final : public UnitCategory {
+ public:
+  explicit FactorCategory(int id) : UnitCategory(id) {}
+
+  double Convert(double value, int from, int to) override {
+    SetSelection(from, to);
+    const UnitRow* source = Unit(from);
+    const UnitRow* target = Unit(to);
+    if (!source || !target) return 0;
+    const double inReference = value * source->factor;
+    return inReference / target->factor;
+  }
+};
+
+// The double nearest to -273.15, subtracted for °C to K and added for K to °C.
+constexpr double kCelsiusFromKelvin = -273.15;
+
+double Unchanged(double v) { return v; }
+double CelsiusToFahrenheit(double v) { return v * 9 / 5 + 32; }
+double CelsiusToKelvin(double v) { return v - kCelsiusFromKelvin; }
+double FahrenheitToCelsius(double v) { return (v - 32) * 5 / 9; }
+double FahrenheitToKelvin(double v) { return (v - 32) * 5 / 9 - kCelsiusFromKelvin; }
+double KelvinToCelsius(double v) { return v + kCelsiusFromKelvin; }
+double KelvinToFahrenheit(double v) { return (v + kCelsiusFromKelvin) * 9 / 5 + 32; }
+
+// By From unit, then To unit: °C, F, K.
+constexpr double (*kTemperatureFormulas[3][3])(double) = {
+    {Unchanged, CelsiusToFahrenheit, CelsiusToKelvin},
+    {FahrenheitToCelsius, Unchanged, FahrenheitToKelvin},
+    {KelvinToCelsius, KelvinToFahrenheit, Unchanged},
+};
+
+class TemperatureCategory final : public UnitCategory {
+ public:
+  explicit TemperatureCategory(int id) : UnitCategory(id) {}
+
+  double Convert(double value, int from, int to) override {
+    SetSelection(from, to);
+    if (!Unit(from) || !Unit(to)) return 0;
+    return kTemperatureFormulas[from][to](value);
+  }
+};
+
+// Always two steps through l/100km, also when From equals To.
+class FuelConsumptionCategory final : public UnitCategory {
+ public:
+  explicit FuelConsumptionCategory(int id) : UnitCategory(id) {}
+
+  double Convert(double value, int from, int to) override {
+    SetSelection(from, to);
+    const UnitRow* source = Unit(from);
+    const UnitRow* target = Unit(to);
+    double litresPer100km = 0;
+    if (source) litresPer100km = source->reciprocal ? source->factor / value : value * source->factor;
+    if (!target) return 0;
+    return target->reciprocal ? target->factor / litresPer100km : litresPer100km / target->factor;
+  }
+};
+
+}  // namespace
+
+UnitCategory::UnitCategory(int id)
+    : id_(id), table_(CategoryTables()[static_cast<std::size_t>(id)]), selection_(Settings().Selection[id]) {}
+
+UnitCategory::~UnitCategory() {
+  Settings().Selection[id_] = selection_;
+  SaveSettings();
+}
+
+const UnitRow* UnitCategory::Unit(int index) const {
+  return index >= 0 && index < UnitCount() ? &table_.units[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::u16string_view UnitCategory::UnitName(int index) const {
+  const UnitRow* unit = Unit(index);
+  return unit ? unit->name : std::u16string_view();
+}
+
+void UnitCategory::FillUnitList(platform::ListControl& list, int selected) const {
+  list.DeleteAllItems();
+  for (int i = 0; i < UnitCount(); ++i) list.InsertItem(i, table_.units[static_cast<std::size_t>(i)].name);
+  list.SelectItem(selected);
+}
+
+int UnitCategory::FromIndex() const {
+  const int index = static_cast<int>(selection_ & 0xFFu);
+  return index < UnitCount() ? index : 0;
+}
+
+int UnitCategory::ToIndex() const {
+  const int index = static_cast<int>((selection_ >> 8) & 0xFFu);
+  return index < UnitCount() ? index : 0;
+}
+
+void UnitCategory::SetSelection(int from, int to) {
+  selection_ = (selection_ & 0xFFFF0000u) | (static_cast<std::uint32_t>(to) & 0xFFu) << 8 |
+               (static_cast<std::uint32_t>(from) & 0xFFu);
+}
+
+std::unique_ptr<UnitCategory> CreateUnitCategory(int id) {
+  if (id < 0 || id >= kCategoryCount) return nullptr;
+  switch (CategoryTables()[static_cast<std::size_t>(id)].kind) {
+    case ConversionKind::Temperature:
+      return std::unique_ptr<UnitCategory>(new TemperatureCategory(id));
+    case ConversionKind::FuelConsumption:
+      return std::unique_ptr<UnitCategory>(new FuelConsumptionCategory(id));
+    case ConversionKind::Factor:
+      break;
+  }
+  return std::unique_ptr<UnitCategory>(new FactorCategory(id));
+}
+
+}  // namespace mx::units
