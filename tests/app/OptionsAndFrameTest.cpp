@@ -6,7 +6,6 @@
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "app/screens/OptionsScreen.h"
-#include "platform/core/Folders.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
 
@@ -27,7 +26,7 @@ TEST_F(Options, ShowsTheStoredChoicesAndDoneStoresWhatItShows) {
   Settings().DeciSize = 2;
   Settings().GroupDigits = false;
   OptionsScreen screen;
-  screen.Open();
+  driver().Open(screen);
   platform::ComboControl* places = screen.Combo(res::kControlDecimalPlaces);
   platform::CheckBoxControl* grouping = screen.CheckBox(res::kControlDigitGrouping);
   ASSERT_NE(places, nullptr);
@@ -61,7 +60,7 @@ TEST_F(Options, AStoredValueOutsideTheChoicesStaysUnlessTheUserPicksOne) {
   Settings().DeciSize = 7;
   {
     OptionsScreen screen;
-    screen.Open();
+    driver().Open(screen);
     EXPECT_EQ(screen.Combo(res::kControlDecimalPlaces)->SelectedIndex(), -1);
     screen.SendCommand(platform::IDOK);
     EXPECT_EQ(Settings().DeciSize, 7);
@@ -69,7 +68,7 @@ TEST_F(Options, AStoredValueOutsideTheChoicesStaysUnlessTheUserPicksOne) {
   }
   {
     OptionsScreen screen;
-    screen.Open();
+    driver().Open(screen);
     screen.Combo(res::kControlDecimalPlaces)->SetSelectedIndex(3);
     screen.SendCommand(platform::IDCANCEL);  // there is no cancel: leaving keeps what is shown
     EXPECT_EQ(Settings().DeciSize, 3);
@@ -79,7 +78,7 @@ TEST_F(Options, AStoredValueOutsideTheChoicesStaysUnlessTheUserPicksOne) {
 
 TEST_F(Options, HeadingIsBoldAndHelpOpensItsAnchor) {
   OptionsScreen screen;
-  screen.Open();
+  driver().Open(screen);
   platform::ControlColors colors;
   platform::Message request{.code = platform::WM_CTLCOLORSTATIC, .id = res::kControlOptionsHeading,
                             .data = &colors};
@@ -89,12 +88,21 @@ TEST_F(Options, HeadingIsBoldAndHelpOpensItsAnchor) {
   platform::Message otherRequest{.code = platform::WM_CTLCOLORSTATIC, .id = -1, .data = &other};
   screen.SendMessage(otherRequest);
   EXPECT_FALSE(other.font.bold());
+
+  const std::filesystem::path folder = test::TemporaryHome() / "program";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Mensurix.htm") << "<html></html>";
+  driver().folders.programFolder = folder;
+  driver().PressKey(Qt::Key_F1);
+  const std::vector<std::u16string>& opened = driver().shellOpener.opened;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(platform::ToQString(opened[0]).endsWith(QStringLiteral("Mensurix.htm#options")));
   screen.Close();
 }
 
 TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
   AboutScreen screen;
-  screen.Open();
+  driver().Open(screen);
   EXPECT_EQ(screen.WindowText(), u"About");
   EXPECT_EQ(screen.ItemText(res::kControlAboutName), u"Mensurix");
   bool version = false;
@@ -123,7 +131,7 @@ class Frame : public ScreenTest {
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
       ADD_FAILURE() << "the program did not end";
-      device_->CloseAll();
+      driver().device().CloseAll();
       loop.PostQuit(-1);
     });
     watchdog.start(10000);
@@ -134,30 +142,28 @@ class Frame : public ScreenTest {
 };
 
 TEST_F(Frame, ClosingTheHomeScreenEndsTheProgramSavingTheSettings) {
-  answers_.AnswerNext([this](platform::Page& page) {
+  driver().ExpectModal([this](platform::Page& page) {
     EXPECT_NE(dynamic_cast<HomeScreen*>(&page), nullptr);
     EXPECT_EQ(StoredDword(u"DeciSize"), std::nullopt) << "saved before the end";
     Settings().DeciSize = 4;
-    device_->PressOk();
+    driver().PressOk();
   });
   EXPECT_EQ(RunFrame(), 1);
-  EXPECT_TRUE(answers_.AllAnswered());
+  EXPECT_EQ(driver().PendingModals(), 0);
   EXPECT_EQ(StoredDword(u"DeciSize"), 4u);
 }
 
 TEST_F(Frame, CtrlQEndsTheProgramFromAnyScreen) {
-  answers_.AnswerNext([](platform::Page& home) {
-    auto* list = home.List(res::kControlList);
-    list->SetSelection(7);
-    QTimer::singleShot(0, list, [list] { test::PressKey(list, Qt::Key_Return); });
+  driver().ExpectModal([this](platform::Page&) {
+    QTimer::singleShot(0, [this] { driver().TapRow(res::kControlList, 7); });
   });
-  answers_.AnswerNext([](platform::Page& about) {
+  driver().ExpectModal([this](platform::Page& about) {
     EXPECT_NE(dynamic_cast<AboutScreen*>(&about), nullptr);
     Settings().GroupDigits = true;
-    test::PressKey(&about, Qt::Key_Q, Qt::ControlModifier);
+    driver().PressKey(Qt::Key_Q, Qt::ControlModifier);
   });
   EXPECT_EQ(RunFrame(), 1);
-  EXPECT_TRUE(answers_.AllAnswered());
+  EXPECT_EQ(driver().PendingModals(), 0);
   EXPECT_EQ(StoredDword(u"GroupDigits"), 1u);
 }
 
@@ -165,25 +171,17 @@ TEST_F(Frame, HelpFromTheHomeScreenOpensTheUnitAnchor) {
   const std::filesystem::path folder = test::TemporaryHome() / "program";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Mensurix.htm") << "<html></html>";
-  class FixedFolders : public platform::Folders {
-   public:
-    explicit FixedFolders(std::filesystem::path p) : path_(std::move(p)) {}
-    std::filesystem::path ApplicationData(bool) override { return path_; }
-    std::filesystem::path ProgramFolder() override { return path_; }
+  driver().folders.programFolder = folder;
 
-   private:
-    std::filesystem::path path_;
-  } folders(folder);
-  platform::ScopedCoreServices scope({.folders = &folders});
-
-  answers_.AnswerNext([](platform::Page& home) {
-    home.SendMessage(platform::WM_HELP);
+  driver().ExpectModal([this](platform::Page& home) {
+    driver().PressKey(Qt::Key_F1);
     home.EndDialog(platform::IDOK);
   });
   EXPECT_EQ(RunFrame(), 1);
-  ASSERT_EQ(opener_.opened.size(), 1u);
-  EXPECT_TRUE(platform::ToQString(opener_.opened[0]).endsWith(QStringLiteral("Mensurix.htm#unit")))
-      << platform::ToQString(opener_.opened[0]).toStdString();
+  const std::vector<std::u16string>& opened = driver().shellOpener.opened;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(platform::ToQString(opened[0]).endsWith(QStringLiteral("Mensurix.htm#unit")))
+      << platform::ToQString(opened[0]).toStdString();
 }
 
 }  // namespace
