@@ -107,6 +107,36 @@ void MenuBar::PreparePopup(int index) {
   if (popup) SendInitPopup(index, popup->text, popup->items, false);
 }
 
+namespace {
+
+// The submenus from items down to the one holding the command; false when none holds it.
+bool PathTo(std::span<const res::MenuItem> items, int command, std::vector<const res::MenuItem*>& path) {
+  for (const res::MenuItem& item : items) {
+    if (item.submenu.empty()) {
+      if (item.command == command) return true;
+      continue;
+    }
+    path.push_back(&item);
+    if (PathTo(item.submenu, command, path)) return true;
+    path.pop_back();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool MenuBar::PreparePopupsTo(int command) {
+  for (int index = 0; index < ButtonCount(); ++index) {
+    const res::PopupMenu* popup = ButtonPopup(index);
+    std::vector<const res::MenuItem*> path;
+    if (!popup || !PathTo(popup->items, command, path)) continue;
+    PreparePopup(index);
+    for (const res::MenuItem* submenu : path) SendInitPopup(index, submenu->text, submenu->submenu, true);
+    return true;
+  }
+  return false;
+}
+
 QMenu* MenuBar::BuildMenu(int buttonIndex, std::u16string_view text, std::span<const res::MenuItem> items,
                           bool isSubmenu, QWidget* parent) {
   auto* menu = new QMenu(parent);

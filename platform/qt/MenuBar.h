@@ -66,6 +66,9 @@ class MenuBar {
   void PressButton(int index);
   // Sends WM_INITMENUPOPUP for the button's popup as its opening does, without showing it.
   void PreparePopup(int index);
+  // As opening the popups down to the command: the drop-down holding it, then each submenu on
+  // the way. False when no popup holds the command.
+  bool PreparePopupsTo(int command);
   // Chooses a popup item as a tap on it does: sends its command when it is enabled.
   bool ChooseCommand(int command);
   // The open popup menu, if any.

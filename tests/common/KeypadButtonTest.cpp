@@ -14,7 +14,7 @@ using platform::DrawItem;
 
 QImage Paint(DrawItem item) {
   item.rect = QRect(0, 0, 40, 30);
-  item.text = u"7";
+  item.text.push_back(u'7');
   QImage image(40, 30, QImage::Format_RGB32);
   image.fill(Qt::magenta);
   QPainter painter(&image);

@@ -65,7 +65,7 @@ TEST(MenuBar, SoftKeysSendCommandsAndPopupsAskTheirOwnerFirst) {
 
   EXPECT_TRUE(driver.ChooseMenu(40040));
   EXPECT_FALSE(driver.IsMenuEnabled(40025));
-  EXPECT_EQ(page.popups, (std::vector<std::u16string>{u"Menu"}));
+  EXPECT_EQ(page.popups, (std::vector<std::u16string>{u"Menu", u"Edit"}));  // opened down to it
   EXPECT_FALSE(driver.ChooseMenu(40025));
   page.allowPaste = true;
   EXPECT_TRUE(driver.ChooseMenu(40025));  // in the Edit submenu

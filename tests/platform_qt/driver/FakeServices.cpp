@@ -8,6 +8,12 @@
 
 namespace mx::test {
 
+void FakeClipboard::SetText(std::u16string_view value) {
+  text.assign(value.data(), value.size());
+  hasText = true;
+  ++writes;
+}
+
 int FakeMessageBoxes::Show(std::u16string_view text, std::u16string_view caption, platform::MessageBoxIcon icon,
                            platform::MessageBoxButtons buttons) {
   shown.push_back({std::u16string(text), std::u16string(caption), icon, buttons});

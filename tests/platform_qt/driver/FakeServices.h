@@ -19,11 +19,7 @@ class FakeClipboard : public platform::Clipboard {
  public:
   bool HasUnicodeText() override { return hasText; }
   std::u16string GetText() override { return hasText ? text : std::u16string(); }
-  void SetText(std::u16string_view value) override {
-    text = value;
-    hasText = true;
-    ++writes;
-  }
+  void SetText(std::u16string_view value) override;
   void Empty() {
     text.clear();
     hasText = false;

@@ -190,19 +190,10 @@ void ScreenDriver::PressOk() {
 
 namespace {
 
-bool HoldsCommand(std::span<const res::MenuItem> items, int command) {
-  for (const res::MenuItem& item : items) {
-    if (item.command == command && item.submenu.empty()) return true;
-    if (HoldsCommand(item.submenu, command)) return true;
-  }
-  return false;
-}
-
-// The index of the soft key holding the command, -1 when none does.
-int ButtonFor(const platform::MenuBar& bar, int command) {
+// The soft key that is the command, -1 when it is none.
+int CommandButton(const platform::MenuBar& bar, int command) {
   for (int i = 0; i < bar.ButtonCount(); ++i) {
     if (!bar.IsDropDown(i) && bar.ButtonCommand(i) == command) return i;
-    if (bar.IsDropDown(i) && HoldsCommand(bar.ButtonPopup(i)->items, command)) return i;
   }
   return -1;
 }
@@ -211,28 +202,27 @@ int ButtonFor(const platform::MenuBar& bar, int command) {
 
 bool ScreenDriver::IsMenuEnabled(int command) {
   platform::MenuBar* bar = Top().Bar();
-  const int button = bar ? ButtonFor(*bar, command) : -1;
-  if (button < 0) {
+  if (!bar || (CommandButton(*bar, command) < 0 && !bar->PreparePopupsTo(command))) {
     ADD_FAILURE() << "No menu command " << command;
     return false;
   }
-  bar->PreparePopup(button);
   return bar->IsCommandEnabled(command);
 }
 
 bool ScreenDriver::ChooseMenu(int command) {
   platform::MenuBar* bar = Top().Bar();
-  const int button = bar ? ButtonFor(*bar, command) : -1;
-  if (button < 0) {
-    ADD_FAILURE() << "No menu command " << command;
+  if (!bar) {
+    ADD_FAILURE() << "No menu bar";
     return false;
   }
-  if (!bar->IsDropDown(button)) {
+  if (const int button = CommandButton(*bar, command); button >= 0) {
     if (!bar->IsCommandEnabled(command)) return false;
     bar->PressButton(button);
-  } else {
-    bar->PreparePopup(button);
-    if (!bar->ChooseCommand(command)) return false;
+  } else if (!bar->PreparePopupsTo(command)) {
+    ADD_FAILURE() << "No menu command " << command;
+    return false;
+  } else if (!bar->ChooseCommand(command)) {
+    return false;
   }
   Pump();
   return true;
