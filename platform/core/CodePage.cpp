@@ -1,0 +1,49 @@
+#include "platform/core/CodePage.h"
+
+#include <array>
+
+namespace mx::platform {
+namespace {
+
+// Windows-1252 bytes 0x80 to 0x9F. The five bytes the code page leaves undefined (81, 8D, 8F,
+// 90, 9D) map to the C1 control of the same number, as the system's own conversion does.
+constexpr std::array<char16_t, 32> kHighBlock = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+char16_t ToUtf16(unsigned char byte) {
+  return byte >= 0x80 && byte <= 0x9F ? kHighBlock[byte - 0x80] : static_cast<char16_t>(byte);
+}
+
+char ToAnsi(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < kHighBlock.size(); ++i)
+    if (kHighBlock[i] == c) return static_cast<char>(0x80 + i);
+  return kAnsiDefaultChar;
+}
+
+}  // namespace
+
+std::string Utf16ToAnsi(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    // A surrogate pair is one character, and Windows-1252 has none outside the first plane.
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
+    bytes += ToAnsi(c);
+  }
+  return bytes;
+}
+
+std::u16string AnsiToUtf16(std::string_view bytes) {
+  std::u16string text;
+  text.reserve(bytes.size());
+  for (const char byte : bytes) text += ToUtf16(static_cast<unsigned char>(byte));
+  return text;
+}
+
+}  // namespace mx::platform

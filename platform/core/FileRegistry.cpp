@@ -1,0 +1,243 @@
+#include "platform/core/FileRegistry.h"
+
+#include "platform/core/HiveText.h"
+#include "platform/core/XdgFolders.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mx::platform {
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+enum class ReadOutcome { Missing, Read, NotAHive, Unreadable };
+
+struct FileContent {
+  ReadOutcome outcome = ReadOutcome::Missing;
+  std::string text;
+  struct stat status {};
+};
+
+FileContent ReadHiveFile(const std::filesystem::path& path) {
+  FileContent content;
+  FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) {
+    content.outcome = errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    return content;
+  }
+  if (fstat(fd.get(), &content.status) != 0 || !S_ISREG(content.status.st_mode)) {
+    content.outcome = ReadOutcome::Unreadable;
+    return content;
+  }
+  if (static_cast<std::uintmax_t>(content.status.st_size) > kMaxHiveFileSize) {
+    content.outcome = ReadOutcome::NotAHive;
+    return content;
+  }
+  content.text.resize(static_cast<std::size_t>(content.status.st_size));
+  std::size_t done = 0;
+  while (true) {
+    if (done == content.text.size()) content.text.resize(done + 4096);
+    const ssize_t n = read(fd.get(), content.text.data() + done, content.text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      content.outcome = ReadOutcome::Unreadable;
+      return content;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+    if (done > kMaxHiveFileSize) {
+      content.outcome = ReadOutcome::NotAHive;
+      return content;
+    }
+  }
+  content.text.resize(done);
+  content.outcome = ReadOutcome::Read;
+  return content;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Renames without ever replacing a file already there.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  unlink(from.c_str());
+  return true;
+}
+
+std::string AsideSuffix() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, ".bad-%Y%m%d-%H%M%S", &utc);
+  return stamp;
+}
+
+}  // namespace
+
+bool FileRegistry::FileIdentity::operator==(const FileIdentity& other) const {
+  if (exists != other.exists) return false;
+  return !exists || (device == other.device && inode == other.inode && size == other.size &&
+                     modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec);
+}
+
+FileRegistry::FileRegistry(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+FileRegistry::~FileRegistry() { CloseAllKeys(); }
+
+std::filesystem::path FileRegistry::DefaultFolder() { return UserConfigHome() / "Mensurix"; }
+
+std::filesystem::path FileRegistry::HivePath(Hive hive) const {
+  return folder_ / (hive == Hive::CurrentUser ? "user.reg" : "machine.reg");
+}
+
+FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
+  const auto path = HivePath(hive);
+  FileContent content = ReadHiveFile(path);
+  Loaded loaded;
+  if (content.outcome != ReadOutcome::Missing) {
+    loaded.identity = {true, content.status.st_dev, content.status.st_ino, content.status.st_size,
+                       content.status.st_mtim};
+  }
+  std::optional<RegistryTree> tree;
+  if (content.outcome == ReadOutcome::Read) {
+    // An empty file holds nothing to keep: it reads as an empty hive.
+    tree = content.text.empty() ? RegistryTree() : ParseHiveText(content.text, hive);
+    if (!tree) content.outcome = ReadOutcome::NotAHive;
+  }
+  switch (content.outcome) {
+    case ReadOutcome::Missing:
+      break;
+    case ReadOutcome::Read:
+      loaded.tree = std::move(*tree);
+      break;
+    case ReadOutcome::Unreadable:
+      loaded.writable = false;
+      break;
+    case ReadOutcome::NotAHive:
+      if (!locked) {
+        const FileDescriptor lock(Lock(hive));
+        if (lock.get() < 0) {
+          loaded.writable = false;
+          break;
+        }
+        return Load(hive, true);
+      }
+      if (KeepAside(path)) {
+        loaded.identity = {};
+      } else {
+        loaded.writable = false;
+      }
+      break;
+  }
+  return loaded;
+}
+
+bool FileRegistry::KeepAside(const std::filesystem::path& path) {
+  const std::string base = path.string() + AsideSuffix();
+  for (int n = 1; n < 1000; ++n) {
+    const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+    if (RenameNoReplace(path, aside)) return true;
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+int FileRegistry::Lock(Hive hive) {
+  if (!CreateFolders(folder_, std::filesystem::perms::owner_all)) return -1;
+  const std::string lockPath = HivePath(hive).string() + ".lock";
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd < 0) return -1;
+  while (flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      close(fd);
+      return -1;
+    }
+  }
+  return fd;
+}
+
+void FileRegistry::Refresh(Hive hive) {
+  HiveFile& file = File(hive);
+  if (file.loaded) {
+    struct stat status {};
+    FileIdentity now;
+    if (stat(HivePath(hive).c_str(), &status) == 0)
+      now = {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    if (now == file.identity) return;
+  }
+  Loaded loaded = Load(hive, false);
+  file = {true, loaded.identity, loaded.writable};
+  ReplaceTree(hive, std::move(loaded.tree));
+}
+
+bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
+  const FileDescriptor lock(Lock(hive));
+  if (lock.get() < 0) return false;
+  Loaded loaded = Load(hive, true);
+  HiveFile& file = File(hive);
+  if (!loaded.writable) {
+    file.writable = false;
+    return false;
+  }
+  for (const RegChange& change : changes) ApplyChange(loaded.tree, change);
+  const std::string text = HiveText(loaded.tree, hive);
+  if (text.size() > kMaxHiveFileSize) return false;
+
+  const auto path = HivePath(hive);
+  const std::string temporary = path.string() + ".tmp";
+  {
+    const FileDescriptor out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+    if (out.get() < 0) return false;
+    struct stat old {};
+    if (loaded.identity.exists && stat(path.c_str(), &old) == 0) fchmod(out.get(), old.st_mode & 07777);
+    if (!WriteAll(out.get(), text) || fsync(out.get()) != 0) {
+      unlink(temporary.c_str());
+      return false;
+    }
+  }
+  if (rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  const FileDescriptor folder(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() >= 0) fsync(folder.get());
+
+  struct stat status {};
+  FileIdentity written;
+  if (stat(path.c_str(), &status) == 0) written = {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+  file = {true, written, true};
+  ReplaceTree(hive, std::move(loaded.tree));
+  return true;
+}
+
+}  // namespace mx::platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/TreeRegistry.h"
+
+#include <ctime>
+#include <filesystem>
+#include <sys/types.h>
+
+namespace mx::platform {
+
+// The real registry: the hives user.reg and machine.reg in one folder, in the layout of
+// HiveText.h. A hive is re-read when its file changed; closing a key with changes stores them
+// under the hive's lock: the file is read again, the changes applied, and the whole hive written
+// to a temporary file that is renamed over the old one, so no reader ever sees a torn hive and a
+// second writer's values are kept. A file that cannot be read as a hive is moved aside to
+// "<name>.bad-<UTC time>" and the hive reads as empty; a file that can be neither read nor moved
+// is never overwritten.
+class FileRegistry : public TreeRegistry {
+ public:
+  explicit FileRegistry(std::filesystem::path folder = DefaultFolder());
+  ~FileRegistry() override;
+  FileRegistry(const FileRegistry&) = delete;
+  FileRegistry& operator=(const FileRegistry&) = delete;
+
+  // $XDG_CONFIG_HOME/Mensurix.
+  static std::filesystem::path DefaultFolder();
+  std::filesystem::path HivePath(Hive hive) const;
+
+ protected:
+  void Refresh(Hive hive) override;
+  bool Persist(Hive hive, const std::vector<RegChange>& changes) override;
+
+ private:
+  struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileIdentity& other) const;
+  };
+  struct Loaded {
+    RegistryTree tree;
+    FileIdentity identity;
+    bool writable = true;  // false while a file that is not a hive stays in the way
+  };
+  struct HiveFile {
+    bool loaded = false;
+    FileIdentity identity;
+    bool writable = true;
+  };
+
+  HiveFile& File(Hive hive) { return hive == Hive::CurrentUser ? user_ : machine_; }
+  // Reads the hive; a file that is not a hive is moved aside, which needs the lock.
+  Loaded Load(Hive hive, bool locked);
+  bool KeepAside(const std::filesystem::path& path);
+  int Lock(Hive hive);
+
+  std::filesystem::path folder_;
+  HiveFile user_;
+  HiveFile machine_;
+};
+
+}  // namespace mx::platform

@@ -1,0 +1,313 @@
+#include "platform/core/HiveText.h"
+
+#include "platform/core/Utf8.h"
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+namespace mx::platform {
+namespace {
+
+// Text values hold the UTF-16 units as the program keeps them in memory; the file form is
+// UTF-16LE.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr std::size_t kHexLineWidth = 76;
+
+std::string_view RootName(Hive hive) {
+  return hive == Hive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
+}
+
+std::string_view ShortRootName(Hive hive) { return hive == Hive::CurrentUser ? "HKCU" : "HKLM"; }
+
+std::string Quoted(std::u16string_view text) {
+  std::string out = "\"";
+  const std::string utf8 = Utf16ToUtf8(text).value_or(std::string());
+  for (const char c : utf8) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+// The text a plain "..." form stands for, when the bytes are exactly one terminated text.
+std::optional<std::u16string> PlainText(const std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < 2 || bytes.size() % 2 != 0) return std::nullopt;
+  std::u16string text;
+  for (std::size_t i = 0; i + 2 < bytes.size(); i += 2) {
+    const char16_t c = static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+    if (c < 0x20 || c == 0x7F) return std::nullopt;
+    text += c;
+  }
+  if (bytes[bytes.size() - 2] != 0 || bytes.back() != 0 || !Utf16ToUtf8(text)) return std::nullopt;
+  return text;
+}
+
+void AppendHex(std::string& out, std::size_t lineStart, const std::vector<std::uint8_t>& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::size_t column = out.size() - lineStart;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i > 0) {
+      out += ',';
+      ++column;
+      if (column + 3 > kHexLineWidth) {
+        out += "\\\n  ";
+        column = 2;
+      }
+    }
+    out += kDigits[bytes[i] >> 4];
+    out += kDigits[bytes[i] & 0x0F];
+    column += 2;
+  }
+}
+
+void AppendValue(std::string& out, const RegValue& value) {
+  const std::size_t lineStart = out.size();
+  out += value.name.empty() ? std::string("@") : Quoted(value.name);
+  out += '=';
+  const auto type = static_cast<std::uint32_t>(value.type);
+  if (value.type == ValueType::Text && PlainText(value.bytes)) {
+    out += Quoted(*PlainText(value.bytes));
+  } else if (value.type == ValueType::Dword && value.bytes.size() == 4) {
+    const std::uint32_t number = value.bytes[0] | (value.bytes[1] << 8) | (value.bytes[2] << 16) |
+                                 (std::uint32_t{value.bytes[3]} << 24);
+    char digits[9];
+    for (int i = 7; i >= 0; --i) digits[7 - i] = "0123456789abcdef"[(number >> (4 * i)) & 0x0F];
+    digits[8] = '\0';
+    out += "dword:";
+    out += digits;
+  } else {
+    if (value.type == ValueType::Binary) {
+      out += "hex:";
+    } else {
+      char tag[16];
+      int length = 0;
+      for (int shift = 28; shift >= 0; shift -= 4) {
+        const std::uint32_t digit = (type >> shift) & 0x0F;
+        if (digit != 0 || length > 0 || shift == 0) tag[length++] = "0123456789abcdef"[digit];
+      }
+      out += "hex(";
+      out.append(tag, length);
+      out += "):";
+    }
+    AppendHex(out, lineStart, value.bytes);
+  }
+  out += '\n';
+}
+
+void AppendKey(std::string& out, const RegKeyNode& node, const std::string& path) {
+  out += "\n[";
+  out += path;
+  out += "]\n";
+  for (const auto& [folded, value] : node.values) AppendValue(out, value);
+  for (const auto& [folded, child] : node.children)
+    AppendKey(out, *child, path + "\\" + *Utf16ToUtf8(child->name));
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    char c = s[i];
+    if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    if (c != prefix[i]) return false;
+  }
+  return true;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<std::uint32_t> HexNumber(std::string_view s) {
+  if (s.empty() || s.size() > 8) return std::nullopt;
+  std::uint32_t n = 0;
+  for (const char c : s) {
+    const int d = HexDigit(c);
+    if (d < 0) return std::nullopt;
+    n = (n << 4) | static_cast<std::uint32_t>(d);
+  }
+  return n;
+}
+
+// A "..." text at the start of s; s is left after the closing quote.
+std::optional<std::u16string> TakeQuoted(std::string_view& s) {
+  if (s.empty() || s.front() != '"') return std::nullopt;
+  std::string raw;
+  std::size_t i = 1;
+  for (;; ++i) {
+    if (i >= s.size()) return std::nullopt;
+    if (s[i] == '"') break;
+    if (s[i] == '\\') {
+      if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"')) return std::nullopt;
+      ++i;
+    }
+    raw += s[i];
+  }
+  s.remove_prefix(i + 1);
+  return Utf8ToUtf16(raw);
+}
+
+std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view s) {
+  std::vector<std::uint8_t> bytes;
+  s = Trim(s);
+  if (s.empty()) return bytes;
+  while (true) {
+    const std::size_t comma = s.find(',');
+    const std::string_view item = Trim(s.substr(0, comma));
+    if (item.empty() || item.size() > 2) return std::nullopt;
+    const auto n = HexNumber(item);
+    if (!n) return std::nullopt;
+    bytes.push_back(static_cast<std::uint8_t>(*n));
+    if (comma == std::string_view::npos) return bytes;
+    s.remove_prefix(comma + 1);
+  }
+}
+
+class HiveParser {
+ public:
+  HiveParser(std::string_view text, Hive hive) : text_(text), hive_(hive) {}
+
+  std::optional<RegistryTree> Parse() {
+    if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
+    bool header = false;
+    std::string_view line;
+    while (NextLine(line)) {
+      if (line.empty()) continue;
+      if (!header) {
+        if (line != "REGEDIT4") return std::nullopt;
+        header = true;
+      } else if (line.front() == ';') {
+        continue;
+      } else if (line.front() == '[') {
+        if (!KeyLine(line)) return std::nullopt;
+      } else if (line.front() == '"' || line.front() == '@') {
+        if (!ValueLine(line)) return std::nullopt;
+      } else {
+        return std::nullopt;
+      }
+    }
+    if (!header) return std::nullopt;
+    return std::move(tree_);
+  }
+
+ private:
+  bool NextLine(std::string_view& line) {
+    if (text_.empty()) return false;
+    const std::size_t end = text_.find('\n');
+    line = Trim(text_.substr(0, end));
+    text_.remove_prefix(end == std::string_view::npos ? text_.size() : end + 1);
+    return true;
+  }
+
+  bool KeyLine(std::string_view line) {
+    if (line.size() < 2 || line.back() != ']') return false;
+    const auto path = Utf8ToUtf16(line.substr(1, line.size() - 2));
+    if (!path) return false;
+    const std::size_t slash = path->find(u'\\');
+    const std::u16string root = FoldName(path->substr(0, slash));
+    if (root != FoldName(*Utf8ToUtf16(RootName(hive_))) &&
+        root != FoldName(*Utf8ToUtf16(ShortRootName(hive_))))
+      return false;
+    const auto names =
+        SplitKeyPath(slash == std::u16string::npos ? std::u16string_view() : std::u16string_view(*path).substr(slash + 1));
+    if (!names || (slash != std::u16string::npos && names->empty())) return false;
+    key_ = &tree_.Create(*names);
+    return true;
+  }
+
+  bool ValueLine(std::string_view line) {
+    if (!key_) return false;
+    std::u16string name;
+    if (line.front() == '@') {
+      line.remove_prefix(1);
+    } else {
+      auto quoted = TakeQuoted(line);
+      if (!quoted || !IsStorableValueName(*quoted)) return false;
+      name = std::move(*quoted);
+    }
+    line = Trim(line);
+    if (line.empty() || line.front() != '=') return false;
+    line = Trim(line.substr(1));
+
+    RegValue value{name, ValueType::Binary, {}};
+    if (!line.empty() && line.front() == '"') {
+      const auto text = TakeQuoted(line);
+      if (!text || !Trim(line).empty()) return false;
+      value.type = ValueType::Text;
+      for (const char16_t c : *text) {
+        value.bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        value.bytes.push_back(static_cast<std::uint8_t>(c >> 8));
+      }
+      value.bytes.insert(value.bytes.end(), {0, 0});
+    } else if (StartsWithNoCase(line, "dword:")) {
+      const auto n = HexNumber(line.substr(6));
+      if (!n) return false;
+      value.type = ValueType::Dword;
+      for (int shift = 0; shift < 32; shift += 8) value.bytes.push_back(static_cast<std::uint8_t>(*n >> shift));
+    } else if (StartsWithNoCase(line, "hex")) {
+      line.remove_prefix(3);
+      value.type = ValueType::Binary;
+      if (!line.empty() && line.front() == '(') {
+        const std::size_t close = line.find(')');
+        if (close == std::string_view::npos) return false;
+        const auto type = HexNumber(line.substr(1, close - 1));
+        if (!type) return false;
+        value.type = static_cast<ValueType>(*type);
+        line.remove_prefix(close + 1);
+      }
+      if (line.empty() || line.front() != ':') return false;
+      std::string list(line.substr(1));
+      while (!list.empty() && list.back() == '\\') {
+        list.pop_back();
+        std::string_view next;
+        if (!NextLine(next)) return false;
+        list += next;
+      }
+      auto bytes = HexBytes(list);
+      if (!bytes) return false;
+      value.bytes = std::move(*bytes);
+    } else {
+      return false;
+    }
+    key_->values[FoldName(value.name)] = std::move(value);
+    return true;
+  }
+
+  std::string_view text_;
+  Hive hive_;
+  RegistryTree tree_;
+  RegKeyNode* key_ = nullptr;
+};
+
+}  // namespace
+
+std::string HiveText(const RegistryTree& tree, Hive hive) {
+  std::string out = "REGEDIT4\n";
+  const RegKeyNode& root = tree.Root();
+  const std::string rootName(RootName(hive));
+  if (!root.values.empty()) {
+    out += "\n[" + rootName + "]\n";
+    for (const auto& [folded, value] : root.values) AppendValue(out, value);
+  }
+  for (const auto& [folded, child] : root.children)
+    AppendKey(out, *child, rootName + "\\" + *Utf16ToUtf8(child->name));
+  return out;
+}
+
+std::optional<RegistryTree> ParseHiveText(std::string_view text, Hive hive) {
+  if (text.size() > kMaxHiveFileSize) return std::nullopt;
+  return HiveParser(text, hive).Parse();
+}
+
+}  // namespace mx::platform

@@ -1,0 +1,141 @@
+#include "platform/core/TreeRegistry.h"
+
+#include <cstring>
+
+namespace mx::platform {
+namespace {
+
+// Whether path names the key at or below top.
+bool IsWithin(const KeyPath& path, const KeyPath& top) {
+  if (path.size() < top.size()) return false;
+  for (std::size_t i = 0; i < top.size(); ++i)
+    if (FoldName(path[i]) != FoldName(top[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool TreeRegistry::OpenKey(Hive hive, std::u16string_view path, RegKey& key) {
+  Refresh(hive);
+  auto names = SplitKeyPath(path);
+  if (!names || !State(hive).tree.Find(*names)) return false;
+  key = NewKey(hive, std::move(*names));
+  return true;
+}
+
+bool TreeRegistry::CreateKey(Hive hive, std::u16string_view path, RegKey& key) {
+  Refresh(hive);
+  auto names = SplitKeyPath(path);
+  if (!names) return false;
+  const bool existed = State(hive).tree.Find(*names) != nullptr;
+  key = NewKey(hive, *names);
+  if (!existed) Record(key, opened_.at(key), RegChange{RegChange::Kind::CreateKey, std::move(*names), {}, ValueType::Binary, {}});
+  return true;
+}
+
+void TreeRegistry::CloseKey(RegKey key) {
+  const auto it = opened_.find(key);
+  if (it == opened_.end()) return;
+  const Hive hive = it->second.hive;
+  opened_.erase(it);
+  HiveState& state = State(hive);
+  std::vector<RegChange> changes;
+  std::erase_if(state.pending, [&](auto& entry) {
+    if (entry.first != key) return false;
+    changes.push_back(std::move(entry.second));
+    return true;
+  });
+  Store(hive, std::move(changes));
+}
+
+bool TreeRegistry::QueryValue(RegKey key, std::u16string_view name, ValueType& type,
+                              std::vector<std::uint8_t>& bytes) {
+  OpenedKey* opened = Opened(key);
+  RegKeyNode* node = opened ? Node(*opened) : nullptr;
+  if (!node) return false;
+  const auto it = node->values.find(FoldName(name));
+  if (it == node->values.end()) return false;
+  type = it->second.type;
+  bytes = it->second.bytes;
+  return true;
+}
+
+bool TreeRegistry::SetValue(RegKey key, std::u16string_view name, ValueType type, const void* data,
+                            std::size_t size) {
+  OpenedKey* opened = Opened(key);
+  if (!opened || !Node(*opened) || !IsStorableValueName(name) || size > kMaxValueSize ||
+      (size > 0 && !data))
+    return false;
+  RegChange change{RegChange::Kind::SetValue, opened->path, std::u16string(name), type, {}};
+  change.bytes.resize(size);
+  if (size > 0) std::memcpy(change.bytes.data(), data, size);
+  Record(key, *opened, std::move(change));
+  return true;
+}
+
+bool TreeRegistry::DeleteValue(RegKey key, std::u16string_view name) {
+  OpenedKey* opened = Opened(key);
+  RegKeyNode* node = opened ? Node(*opened) : nullptr;
+  if (!node || !node->values.contains(FoldName(name))) return false;
+  Record(key, *opened, RegChange{RegChange::Kind::DeleteValue, opened->path, std::u16string(name), ValueType::Binary, {}});
+  return true;
+}
+
+bool TreeRegistry::DeleteKey(Hive hive, std::u16string_view path) {
+  Refresh(hive);
+  auto names = SplitKeyPath(path);
+  HiveState& state = State(hive);
+  if (!names || names->empty() || !state.tree.Find(*names)) return false;
+  // Changes still waiting below the key would bring it back when their key is closed.
+  std::erase_if(state.pending, [&](const auto& entry) { return IsWithin(entry.second.path, *names); });
+  for (auto& [id, opened] : opened_)
+    if (opened.hive == hive && IsWithin(opened.path, *names)) opened.deleted = true;
+  RegChange change{RegChange::Kind::DeleteKey, std::move(*names), {}, ValueType::Binary, {}};
+  ApplyChange(state.tree, change);
+  Store(hive, {std::move(change)});
+  return true;
+}
+
+void TreeRegistry::ReplaceTree(Hive hive, RegistryTree tree) {
+  HiveState& state = State(hive);
+  state.tree = std::move(tree);
+  for (const RegChange& change : state.unsaved) ApplyChange(state.tree, change);
+  for (const auto& [key, change] : state.pending) ApplyChange(state.tree, change);
+}
+
+void TreeRegistry::CloseAllKeys() {
+  while (!opened_.empty()) CloseKey(opened_.begin()->first);
+  for (const Hive hive : {Hive::CurrentUser, Hive::LocalMachine}) Store(hive, {});
+}
+
+RegKey TreeRegistry::NewKey(Hive hive, KeyPath path) {
+  do {
+    ++lastKey_;
+  } while (lastKey_ == 0 || opened_.contains(lastKey_));
+  opened_.emplace(lastKey_, OpenedKey{hive, std::move(path)});
+  return lastKey_;
+}
+
+TreeRegistry::OpenedKey* TreeRegistry::Opened(RegKey key) {
+  const auto it = opened_.find(key);
+  return it == opened_.end() || it->second.deleted ? nullptr : &it->second;
+}
+
+RegKeyNode* TreeRegistry::Node(const OpenedKey& opened) { return State(opened.hive).tree.Find(opened.path); }
+
+void TreeRegistry::Record(RegKey key, const OpenedKey& opened, RegChange change) {
+  HiveState& state = State(opened.hive);
+  ApplyChange(state.tree, change);
+  state.pending.emplace_back(key, std::move(change));
+}
+
+void TreeRegistry::Store(Hive hive, std::vector<RegChange> changes) {
+  HiveState& state = State(hive);
+  std::vector<RegChange> all = std::move(state.unsaved);
+  state.unsaved.clear();
+  all.insert(all.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
+  if (all.empty()) return;
+  if (!Persist(hive, all)) state.unsaved = std::move(all);
+}
+
+}  // namespace mx::platform

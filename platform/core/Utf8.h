@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mx::platform {
+
+// Strict conversions between UTF-8 and UTF-16: nothing when the input is not well formed
+// (an unpaired surrogate, an overlong or truncated sequence), so text never changes silently.
+std::optional<std::string> Utf16ToUtf8(std::u16string_view text);
+std::optional<std::u16string> Utf8ToUtf16(std::string_view bytes);
+
+}  // namespace mx::platform

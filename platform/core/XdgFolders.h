@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Folders.h"
+
+#include <filesystem>
+
+namespace mx::platform {
+
+// The user's folders as the XDG base directory rules define them; a variable that is unset,
+// empty or not an absolute path gives the default below the home folder.
+std::filesystem::path UserHomeFolder();
+std::filesystem::path UserConfigHome();  // $XDG_CONFIG_HOME, default ~/.config
+std::filesystem::path UserDataHome();    // $XDG_DATA_HOME, default ~/.local/share
+
+// Creates the folder and the missing folders above it, each new one with the given rights.
+bool CreateFolders(const std::filesystem::path& folder, std::filesystem::perms rights);
+
+class XdgFolders : public Folders {
+ public:
+  std::filesystem::path ApplicationData(bool create) override;
+  std::filesystem::path ProgramFolder() override;
+};
+
+}  // namespace mx::platform

@@ -1,0 +1,38 @@
+#include "refs/HeaderLineTable.h"
+
+#include "refs/DataFileText.h"
+#include "refs/TextLines.h"
+
+namespace mx::refs {
+
+std::vector<std::u16string> HeaderLineFields(std::u16string_view line, std::size_t columns) {
+  std::vector<std::u16string> fields;
+  fields.reserve(columns);
+  for (std::size_t k = 0; k < columns; ++k) {
+    if (k + 1 == columns) {
+      fields.emplace_back(line);
+      break;
+    }
+    std::size_t tab = line.find(u'\t');
+    fields.emplace_back(line.substr(0, tab));
+    line = tab == std::u16string_view::npos ? std::u16string_view{} : line.substr(tab + 1);
+  }
+  return fields;
+}
+
+HeaderLineTable HeaderLineTableOf(std::u16string_view text, std::size_t columns) {
+  HeaderLineTable table;
+  std::vector<std::u16string_view> lines = CutIntoLines(text, kHeaderLineFileLines);
+  if (lines.empty()) return table;
+  table.headings = HeaderLineFields(lines.front(), columns);
+  table.rows.reserve(lines.size() - 1);
+  for (std::size_t i = 1; i < lines.size(); ++i) table.rows.push_back(HeaderLineFields(lines[i], columns));
+  return table;
+}
+
+std::optional<HeaderLineTable> ReadHeaderLineTable(const std::filesystem::path& path,
+                                                   std::size_t columns) {
+  return ParseDataFile(path, [&](std::u16string_view text) { return HeaderLineTableOf(text, columns); });
+}
+
+}  // namespace mx::refs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mx::refs {
+
+// A header-line table: its first line gives the column headings, every further line a row.
+struct HeaderLineTable {
+  std::vector<std::u16string> headings;            // one a column; none when the text has no line
+  std::vector<std::vector<std::u16string>> rows;   // each with one field a column
+
+  bool operator==(const HeaderLineTable&) const = default;
+};
+
+// The fields of one line of a table of the given number of columns: single tabs separate them
+// (two tabs in a row give an empty field) and the last column takes all the rest of the line,
+// further tabs included. The columns a short line lacks are empty.
+std::vector<std::u16string> HeaderLineFields(std::u16string_view line, std::size_t columns);
+
+// The table of a text, lines cut as header-line files are (reading stops at a line shorter
+// than 3 characters).
+HeaderLineTable HeaderLineTableOf(std::u16string_view text, std::size_t columns);
+
+// The table of the file at path; failure when the file cannot be read (no columns, no rows).
+std::optional<HeaderLineTable> ReadHeaderLineTable(const std::filesystem::path& path,
+                                                   std::size_t columns);
+
+}  // namespace mx::refs

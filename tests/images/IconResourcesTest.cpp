@@ -1,0 +1,93 @@
+#include "platform/qt/IconResources.h"
+
+#include "GuiApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <vector>
+
+namespace {
+
+using mx::platform::LoadIconResource;
+
+struct Expected {
+  int id;
+  std::vector<QSize> sizes;
+};
+
+// Every icon the screens load, at every size they load it: the program icon (frame 32, About
+// screen, start screen), the home entries by density, the list row icons and the swap image at
+// the small-icon sizes, and the unit button background in its three sizes.
+const std::vector<Expected>& ProgramIcons() {
+  static const std::vector<Expected> icons = [] {
+    const std::vector<QSize> home{{24, 24}, {32, 32}, {48, 48}};
+    const std::vector<QSize> small{{16, 16}, {32, 32}};
+    std::vector<Expected> v{{128, {{16, 16}, {32, 32}, {48, 48}, {90, 90}}},
+                            {130, small},
+                            {132, small},
+                            {133, {{198, 48}, {264, 64}, {396, 96}}}};
+    for (int id = 500; id <= 507; ++id) v.push_back({id, home});
+    v.push_back({502, small});
+    v.push_back({503, small});
+    return v;
+  }();
+  return icons;
+}
+
+// Share of the pixels that are not fully transparent.
+double Coverage(const QImage& image) {
+  int painted = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) painted += qAlpha(image.pixel(x, y)) > 0;
+  return double(painted) / (image.width() * image.height());
+}
+
+class IconResourcesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { mx::test::EnsureGuiApplication(); }
+};
+
+TEST_F(IconResourcesTest, EveryProgramIconRendersAtEachOfItsSizes) {
+  for (const Expected& icon : ProgramIcons()) {
+    for (QSize size : icon.sizes) {
+      SCOPED_TRACE(testing::Message() << "icon " << icon.id << " at " << size.width() << "x" << size.height());
+      const QPixmap pixmap = LoadIconResource(icon.id, size.width(), size.height());
+      ASSERT_FALSE(pixmap.isNull());
+      EXPECT_EQ(pixmap.size(), size);
+      // A real picture covers a good part of its square, and none is a solid block.
+      const double coverage = Coverage(pixmap.toImage());
+      EXPECT_GT(coverage, 0.25);
+      EXPECT_LT(coverage, icon.id == 133 ? 1.01 : 0.995);
+    }
+  }
+}
+
+TEST_F(IconResourcesTest, UnitButtonBackgroundFillsItsButton) {
+  // The field background is drawn edge to edge at each of its sizes: no transparent margin.
+  for (QSize size : {QSize(198, 48), QSize(264, 64), QSize(396, 96)}) {
+    const QImage image = LoadIconResource(133, size.width(), size.height()).toImage();
+    EXPECT_GT(qAlpha(image.pixel(size.width() / 2, 0)), 200);
+    EXPECT_GT(qAlpha(image.pixel(0, size.height() / 2)), 200);
+    EXPECT_GT(qAlpha(image.pixel(size.width() / 2, size.height() / 2)), 250);
+  }
+}
+
+TEST_F(IconResourcesTest, SizesWithoutTheirOwnDrawingAreScaledFromTheNearestLarger) {
+  // 128 dpi asks the list row icons at sizes no variant is drawn for.
+  const QPixmap pixmap = LoadIconResource(502, 21, 21);
+  ASSERT_FALSE(pixmap.isNull());
+  EXPECT_EQ(pixmap.size(), QSize(21, 21));
+  EXPECT_GT(Coverage(pixmap.toImage()), 0.25);
+}
+
+TEST_F(IconResourcesTest, UnknownIdsAndEmptySizesGiveNoPicture) {
+  EXPECT_TRUE(LoadIconResource(499, 24, 24).isNull());
+  EXPECT_TRUE(LoadIconResource(0, 16, 16).isNull());
+  EXPECT_TRUE(LoadIconResource(-128, 16, 16).isNull());
+  EXPECT_TRUE(LoadIconResource(500, 0, 24).isNull());
+  EXPECT_TRUE(LoadIconResource(500, 24, -1).isNull());
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "platform/core/FileRegistry.h"
+
+#include "platform/core/HiveText.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace mx::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Put(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<fs::path> KeptAside(const fs::path& hive) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(hive.parent_path()))
+    if (entry.path().filename().string().starts_with(hive.filename().string() + ".bad-")) found.push_back(entry.path());
+  return found;
+}
+
+void WriteDword(Registry& r, std::u16string_view path, std::u16string_view name, std::uint32_t value) {
+  RegKey key = 0;
+  ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, path, key));
+  r.WriteDword(key, name, value);
+  r.CloseKey(key);
+}
+
+std::optional<std::uint32_t> ReadDword(Registry& r, std::u16string_view path, std::u16string_view name) {
+  RegKey key = 0;
+  if (!r.OpenKey(Hive::CurrentUser, path, key)) return std::nullopt;
+  auto value = r.ReadDword(key, name);
+  r.CloseKey(key);
+  return value;
+}
+
+class FileRegistryTest : public testing::Test {
+ protected:
+  void SetUp() override { test::ResetUserFolders(); }
+  fs::path folder_ = test::TemporaryHome() / ".config" / "Mensurix";
+  fs::path user_ = folder_ / "user.reg";
+};
+
+TEST_F(FileRegistryTest, HivesLieInTheConfigFolderAndChangesReachThemOnClose) {
+  FileRegistry r;
+  EXPECT_EQ(r.HivePath(Hive::CurrentUser), user_);
+  EXPECT_EQ(r.HivePath(Hive::LocalMachine), folder_ / "machine.reg");
+  RegKey key = 0;
+  ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix", key));
+  r.WriteDword(key, u"DeciSize", 3);
+  EXPECT_FALSE(fs::exists(user_));
+  r.CloseKey(key);
+  EXPECT_EQ(Contents(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+                             "\"DeciSize\"=dword:00000003\n");
+  EXPECT_FALSE(fs::exists(folder_ / "machine.reg"));
+  EXPECT_FALSE(fs::exists(folder_ / "user.reg.tmp"));
+  EXPECT_EQ(fs::status(folder_).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+TEST_F(FileRegistryTest, KeysLeftOpenAreStoredWhenTheRegistryEnds) {
+  {
+    FileRegistry r;
+    RegKey key = 0;
+    ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix", key));
+    r.WriteDword(key, u"Category", 4);
+  }
+  FileRegistry again;
+  EXPECT_EQ(ReadDword(again, u"Software\\Mensurix", u"Category"), 4u);
+}
+
+TEST_F(FileRegistryTest, TwoWritersKeepEachOthersValues) {
+  FileRegistry first, second;
+  WriteDword(first, u"Software\\Mensurix", u"DeciSize", 1);
+  EXPECT_EQ(ReadDword(second, u"Software\\Mensurix", u"DeciSize"), 1u);
+
+  RegKey a = 0, b = 0;
+  ASSERT_TRUE(first.CreateKey(Hive::CurrentUser, u"Software\\Mensurix", a));
+  ASSERT_TRUE(second.CreateKey(Hive::CurrentUser, u"Software\\Mensurix", b));
+  first.WriteDword(a, u"FromFirst", 10);
+  second.WriteDword(b, u"FromSecond", 20);
+  first.CloseKey(a);
+  second.CloseKey(b);
+
+  FileRegistry third;
+  EXPECT_EQ(ReadDword(third, u"Software\\Mensurix", u"DeciSize"), 1u);
+  EXPECT_EQ(ReadDword(third, u"Software\\Mensurix", u"FromFirst"), 10u);
+  EXPECT_EQ(ReadDword(third, u"Software\\Mensurix", u"FromSecond"), 20u);
+  // The first one sees the second's value on its next opening.
+  EXPECT_EQ(ReadDword(first, u"Software\\Mensurix", u"FromSecond"), 20u);
+}
+
+TEST_F(FileRegistryTest, ProcessesWritingAtOnceLoseNothing) {
+  constexpr int kProcesses = 4;
+  constexpr int kValues = 40;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      FileRegistry r;
+      for (int v = 0; v < kValues; ++v) {
+        RegKey key = 0;
+        if (!r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix", key)) _exit(3);
+        const std::string name = "P" + std::to_string(p) + "V" + std::to_string(v);
+        r.WriteDword(key, std::u16string(name.begin(), name.end()), static_cast<std::uint32_t>(p * 1000 + v));
+        r.CloseKey(key);
+      }
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  FileRegistry r;
+  for (int p = 0; p < kProcesses; ++p)
+    for (int v = 0; v < kValues; ++v) {
+      const std::string name = "P" + std::to_string(p) + "V" + std::to_string(v);
+      EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", std::u16string(name.begin(), name.end())),
+                static_cast<std::uint32_t>(p * 1000 + v));
+    }
+  EXPECT_TRUE(KeptAside(user_).empty());
+}
+
+struct BadHive {
+  const char* what;
+  std::string bytes;
+};
+
+std::string Truncated() {
+  return "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"DeciSize\"=dword:00000002\n\"Euro";
+}
+
+void PrintTo(const BadHive& hive, std::ostream* out) { *out << hive.what; }
+
+class FileRegistryBadHive : public FileRegistryTest, public testing::WithParamInterface<BadHive> {};
+
+TEST_P(FileRegistryBadHive, IsKeptAsideAndReadAsEmpty) {
+  const std::string& bytes = GetParam().bytes;
+  Put(user_, bytes);
+  FileRegistry r;
+  RegKey key = 0;
+  EXPECT_FALSE(r.OpenKey(Hive::CurrentUser, u"Software\\Mensurix", key));
+  auto aside = KeptAside(user_);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Contents(aside[0]), bytes);
+  EXPECT_FALSE(fs::exists(user_));
+
+  WriteDword(r, u"Software\\Mensurix", u"DeciSize", 4);
+  EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 4u);
+  aside = KeptAside(user_);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Contents(aside[0]), bytes);
+
+  // A second bad file in the same second does not replace the first one kept aside.
+  Put(user_, bytes);
+  FileRegistry later;
+  EXPECT_FALSE(later.OpenKey(Hive::CurrentUser, u"Software\\Mensurix", key));
+  EXPECT_EQ(KeptAside(user_).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileRegistryBadHive,
+    testing::Values(BadHive{"garbage", "this is not a hive\n[at all"}, BadHive{"truncated", Truncated()},
+                    BadHive{"blank", "\n \n"}, BadHive{"binary", std::string("\x7F" "ELF\0\x02\x01\0\xFF\xFE", 10)},
+                    BadHive{"too_large", "REGEDIT4\n;" + std::string(kMaxHiveFileSize, 'x') + "\n"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(FileRegistryTest, AnEmptyFileReadsAsAnEmptyHive) {
+  Put(user_, "");
+  FileRegistry r;
+  RegKey key = 0;
+  EXPECT_FALSE(r.OpenKey(Hive::CurrentUser, u"Software", key));
+  WriteDword(r, u"Software\\Mensurix", u"DeciSize", 4);
+  EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 4u);
+  EXPECT_TRUE(KeptAside(user_).empty());
+}
+
+TEST_F(FileRegistryTest, AHiveThatCannotBeReadIsNeverOverwritten) {
+  fs::create_directories(user_ / "inside");
+  FileRegistry r;
+  RegKey key = 0;
+  ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix", key));
+  r.WriteDword(key, u"DeciSize", 4);
+  r.CloseKey(key);
+  EXPECT_TRUE(fs::is_directory(user_ / "inside"));
+  // What could not be stored stays in memory and is stored once the way is clear.
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"DeciSize"), 4u);
+  fs::remove_all(user_);
+  WriteDword(r, u"Software\\Mensurix", u"Category", 2);
+  FileRegistry again;
+  EXPECT_EQ(ReadDword(again, u"Software\\Mensurix", u"DeciSize"), 4u);
+  EXPECT_EQ(ReadDword(again, u"Software\\Mensurix", u"Category"), 2u);
+}
+
+TEST_F(FileRegistryTest, AFileChangedByHandIsReadAgain) {
+  FileRegistry r;
+  WriteDword(r, u"Software\\Mensurix", u"DeciSize", 4);
+  Put(user_, "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"DeciSize\"=dword:00000001\n\"Extra\"=dword:9\n");
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"DeciSize"), 1u);
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"Extra"), 9u);
+}
+
+}  // namespace
+}  // namespace mx::platform
