@@ -66,4 +66,6 @@ const Density& ScreenDensity() {
 
 void OverrideScreenDensity(Density density) { Kept() = density; }
 
+void ForgetScreenDensity() { Kept().reset(); }
+
 }  // namespace mx::platform

@@ -25,6 +25,8 @@ const Density& ScreenDensity();
 
 // Replaces the kept density; for the render tool and tests, before any screen is built.
 void OverrideScreenDensity(Density density);
+// Forgets the kept density: the next use reads it again.
+void ForgetScreenDensity();
 
 // The horizontal density for x positions and widths, the vertical one for y and heights.
 inline int ScaledX(int n) { return ScaleBy(n, ScreenDensity().x); }

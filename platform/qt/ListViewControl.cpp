@@ -160,7 +160,14 @@ void ListViewControl::SetSelection(int row) {
 
 void ListViewControl::EnsureVisible(int row) {
   if (row < 0 || row >= ItemCount()) return;
-  scrollTo(model()->index(row, 0), QAbstractItemView::EnsureVisible);
+  const QModelIndex index = model()->index(row, 0);
+  scrollTo(index, QAbstractItemView::EnsureVisible);
+  // Scrolling by whole rows can leave the row cut at the bottom; the system shows it whole.
+  QScrollBar* bar = verticalScrollBar();
+  while (visualRect(index).bottom() >= viewport()->height() && bar->value() < bar->maximum() &&
+         visualRect(index).top() > 0) {
+    bar->setValue(bar->value() + 1);
+  }
 }
 
 bool ListViewControl::IsRowVisible(int row) const {
