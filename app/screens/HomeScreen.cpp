@@ -49,11 +49,15 @@ void HomeScreen::OnInitDialog(Message&) {
     const int at = static_cast<int>(position);
     list->InsertItem(at, res::LoadString(entries[position].stringId), at);
   }
+  LayOut();
   rows_->SelectRow(0);
   list->setFocus();
 }
 
-void HomeScreen::OnSize(Message&) {
+void HomeScreen::OnSize(Message&) { LayOut(); }
+
+// The list fills the page, and the selected row stays in view.
+void HomeScreen::LayOut() {
   platform::ListViewControl* list = List(res::kControlList);
   if (!list || !rows_) return;
   list->setGeometry(QRect(QPoint(0, 0), ClientSize()));

@@ -28,6 +28,7 @@ class HomeScreen : public platform::Page {
   void OnCancel();
 
  private:
+  void LayOut();
   void OpenSelectedEntry();
 
   std::unique_ptr<GradientList> rows_;

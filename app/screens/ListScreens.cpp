@@ -51,11 +51,16 @@ void EntryListScreen::OnInitDialog(Message& m) {
     const int row = list->InsertItem(index, res::LoadString(kind_.firstStringId + index));
     list->SetItemData(row, index);
   }
+  LayOut();
   rows_->SelectRow(list->ItemCount() / 2);
   list->setFocus();
 }
 
-void EntryListScreen::OnSize(Message&) {
+void EntryListScreen::OnSize(Message&) { LayOut(); }
+
+// The list keeps its top, below the title band, and takes the rest of the page; the selected
+// row stays in view.
+void EntryListScreen::LayOut() {
   platform::ListViewControl* list = List(res::kControlList);
   if (!list || !rows_) return;
   const int top = list->geometry().top();

@@ -34,6 +34,7 @@ class EntryListScreen : public StandardScreen {
   void OnListReturn(platform::Message& m);
 
  private:
+  void LayOut();
   void LaunchSelectedEntry();
 
   const EntryListKind& kind_;

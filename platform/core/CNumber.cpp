@@ -27,6 +27,23 @@ constexpr std::uint64_t kPowersOfTen[] = {
     100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
     1000000000000000000ull, 10000000000000000000ull};
 
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the low `count` decimal digits of value, zeros in front, two at a time.
+void WriteDigits(char* out, std::uint64_t value, int count) {
+  char* end = out + count;
+  while (end - out >= 2) {
+    const auto pair = static_cast<std::size_t>(value % 100) * 2;
+    value /= 100;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  }
+  if (end > out) *--end = static_cast<char>('0' + value % 10);
+}
+
 // The exact text by integer arithmetic for the values results are made of (below 2^64, up to 19
 // digits): the value is m × 2^e, so its fraction times 10^precision is an exact 128-bit product
 // shifted right, rounded half to even on the bits shifted out. Nothing for any other value.
@@ -75,12 +92,9 @@ char* FormatFixedExactly(char* out, double value, int precision) {
   if (bits >> 63) *out++ = '-';
   out = std::to_chars(out, out + 20, integer).ptr;
   if (precision > 0) {
-    *out = '.';
-    for (int i = precision; i > 0; --i) {
-      out[i] = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
-    out += precision + 1;
+    *out++ = '.';
+    WriteDigits(out, fraction, precision);
+    out += precision;
   }
   return out;
 }

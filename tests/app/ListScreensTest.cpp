@@ -38,7 +38,7 @@ class ListScreens : public ScreenTest {};
 
 TEST_F(ListScreens, HomeShowsItsEightEntriesInTableOrderWithTheFirstSelected) {
   HomeScreen home;
-  home.Open();
+  driver().Open(home);
   ListViewControl* list = home.List(res::kControlList);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(RowTexts(*list),
@@ -55,7 +55,7 @@ TEST_F(ListScreens, HomeShowsItsEightEntriesInTableOrderWithTheFirstSelected) {
 
 TEST_F(ListScreens, ReferencesAreAlphabeticalWithTheMiddleRowSelected) {
   ReferencesListScreen screen;
-  screen.Open();
+  driver().Open(screen);
   ListViewControl* list = screen.List(res::kControlList);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(RowTexts(*list),
@@ -77,7 +77,7 @@ TEST_F(ListScreens, ReferencesAreAlphabeticalWithTheMiddleRowSelected) {
 
 TEST_F(ListScreens, CalculationsAreAlphabeticalWithTheMiddleRowSelected) {
   CalculationsListScreen screen;
-  screen.Open();
+  driver().Open(screen);
   ListViewControl* list = screen.List(res::kControlList);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(RowTexts(*list),
@@ -105,52 +105,49 @@ constexpr EntryListKind kThreeEntries{res::kStringReferencesTitle, res::kStringR
 TEST_F(ListScreens, ATapOnARowHandsItsIndexOnAndATapBelowTheRowsDoesNothing) {
   g_launched.clear();
   EntryListScreen screen(kThreeEntries);
-  screen.Open();
+  driver().Open(screen);
   ListViewControl* list = screen.List(res::kControlList);
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(RowTexts(*list), (std::vector<std::string>{"City area codes", "International dialing codes",
                                                         "Worldwide emergency numbers"}));
-  const QRect first = list->ItemRect(0);
-  test::Tap(list->viewport(), first.center());
+  driver().TapRow(res::kControlList, 0);
   EXPECT_EQ(g_launched, std::vector<int>{1});
 
-  const QRect last = list->ItemRect(2);
-  ASSERT_LT(last.bottom() + 10, list->viewport()->height());
-  test::Tap(list->viewport(), QPoint(last.center().x(), last.bottom() + 10));
+  driver().TapBelowRows(res::kControlList);
   EXPECT_EQ(g_launched, std::vector<int>{1}) << "a tap on no row opened something";
   EXPECT_EQ(list->SelectedIndex(), -1);
 
   // Enter with no row selected reads as index 0.
-  test::PressKey(list, Qt::Key_Return);
+  list->setFocus();
+  driver().PressKey(Qt::Key_Return);
   EXPECT_EQ(g_launched, (std::vector<int>{1, 0}));
   list->SetSelection(2);
-  test::PressKey(list, Qt::Key_Return);
+  driver().PressKey(Qt::Key_Return);
   EXPECT_EQ(g_launched, (std::vector<int>{1, 0, 2}));
   screen.Close();
 }
 
 TEST_F(ListScreens, HomeOpensTheTappedEntryAndNothingForATapBelowItsRows) {
-  MakeDevice({96, 96}, QSize(240, 480));
+  MakeDriver(96, QSize(240, 480));
   HomeScreen home;
-  home.Open();
+  driver().Open(home);
   ListViewControl* list = home.List(res::kControlList);
   ASSERT_NE(list, nullptr);
 
-  answers_.AnswerNext([](platform::Page& page) {
+  int opened = 0;
+  driver().ExpectModal([&](platform::Page& page) {
+    ++opened;
     EXPECT_NE(dynamic_cast<OptionsScreen*>(&page), nullptr);
     page.EndDialog(platform::IDOK);
   });
-  test::Tap(list->viewport(), list->ItemRect(6).center());
-  EXPECT_EQ(answers_.OpenedDialogs(), std::vector<int>{res::kDialogOptions});
+  driver().TapRow(res::kControlList, 6);
+  EXPECT_EQ(opened, 1);
 
-  const QRect last = list->ItemRect(7);
-  ASSERT_LT(last.bottom() + 10, list->viewport()->height());
-  test::Tap(list->viewport(), QPoint(last.center().x(), last.bottom() + 10));
-  EXPECT_EQ(answers_.OpenedDialogs().size(), 1u) << "a tap on no row opened a screen";
-
+  // A modal page nobody expects fails the test.
+  driver().TapBelowRows(res::kControlList);
+  EXPECT_EQ(list->SelectedIndex(), -1);
   // The entries whose screens are not part of the program yet open nothing.
-  test::Tap(list->viewport(), list->ItemRect(0).center());
-  EXPECT_EQ(answers_.OpenedDialogs().size(), 1u);
+  driver().TapRow(res::kControlList, 0);
   home.Close();
 }
 
@@ -162,9 +159,9 @@ TEST_F(ListScreens, HomeIconSizeFollowsTheDensity) {
   for (const Row& row : {Row{96, 24}, Row{128, 32}, Row{131, 32}, Row{192, 48}, Row{144, 36}, Row{120, 30}}) {
     EXPECT_EQ(HomeIconSize(row.dpi), row.size) << row.dpi << " dpi";
   }
-  MakeDevice({192, 192});
+  MakeDriver(192);
   HomeScreen home;
-  home.Open();
+  driver().Open(home);
   EXPECT_EQ(home.IconSize(), 48);
   // Not themed: rows are taller than the icons by scaled(4) above and below.
   EXPECT_EQ(home.List(res::kControlList)->RowHeight(), 48 + 2 * 8);
@@ -175,10 +172,8 @@ TEST_F(ListScreens, HomeIconSizeFollowsTheDensity) {
 class RowLooks : public ScreenTest {
  protected:
   QImage ShowReferences(ReferencesListScreen& screen) {
-    screen.Open();
-    ListViewControl* list = screen.List(res::kControlList);
-    list->viewport()->repaint();
-    return test::Snapshot(list->viewport());
+    driver().Open(screen);
+    return screen.List(res::kControlList)->viewport()->grab().toImage();
   }
 };
 
@@ -209,7 +204,7 @@ TEST_F(RowLooks, UnthemedSelectedRowHasTheOrangeFrameAndGradient) {
 }
 
 TEST_F(RowLooks, AtTwiceTheDensityTheFrameIsDrawnTwice) {
-  MakeDevice({192, 192});
+  MakeDriver(192);
   ReferencesListScreen screen;
   const QImage image = ShowReferences(screen);
   ListViewControl* list = screen.List(res::kControlList);
@@ -233,7 +228,7 @@ TEST_F(RowLooks, ThemedListsPaintThemselves) {
   screen.Close();
 
   HomeScreen home;
-  home.Open();
+  driver().Open(home);
   // Themed: the list shows the icons itself.
   EXPECT_EQ(home.List(res::kControlList)->Images().images.size(), 8u);
   home.Close();
