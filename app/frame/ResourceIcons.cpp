@@ -6,6 +6,10 @@
 #include <QIconEngine>
 #include <QPainter>
 
+// The icons are compiled in as a resource of their own; naming its initialiser keeps it in every
+// program that links the screens.
+static void LinkIconResources() { Q_INIT_RESOURCE(mx_icons); }
+
 namespace mx {
 namespace {
 
@@ -34,6 +38,9 @@ class ResourceIconEngine : public QIconEngine {
 
 QIcon ResourceIcon(int iconId) { return QIcon(new ResourceIconEngine(iconId)); }
 
-void InstallResourceIcons() { platform::SetIconLoader(&ResourceIcon); }
+void InstallResourceIcons() {
+  LinkIconResources();
+  platform::SetIconLoader(&ResourceIcon);
+}
 
 }  // namespace mx
