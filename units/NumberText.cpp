@@ -19,7 +19,7 @@ constexpr int kUnlimitedGroupedDigits = 8;     // the grouped form of an unlimit
 
 // The C text of "%.*f", widened: it is ASCII only.
 std::u16string FixedText(double value, int precision, bool trimZeros) {
-  char small[64];
+  char small[400];  // every double at the precisions results use
   std::string large;
   char* begin = small;
   const std::size_t bound = platform::FixedLengthBound(value, precision);
@@ -48,7 +48,7 @@ std::u16string FormatResult(double value, int deciSize, bool groupDigits,
   if (std::isinf(value)) return value > 0 ? u"Infinity" : u"-Infinity";
 
   const bool unlimited = deciSize < 1;
-  const std::u16string text = unlimited ? FixedText(value, kUnlimitedDigits, true)
+  std::u16string text = unlimited ? FixedText(value, kUnlimitedDigits, true)
                                         : FixedText(value, 2 * deciSize, false);
   if (!groupDigits) return text;
 
@@ -60,11 +60,13 @@ std::u16string FormatResult(double value, int deciSize, bool groupDigits,
     // grouped on their own (so no rounding of the fraction can carry into them) and joined to its
     // fraction with the locale's decimal separator.
     const std::size_t point = text.find(u'.');
-    const auto grouped = platform::FormatNumber(std::u16string_view(text).substr(0, point + 1), format);
+    auto grouped = platform::FormatNumber(std::u16string_view(text).substr(0, point + 1), format);
     if (!grouped) return text;
-    const std::size_t fractionLength = format.decimalSeparator.size() + kUnlimitedGroupedDigits;
-    return grouped->substr(0, grouped->size() - fractionLength) + format.decimalSeparator +
-           text.substr(point + 1);
+    std::u16string result = std::move(*grouped);
+    result.resize(result.size() - format.decimalSeparator.size() - kUnlimitedGroupedDigits);
+    result += format.decimalSeparator;
+    result.append(text, point + 1);
+    return result;
   }
   auto grouped = platform::FormatNumber(text, format);
   return grouped ? std::move(*grouped) : text;

@@ -52,11 +52,22 @@ Grouping GroupingOfPattern(std::u16string_view pattern) {
   return grouping;
 }
 
+// The digits of each group from the decimal separator outwards; 0 takes all that are left.
+struct GroupSizes {
+  const Grouping& grouping;
+  int next = 0;
+
+  std::size_t Next() {
+    if (next < grouping.count) return static_cast<std::size_t>(grouping.sizes[next++]);
+    return grouping.repeatLast && grouping.count > 0 ? static_cast<std::size_t>(grouping.sizes[grouping.count - 1]) : 0;
+  }
+};
+
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Adds one unit in the last place of a run of decimal digits; true when it carries out of it.
-bool Increment(std::u16string& digits) {
-  for (std::size_t i = digits.size(); i-- > 0;) {
+bool Increment(char16_t* digits, std::size_t count) {
+  for (std::size_t i = count; i-- > 0;) {
     if (digits[i] != u'9') {
       ++digits[i];
       return false;
@@ -86,55 +97,74 @@ std::optional<std::u16string> Format(std::u16string_view number, int fractionDig
   if (i != number.size() || integerDigits.size() + fraction.size() == 0) return std::nullopt;
 
   const std::size_t shownFraction = static_cast<std::size_t>(fractionDigits);
-  std::u16string digits(integerDigits.substr(std::min(integerDigits.find_first_not_of(u'0'),
-                                                      integerDigits.size())));
+  const std::u16string_view integerKept =
+      integerDigits.substr(std::min(integerDigits.find_first_not_of(u'0'), integerDigits.size()));
   const std::size_t keptFraction = std::min(fraction.size(), shownFraction);
-  digits.append(fraction.substr(0, keptFraction));
-  digits.append(shownFraction - keptFraction, u'0');
-  if (fraction.size() > shownFraction && fraction[shownFraction] >= u'5' && Increment(digits)) {
-    digits.insert(digits.begin(), u'1');
+  // The shown digits, with room in front for a carry out of the rounding.
+  std::size_t count = integerKept.size() + shownFraction;
+  char16_t local[128];
+  std::u16string large;
+  char16_t* buffer = local;
+  if (count + 1 > std::size(local)) {
+    large.resize(count + 1);
+    buffer = large.data();
   }
-  const std::size_t integerLength = digits.size() - shownFraction;
+  char16_t* digits = buffer + 1;
+  std::copy(integerKept.begin(), integerKept.end(), digits);
+  std::copy_n(fraction.begin(), keptFraction, digits + integerKept.size());
+  std::fill_n(digits + integerKept.size() + keptFraction, shownFraction - keptFraction, u'0');
+  if (fraction.size() > shownFraction && fraction[shownFraction] >= u'5' && Increment(digits, count)) {
+    *--digits = u'1';
+    ++count;
+  }
+  const std::size_t integerLength = count - shownFraction;
 
-  std::u16string text;
-  text.reserve(digits.size() + digits.size() / 2 * thousandSeparator.size() + decimalSeparator.size() + 4);
-  if (negative) {
-    if (negativeOrder == 0) text += u'(';
-    if (negativeOrder == 1) text += u'-';
-    if (negativeOrder == 2) text += u"- ";
+  std::size_t separators = 0;
+  GroupSizes counted{grouping};
+  for (std::size_t left = integerLength;;) {
+    const std::size_t size = counted.Next();
+    if (size == 0 || left <= size) break;
+    left -= size;
+    ++separators;
   }
-  if (integerLength == 0) {
-    if (leadingZero || shownFraction == 0) text += u'0';
-  } else {
-    // Written from the decimal separator outwards, then turned around.
-    const std::size_t start = text.size();
-    int group = 0;
-    std::size_t groupSize = grouping.count > 0 ? static_cast<std::size_t>(grouping.sizes[0]) : 0;
-    std::size_t inGroup = 0;
-    for (std::size_t d = integerLength; d-- > 0;) {
-      if (groupSize > 0 && inGroup == groupSize) {
-        text.append(thousandSeparator.rbegin(), thousandSeparator.rend());
-        inGroup = 0;
-        if (group + 1 < grouping.count) {
-          groupSize = static_cast<std::size_t>(grouping.sizes[++group]);
-        } else if (!grouping.repeatLast) {
-          groupSize = 0;
-        }
+  const std::size_t integerChars = integerLength > 0 ? integerLength + separators * thousandSeparator.size()
+                                   : leadingZero || shownFraction == 0 ? 1
+                                                                       : 0;
+  const std::u16string_view prefix = !negative ? u"" : negativeOrder == 0 ? u"(" : negativeOrder == 1 ? u"-"
+                                                   : negativeOrder == 2   ? u"- "
+                                                                          : u"";
+  const std::u16string_view suffix = !negative ? u"" : negativeOrder == 0 ? u")" : negativeOrder == 3 ? u"-"
+                                                   : negativeOrder == 4   ? u" -"
+                                                                          : u"";
+  const std::size_t fractionChars = shownFraction > 0 ? decimalSeparator.size() + shownFraction : 0;
+
+  std::u16string text(prefix.size() + integerChars + fractionChars + suffix.size(), u'0');
+  char16_t* out = std::copy(prefix.begin(), prefix.end(), text.data());
+  if (integerLength > 0) {
+    // Filled from the decimal separator outwards.
+    char16_t* end = out + integerChars;
+    char16_t* at = end;
+    std::size_t left = integerLength;
+    GroupSizes sizes{grouping};
+    for (;;) {
+      const std::size_t size = sizes.Next();
+      if (size == 0 || left <= size) {
+        std::copy_n(digits, left, at - left);
+        break;
       }
-      text += digits[d];
-      ++inGroup;
+      left -= size;
+      at = std::copy_backward(digits + left, digits + left + size, at);
+      at = std::copy_backward(thousandSeparator.begin(), thousandSeparator.end(), at);
     }
-    std::reverse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
+    out = end;
+  } else {
+    out += integerChars;  // the text was made of zeros
   }
   if (shownFraction > 0) {
-    text += decimalSeparator;
-    text.append(digits, integerLength, shownFraction);
+    out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
+    out = std::copy_n(digits + integerLength, shownFraction, out);
   }
-  if (negative) {
-    if (negativeOrder == 0) text += u')';
-    if (negativeOrder == 3) text += u'-';
-    if (negativeOrder == 4) text += u" -";
-  }
+  std::copy(suffix.begin(), suffix.end(), out);
   return text;
 }
 
