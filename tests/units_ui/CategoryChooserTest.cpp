@@ -81,7 +81,7 @@ TEST_F(Chooser, OnResizeTheListTakesTheWidthAndTheRestOfTheHeightWithTheSelectio
   const int top = list->geometry().top();
   driver().Resize(QSize(320, 200));
   EXPECT_EQ(list->geometry(), QRect(0, top, chooser.ClientSize().width(), chooser.ClientSize().height() - top));
-  EXPECT_EQ(list->ColumnWidth(0), chooser.ClientSize().width() - platform::VerticalScrollBarWidth());
+  EXPECT_EQ(list->ColumnWidth(0), list->viewport()->width());
   EXPECT_TRUE(list->IsRowVisible(list->SelectedIndex()));
   chooser.Close();
 }

@@ -138,12 +138,12 @@ TEST_F(UnitPicker, RowsHaveRoomAroundASmallIconWhenNotThemedAndTheListFillsThePa
     platform::ListViewControl* rows = list.List(res::kControlList);
     EXPECT_EQ(rows->RowHeight(), platform::SmallIconSize() + 2 * platform::ScaledY(4));
     EXPECT_EQ(rows->geometry(), QRect(QPoint(0, 0), list.ClientSize()));
-    EXPECT_EQ(rows->ColumnWidth(0), list.ClientSize().width() - platform::VerticalScrollBarWidth());
+    EXPECT_EQ(rows->ColumnWidth(0), rows->viewport()->width());
     EXPECT_EQ(rows->ExtendedStyle() & platform::ListViewControl::kThemed, 0u);
 
     driver().Resize(QSize(platform::ScaledX(320), platform::ScaledY(200)));
     EXPECT_EQ(rows->geometry(), QRect(QPoint(0, 0), list.ClientSize()));
-    EXPECT_EQ(rows->ColumnWidth(0), list.ClientSize().width() - platform::VerticalScrollBarWidth());
+    EXPECT_EQ(rows->ColumnWidth(0), rows->viewport()->width());
     EXPECT_TRUE(rows->IsRowVisible(17));
     list.Close();
   }

@@ -46,7 +46,6 @@ void UnitListScreen::LayOut() {
   platform::ListViewControl* list = List(res::kControlList);
   if (!list || !rows_) return;
   list->setGeometry(QRect(QPoint(0, 0), ClientSize()));
-  rows_->FitColumnToWidth();
   if (list->SelectedIndex() >= 0) list->EnsureVisible(list->SelectedIndex());
 }
 
