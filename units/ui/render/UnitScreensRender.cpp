@@ -1,5 +1,6 @@
 // The unit screen as it first opens, a conversion, the category chooser over it, and the unit
-// list of the largest category.
+// list of the largest category; the two lists in the program's look on this desktop (themed)
+// and in the unthemed one.
 
 #include "RenderRegistry.h"
 
@@ -9,6 +10,9 @@
 #include "units/ui/UnitScreen.h"
 
 #include "app/settings/SettingsStore.h"
+#include "platform/core/MemoryRegistry.h"
+#include "platform/core/RegistryOsInfo.h"
+#include "platform/core/SystemServices.h"
 
 namespace mx::render {
 namespace {
@@ -25,6 +29,18 @@ int UnitIndex(const units::UnitCategory& category, std::u16string_view name) {
 
 // Each picture starts from a first run: Temperature, both units the first.
 void FirstRun() { Settings() = SettingsStore{}; }
+
+// A registry without the release record: the lists paint their own rows.
+struct UnthemedLook {
+  platform::MemoryRegistry registry;
+  platform::FixedOsInfo os{platform::OsVersion{5, 2, 0}};
+  platform::ScopedCoreServices services{{.registry = &registry, .os = &os}};
+};
+
+template <bool themed>
+void ChooseLook(RenderContext& context) {
+  if (!themed) context.Make<UnthemedLook>();
+}
 
 void RenderFirstOpening(RenderContext& context) {
   FirstRun();
@@ -46,14 +62,18 @@ void RenderConversion(RenderContext& context) {
   context.Pump();
 }
 
+template <bool themed>
 void RenderChooser(RenderContext& context) {
+  ChooseLook<themed>(context);
   FirstRun();
   Settings().Category = kLength;
   context.Open(context.Make<units::UnitScreen>());
   context.Open(context.Make<units::CategoryChooser>(kLength));
 }
 
+template <bool themed>
 void RenderUnitList(RenderContext& context) {
+  ChooseLook<themed>(context);
   FirstRun();
   Settings().Category = kFlowRateVolume;
   auto& screen = context.Make<units::UnitScreen>();
@@ -64,8 +84,10 @@ void RenderUnitList(RenderContext& context) {
 constexpr RenderEntry kScreens[] = {
     {"unit-screen", &RenderFirstOpening},
     {"unit-conversion", &RenderConversion},
-    {"unit-chooser", &RenderChooser},
-    {"unit-list", &RenderUnitList},
+    {"unit-chooser", &RenderChooser<true>},
+    {"unit-chooser-unthemed", &RenderChooser<false>},
+    {"unit-list", &RenderUnitList<true>},
+    {"unit-list-unthemed", &RenderUnitList<false>},
 };
 const RenderTable kTable(kScreens);
 
