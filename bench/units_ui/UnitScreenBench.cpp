@@ -5,6 +5,7 @@
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
 #include "units/UnitCategory.h"
+#include "units/ui/UnitByName.h"
 #include "units/ui/UnitListScreen.h"
 #include "units/ui/UnitScreen.h"
 
@@ -30,13 +31,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLength = 2;
 constexpr int kFlowRateVolume = 14;
 
-int UnitIndex(const units::UnitCategory& category, std::u16string_view name) {
-  for (int i = 0; i < category.UnitCount(); ++i) {
-    if (category.UnitName(i) == name) return i;
-  }
-  return 0;
-}
-
 void Pump() {
   for (int i = 0; i < 3; ++i) {
     QCoreApplication::sendPostedEvents();
@@ -49,10 +43,7 @@ struct OpenLengthScreen {
   OpenLengthScreen() {
     Settings() = SettingsStore{};
     Settings().Category = kLength;
-    {
-      const auto length = units::CreateUnitCategory(kLength);
-      length->SetSelection(UnitIndex(*length, u"m"), UnitIndex(*length, u"ft"));
-    }
+    units::StoreUnitPair(kLength, u"m", u"ft");
     device.show();
     screen.Open();
     Pump();

@@ -1,6 +1,7 @@
 #include "UnitsUiFixture.h"
 
 #include "units/UnitCategory.h"
+#include "units/ui/UnitByName.h"
 
 #include "platform/core/Services.h"
 
@@ -37,17 +38,16 @@ std::optional<std::uint32_t> UnitsUiTest::StoredDword(std::u16string_view subkey
 
 int UnitsUiTest::UnitIndex(int categoryId, std::u16string_view name) {
   const std::unique_ptr<units::UnitCategory> category = units::CreateUnitCategory(categoryId);
-  for (int i = 0; category && i < category->UnitCount(); ++i) {
-    if (category->UnitName(i) == name) return i;
-  }
-  ADD_FAILURE() << "no such unit in category " << categoryId;
-  return -1;
+  const int index = category ? units::FindUnit(*category, name) : -1;
+  if (index < 0) ADD_FAILURE() << "no such unit in category " << categoryId;
+  return index;
 }
 
 void UnitsUiTest::StorePair(int categoryId, std::u16string_view from, std::u16string_view to) {
-  const int fromIndex = UnitIndex(categoryId, from);
-  const int toIndex = UnitIndex(categoryId, to);
-  units::CreateUnitCategory(categoryId)->SetSelection(fromIndex, toIndex);
+  // A name the category lacks fails the test rather than store unit 0.
+  UnitIndex(categoryId, from);
+  UnitIndex(categoryId, to);
+  units::StoreUnitPair(categoryId, from, to);
 }
 
 std::u16string UnitsUiTest::FromUnit(const units::UnitScreen& screen) const {

@@ -5,6 +5,7 @@
 #include "RenderRegistry.h"
 
 #include "units/UnitCategory.h"
+#include "units/ui/UnitByName.h"
 #include "units/ui/CategoryChooser.h"
 #include "units/ui/UnitListScreen.h"
 #include "units/ui/UnitScreen.h"
@@ -19,13 +20,6 @@ namespace {
 
 constexpr int kLength = 2;
 constexpr int kFlowRateVolume = 14;
-
-int UnitIndex(const units::UnitCategory& category, std::u16string_view name) {
-  for (int i = 0; i < category.UnitCount(); ++i) {
-    if (category.UnitName(i) == name) return i;
-  }
-  return 0;
-}
 
 // Each picture starts from a first run: Temperature, both units the first.
 void FirstRun() { Settings() = SettingsStore{}; }
@@ -51,10 +45,7 @@ void RenderFirstOpening(RenderContext& context) {
 void RenderConversion(RenderContext& context) {
   FirstRun();
   Settings().Category = kLength;
-  {
-    const auto length = units::CreateUnitCategory(kLength);
-    length->SetSelection(UnitIndex(*length, u"m"), UnitIndex(*length, u"ft"));
-  }
+  units::StoreUnitPair(kLength, u"m", u"ft");
   auto& screen = context.Make<units::UnitScreen>();
   context.Open(screen);
   for (int key : {3001, 3002, 106, 3005}) screen.SendCommand(key);
