@@ -192,6 +192,22 @@ TEST_F(UnitPicker, AfterAPickTheButtonPostsWmUnitPickedWithTheNewIndex) {
   page.Close();
 }
 
+TEST_F(UnitPicker, AScreenOpenedAgainOpensOneListPerTap) {
+  UnitScreen screen;
+  driver().Open(screen);
+  screen.Close();
+  driver().Open(screen);
+  int lists = 0;
+  driver().ExpectModal([&](platform::Page&) {
+    ++lists;
+    driver().TapRow(res::kControlList, 2);
+  });
+  driver().Tap(S::kToButton);
+  EXPECT_EQ(lists, 1);
+  EXPECT_EQ(ToUnit(screen), u"K");
+  screen.Close();
+}
+
 QImage PaintButton(const UnitButton& button, bool focused) {
   const UnitButtonSize size = button.Size();
   QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);

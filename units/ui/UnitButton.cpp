@@ -24,8 +24,10 @@ UnitButton::UnitButton()
 void UnitButton::Attach(platform::ButtonControl& button) {
   button_ = &button;
   button.SetDrawHook([this](QPainter& painter, const platform::DrawItem& item) { Paint(painter, item); });
-  // The click reaches the screen as a command first; the button itself then answers it.
-  QObject::connect(&button, &QAbstractButton::clicked, &button, [this] { Pick(); });
+  // The click reaches the screen as a command first; the button itself then answers it, once
+  // however often its screen is initialised.
+  QObject::disconnect(clicked_);
+  clicked_ = QObject::connect(&button, &QAbstractButton::clicked, &button, [this] { Pick(); });
 }
 
 void UnitButton::SetCategory(UnitCategory* category, int unitIndex) {

@@ -59,6 +59,7 @@ class UnitButton {
   UnitButtonSize size_;
   QFont font_;
   QPixmap image_;
+  QMetaObject::Connection clicked_;
 };
 
 }  // namespace mx::units
