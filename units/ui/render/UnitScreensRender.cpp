@@ -24,19 +24,28 @@ constexpr int kFlowRateVolume = 14;
 // Each picture starts from a first run: Temperature, both units the first.
 void FirstRun() { Settings() = SettingsStore{}; }
 
-// A registry without the release record: the lists paint their own rows.
+// A registry without the release record (the lists paint their own rows) and a version of the
+// picture's choosing.
 struct UnthemedLook {
+  explicit UnthemedLook(platform::OsVersion version) : os(version) {}
   platform::MemoryRegistry registry;
-  platform::FixedOsInfo os{platform::OsVersion{5, 2, 0}};
+  platform::FixedOsInfo os;
   platform::ScopedCoreServices services{{.registry = &registry, .os = &os}};
 };
 
 template <bool themed>
 void ChooseLook(RenderContext& context) {
-  if (!themed) context.Make<UnthemedLook>();
+  if (!themed) context.Make<UnthemedLook>(platform::OsVersion{5, 2, 0});
 }
 
 void RenderFirstOpening(RenderContext& context) {
+  FirstRun();
+  context.Open(context.Make<units::UnitScreen>());
+}
+
+// Before version 5 the menu bar has "Edit", "Tools" and the swap image.
+void RenderBeforeVersion5(RenderContext& context) {
+  context.Make<UnthemedLook>(platform::OsVersion{4, 20, 0});
   FirstRun();
   context.Open(context.Make<units::UnitScreen>());
 }
@@ -74,6 +83,7 @@ void RenderUnitList(RenderContext& context) {
 
 constexpr RenderEntry kScreens[] = {
     {"unit-screen", &RenderFirstOpening},
+    {"unit-screen-before5", &RenderBeforeVersion5},
     {"unit-conversion", &RenderConversion},
     {"unit-chooser", &RenderChooser<true>},
     {"unit-chooser-unthemed", &RenderChooser<false>},
