@@ -1,6 +1,7 @@
 #include "units/NumberText.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "app/settings/SettingsStore.h"
