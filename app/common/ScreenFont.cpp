@@ -13,12 +13,9 @@ bool IsClearTypeOn() {
   if (!registry) return false;
   platform::RegKey key = 0;
   if (!registry->OpenKey(platform::Hive::CurrentUser, u"Software\\Microsoft\\Shell", key)) return false;
-  platform::ValueType type{};
-  std::vector<std::uint8_t> bytes;
-  const bool found = registry->QueryValue(key, u"ClearType", type, bytes);
+  const std::optional<std::uint32_t> clearType = registry->ReadDword(key, u"ClearType");
   registry->CloseKey(key);
-  return found && type == platform::ValueType::Dword && bytes.size() == 4 && bytes[0] == 1 && bytes[1] == 0 &&
-         bytes[2] == 0 && bytes[3] == 0;
+  return clearType == 1u;
 }
 
 QFont CreateScreenFont(std::u16string_view face, int tenthsOfPoint, bool bold, bool italic) {

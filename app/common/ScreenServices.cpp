@@ -21,18 +21,9 @@ QString CalculatorSetting() {
   if (!registry) return {};
   platform::RegKey key = 0;
   if (!registry->OpenKey(platform::Hive::CurrentUser, u"Software\\Mensurix\\Device", key)) return {};
-  platform::ValueType type{};
-  std::vector<std::uint8_t> bytes;
-  const bool found = registry->QueryValue(key, u"Calculator", type, bytes);
+  const std::optional<std::u16string> text = registry->ReadText(key, u"Calculator");
   registry->CloseKey(key);
-  if (!found || type != platform::ValueType::Text) return {};
-  std::u16string text;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const char16_t c = static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8);
-    if (c == 0) break;
-    text += c;
-  }
-  return platform::ToQString(text).trimmed();
+  return text ? platform::ToQString(*text).trimmed() : QString();
 }
 
 }  // namespace

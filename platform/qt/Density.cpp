@@ -33,14 +33,10 @@ std::optional<int> ForcedByRegistry() {
   if (!registry) return std::nullopt;
   RegKey key = 0;
   if (!registry->OpenKey(Hive::CurrentUser, u"Software\\Mensurix\\Device", key)) return std::nullopt;
-  ValueType type{};
-  std::vector<std::uint8_t> bytes;
-  const bool found = registry->QueryValue(key, u"Dpi", type, bytes);
+  const std::optional<std::uint32_t> dpi = registry->ReadDword(key, u"Dpi");
   registry->CloseKey(key);
-  if (!found || type != ValueType::Dword || bytes.size() != 4) return std::nullopt;
-  const int dpi = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | bytes[3] << 24;
-  if (!IsDeviceDensity(dpi)) return std::nullopt;
-  return dpi;
+  if (!dpi || !IsDeviceDensity(static_cast<int>(*dpi))) return std::nullopt;
+  return static_cast<int>(*dpi);
 }
 
 Density ReadDensity() {

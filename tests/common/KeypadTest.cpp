@@ -41,16 +41,18 @@ TEST_F(KeypadTest, MinusGoesBeforeTheFirstCharacterEachTime) {
 }
 
 TEST_F(KeypadTest, AFullFieldBeepsAndStaysAsItIs) {
-  const std::u16string full(47, u'1');
-  screen.Edit(102)->SetText(full);
+  const std::u16string almost(47, u'1');
+  std::u16string full = almost;
+  full.push_back(u'7');
+  screen.Edit(102)->SetText(almost);
   Press({3007});
-  EXPECT_EQ(driver.Text(102), full + u"7");
+  EXPECT_EQ(driver.Text(102), full);
   EXPECT_EQ(driver.beeper.beeps, 0);
   Press({3008});
-  EXPECT_EQ(driver.Text(102), full + u"7");
+  EXPECT_EQ(driver.Text(102), full);
   EXPECT_EQ(driver.beeper.beeps, 1);
   Press({107});  // the minus obeys the limit too
-  EXPECT_EQ(driver.Text(102), full + u"7");
+  EXPECT_EQ(driver.Text(102), full);
   EXPECT_EQ(driver.beeper.beeps, 2);
 }
 

@@ -3,6 +3,7 @@
 #include "app/common/ScreenFont.h"
 #include "app/common/ScreenServices.h"
 #include "platform/qt/Density.h"
+#include "platform/qt/MenuBar.h"
 #include "platform/qt/Text.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,32 @@ TEST(ScreenServices, TheCalculatorIsTheSettingOrTheFirstOnThePath) {
   ASSERT_EQ(driver.processes.started.size(), 2u);
   EXPECT_EQ(driver.processes.started[1].program, u"qalculate-qt");
   EXPECT_EQ(driver.processes.started[1].arguments, (std::vector<std::u16string>{u"--title=My calc"}));
+}
+
+constexpr res::DialogTemplate kBare{950, u"", u"Tahoma", 8, 160, 100, {}};
+
+// The unit screen's two bars, made from the program's resources.
+TEST(ScreenServices, MenuBarsComeFromTheirResources) {
+  test::ScreenDriver driver;
+  platform::Page page(kBare);
+  driver.Open(page);
+  platform::MenuBar& bar = CreateMenuBar(page, 59394);
+  ASSERT_EQ(bar.ButtonCount(), 2);
+  EXPECT_EQ(bar.ButtonText(0), u"Unit");
+  EXPECT_EQ(bar.ButtonCommand(0), 40040);
+  EXPECT_EQ(bar.ButtonText(1), u"Menu");
+  ASSERT_TRUE(bar.IsDropDown(1));
+  for (int command : {40081, 40024, 40025, 40082, 40026}) EXPECT_TRUE(bar.HasCommand(command)) << command;
+
+  platform::MenuBar& before5 = CreateMenuBar(page, 128);
+  ASSERT_EQ(before5.ButtonCount(), 4);
+  EXPECT_EQ(before5.ButtonText(1), u"Edit");
+  EXPECT_EQ(before5.ButtonText(2), u"Tools");
+  EXPECT_EQ(before5.ButtonText(3), u"");
+  EXPECT_EQ(before5.ButtonCommand(3), 40081);
+  EXPECT_EQ(page.Bar(), &before5);
+
+  EXPECT_TRUE(CreateMenuBar(page).IsEmpty());
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 //   mx_render [--out DIR] [--dpi 96,128,131,192] [--orientation portrait,landscape] [--list] [NAME...]
 //
 // Files are named NAME-DPI-ORIENTATION.png. The tool runs with a home folder of its own, so the
-// screens see a first run and nothing of the user's is read or written.
+// screens see a first run and nothing of the user's is read or written; the density is forced
+// per picture, whatever MX_DPI says.
 
 #include "RenderRegistry.h"
 
+#include "app/frame/ResourceIcons.h"
+#include "platform/core/SystemServices.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/Messages.h"
@@ -135,7 +138,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path home = MakeOwnHome();
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication app(argc, argv);
+  // The program's own services, as its start installs them, in the tool's own home folder.
+  platform::SystemServices system;
   platform::InstallDesktopServices();
+  InstallResourceIcons();
   static QuietMessageBoxes boxes;
   static NoShellOpener opener;
   static NoProcesses processes;

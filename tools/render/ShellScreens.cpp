@@ -1,76 +1,38 @@
 // The device shell's own pieces: a keypad entry screen and a list screen under a title band,
-// with both kinds of menu bar.
+// with a two-key menu bar and a four-button one with its image button.
 
 #include "KeypadScreen.h"
 #include "RenderRegistry.h"
 
 #include "app/common/StandardScreen.h"
-#include "platform/qt/Density.h"
+#include "app/frame/ResourceIcons.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/SystemMetrics.h"
-
-#include <QPainter>
+#include "res/ResourceIds.h"
 
 namespace mx::render {
 namespace {
 
-constexpr res::MenuItem kTools[] = {{40082, u"Calculator"}, {40026, u"Options..."}};
-constexpr res::PopupMenu kPopups[] = {{u"Tools", kTools}};
-constexpr res::Menu kMenu{119, kPopups};
-constexpr res::MenuBarButton kSoftKeys[] = {
-    {.stringId = 0, .command = 101, .popupIndex = -1, .imageIndex = -1},
-    {.stringId = 0, .command = 0, .popupIndex = 0, .imageIndex = -1},
-};
-constexpr res::MenuBar kSoftKeyBar{119, 119, kSoftKeys};
-constexpr res::MenuBarButton kFourButtons[] = {
-    {.stringId = 0, .command = 40040, .popupIndex = -1, .imageIndex = -1},
-    {.stringId = 0, .command = 0, .popupIndex = 0, .imageIndex = -1},
-    {.stringId = 0, .command = 40076, .popupIndex = -1, .imageIndex = -1, .startsDisabled = true},
-    {.stringId = 0, .command = 40081, .popupIndex = -1, .imageIndex = 0},
-};
-constexpr res::MenuBar kFourBar{128, 119, kFourButtons};
+constexpr int kEuroMenuBar = 119;  // "Convert" and the "Tools" drop-down
 
 void RenderKeypad(RenderContext& context) {
   auto& screen = context.Make<test::KeypadScreen>();
   context.Open(screen);
   screen.SetWindowText(u"Keypad");
-  platform::MenuBar& bar = screen.MakeMenuBar(kSoftKeyBar, &kMenu);
-  bar.SetButtonText(0, u"Convert");
-  bar.SetButtonText(1, u"Tools");
+  screen.MakeMenuBar(kEuroMenuBar);
   screen.Edit(102)->SetText(u"12.5");
   screen.Edit(104)->SetText(u"41.010498687664");
   screen.FocusItem(102);
   context.Pump();
 }
 
-constexpr res::ControlTemplate kListControls[] = {
-    {1018, res::ControlKind::ListView, 0, 0, 160, 140, u"",
-     res::kNoHeader | res::kSingleSelection | res::kShowSelectionAlways | res::kSortAscending},
-};
-constexpr res::DialogTemplate kListDialog{122, u"References", u"Tahoma", 8, 160, 140, kListControls};
-
-QIcon SwapImage() {
-  const int size = platform::SmallIconSize();
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::white, std::max(1, size / 8)));
-  painter.drawLine(size / 5, size / 3, size * 4 / 5, size / 3);
-  painter.drawLine(size / 5, size * 2 / 3, size * 4 / 5, size * 2 / 3);
-  painter.drawLine(size * 4 / 5, size / 3, size * 3 / 5, size / 6);
-  painter.drawLine(size / 5, size * 2 / 3, size * 2 / 5, size * 5 / 6);
-  return QIcon(pixmap);
-}
-
 void RenderList(RenderContext& context) {
-  auto& screen = context.Make<StandardScreen>(kListDialog);
+  auto& screen = context.Make<StandardScreen>(res::kDialogList);
   context.Open(screen);
-  platform::MenuBar& bar = screen.MakeMenuBar(kFourBar, &kMenu);
-  for (const auto& [index, text] : {std::pair{0, u"Unit"}, std::pair{1, u"Tools"}, std::pair{2, u"Again"}}) {
-    bar.SetButtonText(index, text);
-  }
-  bar.SetButtonImage(3, SwapImage());
+  screen.SetWindowText(u"References");
+  platform::MenuBar& bar = screen.MakeMenuBar(res::kMenuBarUnitBefore5);
+  bar.SetButtonImage(3, ResourceIcon(res::kIconSwap));
+  bar.SetButtonTooltip(3, res::LoadString(40081));
   platform::ListViewControl* list = screen.List(1018);
   list->setGeometry(0, list->y(), screen.width(), screen.height() - list->y());
   list->InsertColumn(0, u"", screen.width() - platform::VerticalScrollBarWidth());

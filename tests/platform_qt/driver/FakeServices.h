@@ -4,7 +4,7 @@
 // and answer as the test says.
 
 #include "platform/core/Folders.h"
-#include "platform/core/Registry.h"
+#include "platform/core/MemoryRegistry.h"
 #include "platform/qt/ShellServices.h"
 
 #include <deque>
@@ -99,33 +99,12 @@ class FakeProcessLauncher : public platform::ProcessLauncher {
   bool succeeds = true;
 };
 
-// Both hives in memory; key paths and value names compare without regard to case.
-class FakeRegistry : public platform::Registry {
+// Core's in-memory hives, with values put in one call.
+class FakeRegistry : public platform::MemoryRegistry {
  public:
-  bool OpenKey(platform::Hive hive, std::u16string_view path, platform::RegKey& key) override;
-  bool CreateKey(platform::Hive hive, std::u16string_view path, platform::RegKey& key) override;
-  void CloseKey(platform::RegKey key) override;
-  bool QueryValue(platform::RegKey key, std::u16string_view name, platform::ValueType& type,
-                  std::vector<std::uint8_t>& bytes) override;
-  bool SetValue(platform::RegKey key, std::u16string_view name, platform::ValueType type, const void* data,
-                std::size_t size) override;
-  bool DeleteValue(platform::RegKey key, std::u16string_view name) override;
-  bool DeleteKey(platform::Hive hive, std::u16string_view path) override;
-
   // Stores a value, creating its key.
   void PutDword(platform::Hive hive, std::u16string_view path, std::u16string_view name, std::uint32_t value);
   void PutText(platform::Hive hive, std::u16string_view path, std::u16string_view name, std::u16string_view text);
-
- private:
-  struct Value {
-    platform::ValueType type;
-    std::vector<std::uint8_t> bytes;
-  };
-  using Key = std::map<std::u16string, Value>;
-  static std::u16string Fold(std::u16string_view text);
-  std::map<std::pair<platform::Hive, std::u16string>, Key> keys_;
-  std::map<platform::RegKey, std::pair<platform::Hive, std::u16string>> open_;
-  platform::RegKey next_ = 1;
 };
 
 class FakeFolders : public platform::Folders {
