@@ -7,11 +7,11 @@ namespace mx::refs {
 
 std::vector<CurrencyRow> CurrencyRows(std::u16string_view text) {
   std::vector<CurrencyRow> rows;
-  for (std::u16string_view line : CutIntoLines(text, kListFileLines)) {
+  ForEachLine(text, kListFileLines, [&](std::u16string_view line) {
     CurrencyRow& row = rows.emplace_back();
     row.code = line.substr(0, kCurrencyCodeLength);
     if (std::size_t tab = line.find(u'\t'); tab != std::u16string_view::npos) row.name = line.substr(tab + 1);
-  }
+  });
   return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "refs/MappedFile.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -12,10 +13,24 @@ namespace mx::refs {
 
 namespace {
 
+// The number of characters before the first zero character (two zero bytes at an even offset).
+std::size_t LengthBeforeZero(std::string_view bytes, std::size_t count) {
+  std::size_t i = 0;
+  // Four characters at a time: a zero 16-bit lane sets its top bit in the test below.
+  constexpr std::uint64_t kOnes = 0x0001000100010001u;
+  constexpr std::uint64_t kTops = 0x8000800080008000u;
+  for (; i + 4 <= count; i += 4) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + 2 * i, sizeof word);
+    if ((word - kOnes) & ~word & kTops) break;
+  }
+  while (i < count && Utf16LeAt(bytes, i) != u'\0') ++i;
+  return i;
+}
+
 std::u16string Utf16LeText(std::string_view bytes) {
-  std::size_t count = bytes.size() / 2;  // an odd last byte is no character
-  std::size_t length = 0;
-  while (length < count && Utf16LeAt(bytes, length) != u'\0') ++length;
+  const std::size_t count = bytes.size() / 2;  // an odd last byte is no character
+  const std::size_t length = LengthBeforeZero(bytes, count);
   std::u16string text(length, u'\0');
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(text.data(), bytes.data(), length * 2);

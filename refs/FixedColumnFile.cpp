@@ -9,15 +9,16 @@ namespace mx::refs {
 std::vector<FixedColumnRow> FixedColumnRows(std::u16string_view text, const FixedColumnLayout& layout) {
   std::vector<FixedColumnRow> rows;
   rows.reserve(layout.itemCountHint);
-  for (std::u16string_view line : CutIntoLines(text, kListFileLines)) {
+  ForEachLine(text, kListFileLines, [&](std::u16string_view line) {
     std::u16string_view code = line.size() > layout.splitColumn ? line.substr(layout.splitColumn)
                                                                 : std::u16string_view{};
-    if (layout.stopAtEmptyCode && code.empty()) break;
+    if (layout.stopAtEmptyCode && code.empty()) return false;
     FixedColumnRow& row = rows.emplace_back();
     row.name = TrimTrailingSpace(line.substr(0, layout.splitColumn));
     row.code = code;
     if (layout.codeAsItemData) row.itemData = LeadingDecimalInteger(code);
-  }
+    return true;
+  });
   return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace mx::refs {
@@ -22,8 +23,32 @@ struct LineRules {
 inline constexpr LineRules kListFileLines{true, true};
 inline constexpr LineRules kHeaderLineFileLines{false, true};
 
-// The lines of a text in file order, as views into it. The text is cut at every CR and every
+// Calls take(line) for the lines of a text in file order, as views into it, until take returns
+// false (a take that returns nothing sees every line). The text is cut at every CR and every
 // LF; a run of them is one cut, so no line is empty.
+template <class Take>
+void ForEachLine(std::u16string_view text, LineRules rules, Take take) {
+  // Most characters are above CR, so one comparison settles them.
+  auto isLineEnd = [](char16_t c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); };
+  const char16_t* p = text.data();
+  const char16_t* const end = p + text.size();
+  while (true) {
+    while (p != end && isLineEnd(*p)) ++p;
+    if (p == end) return;
+    const char16_t* start = p;
+    while (p != end && !isLineEnd(*p)) ++p;
+    std::u16string_view line(start, static_cast<std::size_t>(p - start));
+    if (rules.cutLongLines && line.size() > kLongLine) line = line.substr(0, kCutLineLength);
+    if (rules.stopAtShortLine && line.size() < kShortLine) return;
+    if constexpr (std::is_same_v<std::invoke_result_t<Take&, std::u16string_view>, bool>) {
+      if (!take(line)) return;
+    } else {
+      take(line);
+    }
+  }
+}
+
+// The lines ForEachLine gives, in a vector.
 std::vector<std::u16string_view> CutIntoLines(std::u16string_view text, LineRules rules);
 
 // The characters the C library counts as white space: blank, tab, LF, VT, FF, CR.

@@ -58,9 +58,12 @@ std::u16string GroupedText() {
   return text;
 }
 
+std::string Ascii(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+
 struct Files {
   std::filesystem::path folder;
   std::filesystem::path fixedColumn;
+  std::filesystem::path fixedColumnAnsi;
   std::filesystem::path grouped;
 
   Files() {
@@ -68,6 +71,7 @@ struct Files {
     if (!::mkdtemp(pattern.data())) std::abort();
     folder = pattern;
     fixedColumn = Write("Countries.dat", Utf16Le(FixedColumnText()));
+    fixedColumnAnsi = Write("CountriesAnsi.dat", Ascii(FixedColumnText()));
     grouped = Write("CityArea.dat", Utf16Le(GroupedText()));
   }
   ~Files() { std::filesystem::remove_all(folder); }
@@ -83,16 +87,28 @@ const Files& TheFiles() {
   return files;
 }
 
-// The floor: the bytes read into memory, then cut at CR and LF into line views.
+std::string ReadBytes(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string bytes(std::filesystem::file_size(path), '\0');
+  if (::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+  ::close(fd);
+  return bytes;
+}
+
+// The floor: the bytes read into memory as text (UTF-16 after the mark, or one byte a
+// character), then cut at CR and LF into line views.
+template <class Char>
 void Floor(benchmark::State& state, const std::filesystem::path& path) {
   for (auto _ : state) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    std::string bytes(std::filesystem::file_size(path), '\0');
-    if (::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
-    ::close(fd);
-    std::u16string text(bytes.size() / 2 - 1, u'\0');
-    std::memcpy(text.data(), bytes.data() + 2, text.size() * 2);
-    std::vector<std::u16string_view> lines;
+    std::string bytes = ReadBytes(path);
+    std::basic_string<Char> text;
+    if constexpr (sizeof(Char) == 2) {
+      text.resize(bytes.size() / 2 - 1);
+      std::memcpy(text.data(), bytes.data() + 2, text.size() * 2);
+    } else {
+      text = std::move(bytes);
+    }
+    std::vector<std::basic_string_view<Char>> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (text[i] == u'\r' || text[i] == u'\n') {
@@ -106,10 +122,9 @@ void Floor(benchmark::State& state, const std::filesystem::path& path) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
-void BM_FixedColumnFloor(benchmark::State& state) { Floor(state, TheFiles().fixedColumn); }
+void BM_FixedColumnFloor(benchmark::State& state) { Floor<char16_t>(state, TheFiles().fixedColumn); }
 
-void BM_FixedColumnFile(benchmark::State& state) {
-  const auto& path = TheFiles().fixedColumn;
+void FixedColumnFile(benchmark::State& state, const std::filesystem::path& path) {
   for (auto _ : state) {
     auto rows = mx::refs::ReadFixedColumnFile(path, mx::refs::kCountriesLayout);
     if (!rows || rows->size() != kLines) state.SkipWithError("fixed-column file misread");
@@ -118,7 +133,13 @@ void BM_FixedColumnFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
-void BM_GroupedFloor(benchmark::State& state) { Floor(state, TheFiles().grouped); }
+void BM_FixedColumnFile(benchmark::State& state) { FixedColumnFile(state, TheFiles().fixedColumn); }
+
+void BM_FixedColumnAnsiFloor(benchmark::State& state) { Floor<char>(state, TheFiles().fixedColumnAnsi); }
+
+void BM_FixedColumnAnsiFile(benchmark::State& state) { FixedColumnFile(state, TheFiles().fixedColumnAnsi); }
+
+void BM_GroupedFloor(benchmark::State& state) { Floor<char16_t>(state, TheFiles().grouped); }
 
 void BM_GroupedFile(benchmark::State& state) {
   const auto& path = TheFiles().grouped;
@@ -150,6 +171,8 @@ void BM_GroupedFileWithCityAreaLines(benchmark::State& state) {
 
 BENCHMARK(BM_FixedColumnFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FixedColumnFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedColumnAnsiFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedColumnAnsiFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GroupedFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GroupedFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GroupedFileWithCityAreaLines)->Unit(benchmark::kMicrosecond);

@@ -14,9 +14,13 @@ constexpr std::array<char16_t, 32> kHighBlock = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-char16_t ToUtf16(unsigned char byte) {
-  return byte >= 0x80 && byte <= 0x9F ? kHighBlock[byte - 0x80] : static_cast<char16_t>(byte);
-}
+// Every byte's character, so that the data-file readers convert a whole file with one look-up a byte.
+constexpr std::array<char16_t, 256> kAnsiToUtf16 = [] {
+  std::array<char16_t, 256> table{};
+  for (std::size_t b = 0; b < table.size(); ++b)
+    table[b] = b >= 0x80 && b <= 0x9F ? kHighBlock[b - 0x80] : static_cast<char16_t>(b);
+  return table;
+}();
 
 char ToAnsi(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
@@ -40,9 +44,8 @@ std::string Utf16ToAnsi(std::u16string_view text) {
 }
 
 std::u16string AnsiToUtf16(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
-  for (const char byte : bytes) text += ToUtf16(static_cast<unsigned char>(byte));
+  std::u16string text(bytes.size(), u'\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) text[i] = kAnsiToUtf16[static_cast<unsigned char>(bytes[i])];
   return text;
 }
 

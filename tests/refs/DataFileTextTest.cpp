@@ -1,5 +1,7 @@
 #include "RefsFixtures.h"
 #include "platform/core/Services.h"
+#include "platform/core/SystemServices.h"
+#include "platform/core/XdgFolders.h"
 #include "refs/DataFileText.h"
 #include "refs/DataFolder.h"
 
@@ -39,6 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"MarkThenZeroCharacterFails", "\xFF\xFE\0\0" "A\0"s, std::nullopt},
         BytesCase{"MarkThenZeroByteOfAnotherCharacterReads", "\xFF\xFE\0A"s, u"\u4100"},
         BytesCase{"ZeroCharacterEndsUtf16Text", Utf16Le(u"ab"s + u'\0' + u"cd"), u"ab"},
+        BytesCase{"ZeroCharacterFarInEndsUtf16Text", Utf16Le(u"\u0100\u0001\u8000\uFF00\u00FFabc"s + u'\0' + u"d"),
+                  u"\u0100\u0001\u8000\uFF00\u00FFabc"},
+        BytesCase{"CharactersWithAZeroByteDoNotEndTheText", Utf16Le(u"\u0100\u0200\u0001\u0300\u0400\u0500\u0600\u0700\u0800"),
+                  u"\u0100\u0200\u0001\u0300\u0400\u0500\u0600\u0700\u0800"},
         BytesCase{"ZeroByteEndsAnsiText", "ab\0cd"s, u"ab"},
         BytesCase{"MarkAloneIsEmpty", "\xFF\xFE"s, u""},
         BytesCase{"MarkAndOneByteIsEmpty", "\xFF\xFE" "A"s, u""},
@@ -77,6 +83,12 @@ TEST(DataFolder, IsTheProgramFolder) {
   test::ProgramFolderScope scope(folder);
   EXPECT_EQ(DataFolder(), folder);
   EXPECT_EQ(DataFilePath(u"Countries.dat"), folder / "Countries.dat");
+}
+
+TEST(DataFolder, IsTheFolderOfTheRunningProgramWithTheRealService) {
+  platform::XdgFolders folders;
+  platform::ScopedCoreServices scope({.folders = &folders});
+  EXPECT_EQ(DataFilePath(u"Euro.dat"), std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Euro.dat");
 }
 
 TEST(DataFolder, UnknownWithoutTheFoldersService) {

@@ -1,7 +1,7 @@
 #include "RefsFixtures.h"
 
 #include "TestEnvironment.h"
-#include "platform/core/Services.h"
+#include "platform/core/Utf8.h"
 #include "refs/Anniversaries.h"
 #include "refs/CareLabels.h"
 #include "refs/CurrencyList.h"
@@ -43,15 +43,6 @@ std::filesystem::path WriteFile(const std::filesystem::path& folder, std::string
   return path;
 }
 
-ProgramFolderScope::ProgramFolderScope(std::filesystem::path folder)
-    : folder_(std::move(folder)), previous_(platform::Core().folders) {
-  platform::Core().folders = this;
-}
-
-ProgramFolderScope::~ProgramFolderScope() { platform::Core().folders = previous_; }
-
-std::filesystem::path ProgramFolderScope::ApplicationData(bool) { return mx::test::TemporaryHome() / ".local/share"; }
-
 }  // namespace mx::refs::test
 
 namespace mx::refs {
@@ -60,29 +51,14 @@ namespace {
 
 // Quoted UTF-8, tabs and line ends shown as escapes.
 std::string Quoted(std::u16string_view text) {
+  std::optional<std::string> utf8 = platform::Utf16ToUtf8(text);
+  if (!utf8) return "<text with a broken surrogate>";
   std::string out = "\"";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    }
-    if (c == U'\t') out += "\\t";
-    else if (c == U'\r') out += "\\r";
-    else if (c == U'\n') out += "\\n";
-    else if (c < 0x80) out += static_cast<char>(c);
-    else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+  for (char c : *utf8) {
+    if (c == '\t') out += "\\t";
+    else if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else out += c;
   }
   return out + "\"";
 }

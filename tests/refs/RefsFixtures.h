@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Folders.h"
+#include "platform/core/SystemServices.h"
 
 #include <filesystem>
 #include <ostream>
@@ -22,14 +23,14 @@ std::filesystem::path WriteFile(const std::filesystem::path& folder, std::string
 // Makes folder the program's folder while it lives, and puts back the service it found.
 class ProgramFolderScope : public platform::Folders {
  public:
-  explicit ProgramFolderScope(std::filesystem::path folder);
-  ~ProgramFolderScope() override;
-  std::filesystem::path ApplicationData(bool create) override;
+  explicit ProgramFolderScope(std::filesystem::path folder)
+      : folder_(std::move(folder)), installed_({.folders = this}) {}
+  std::filesystem::path ApplicationData(bool) override { return folder_ / "user"; }
   std::filesystem::path ProgramFolder() override { return folder_; }
 
  private:
   std::filesystem::path folder_;
-  platform::Folders* previous_;
+  platform::ScopedCoreServices installed_;
 };
 
 }  // namespace mx::refs::test

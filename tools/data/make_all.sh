@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Writes every derived data file in data/ again from the installed Debian packages (iso-codes,
+# python3-phonenumbers) and the tables in these scripts. Run after a package update, look at the
+# diff, and commit the files with data/SOURCES.md brought up to date.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+"$python" "$here/make_currency_lists.py"
+"$python" "$here/make_country_lists.py"
+"$python" "$here/make_city_area.py"
+"$python" "$here/make_emergency_numbers.py"
+"$python" "$here/make_tables.py"

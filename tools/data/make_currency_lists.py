@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+"""Writes CurrencyCode.dat and Euro.dat.
+
+The current currencies and their names come from Debian's iso-codes (ISO 4217). Codes that ISO has
+withdrawn but that the program still needs (the former euro-area currencies of the euro screen, and
+any code of the installed rates file that is no longer current) carry their ISO 4217 names from the
+list of historic denominations, written here by hand.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from datafile import DATA, DataError, write_ansi_lines  # noqa: E402
+
+ISO_4217 = '/usr/share/iso-codes/json/iso_4217.json'
+
+# Fund codes, precious metals, bond-market units, testing and "no currency" codes: no traveller pays with them.
+NOT_CASH = {
+    'BOV', 'CHE', 'CHW', 'CLF', 'COU', 'MXV', 'USN', 'UYI', 'UYW',
+    'XAG', 'XAU', 'XPD', 'XPT', 'XBA', 'XBB', 'XBC', 'XBD', 'XDR', 'XSU', 'XTS', 'XUA', 'XXX',
+}
+
+# The euro screen's currencies, in the order of its fixed-rate table, with their ISO 4217 names.
+EURO_TABLE = [
+    ('EUR', None),  # current: named by iso-codes
+    ('ATS', 'Schilling'),
+    ('BEF', 'Belgian Franc'),
+    ('EEK', 'Kroon'),
+    ('FIM', 'Markka'),
+    ('FRF', 'French Franc'),
+    ('DEM', 'Deutsche Mark'),
+    ('GRD', 'Drachma'),
+    ('IEP', 'Irish Pound'),
+    ('ITL', 'Italian Lira'),
+    ('LUF', 'Luxembourg Franc'),
+    ('NLG', 'Netherlands Guilder'),
+    ('PTE', 'Portuguese Escudo'),
+    ('ESP', 'Spanish Peseta'),
+    ('SIT', 'Tolar'),
+    ('SKK', 'Slovak Koruna'),
+]
+
+# Withdrawn codes that the installed rates file (April 2014) still quotes.
+WITHDRAWN_IN_RATES = {
+    'VEF': 'Bolívar Fuerte',
+}
+
+
+def rates_file_codes(path):
+    """The codes the program reads rates for: line 8 and every line from 12 on, field 2."""
+    with open(path, 'rb') as f:
+        text = f.read().replace(b'\0', b'0').decode('cp1252')
+    lines = [line for line in text.replace('\r', '\n').split('\n') if line]
+    codes = []
+    for number, line in enumerate(lines, 1):
+        if number == 8 or number >= 12:
+            fields = [field.strip() for field in line.split(',') if field]
+            if len(fields) >= 2:
+                codes.append(fields[1])
+    return codes
+
+
+def main():
+    with open(ISO_4217, encoding='utf-8') as f:
+        current = {e['alpha_3']: e['name'] for e in json.load(f)['4217']}
+
+    names = {code: name for code, name in current.items() if code not in NOT_CASH}
+    for code, name in EURO_TABLE:
+        if name is None:
+            continue
+        if code in current:
+            raise DataError(f'{code} is current again: take its name from iso-codes')
+        names[code] = name
+
+    for code in rates_file_codes(os.path.join(DATA, 'exchange_eng.csv')):
+        if code in names:
+            continue
+        if code in WITHDRAWN_IN_RATES and code not in current:
+            names[code] = WITHDRAWN_IN_RATES[code]
+        else:
+            raise DataError(f'the rates file quotes {code}, which has no name here')
+
+    write_ansi_lines('CurrencyCode.dat', [f'{code}\t{names[code]}' for code in sorted(names)])
+    write_ansi_lines('Euro.dat', [f'{code}\t{names[code]}' for code, _ in EURO_TABLE])
+
+
+if __name__ == '__main__':
+    main()
