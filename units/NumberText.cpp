@@ -1,6 +1,7 @@
 #include "units/NumberText.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "app/settings/SettingsStore.h"
@@ -62,25 +63,20 @@ std::u16string FormatResult(double value, int deciSize, bool groupDigits,
   const FixedText fixed(value, unlimited ? kUnlimitedDigits : 2 * deciSize, unlimited);
   if (!groupDigits) return fixed.Widened();
 
+  // With unlimited digits a positive value with a fraction keeps every digit of its C text: the
+  // fraction is formatted to exactly its own digits, so no rounding can carry into the integer
+  // digits, and the locale's decimal separator joins them. Others show the locale's eight digits.
   const std::string_view text = fixed.view();
-  const platform::NumberFormatSpec format =
-      platform::ExplicitNumberFormat(locale, unlimited ? kUnlimitedGroupedDigits : 2 * deciSize);
   double integerPart = 0;
-  if (unlimited && std::modf(value, &integerPart) > 0) {
-    // A positive value with a fraction keeps every digit of its C text: its integer digits are
-    // grouped on their own (so no rounding of the fraction can carry into them) and joined to its
-    // fraction with the locale's decimal separator.
-    const std::size_t point = text.find('.');
-    auto grouped = platform::FormatNumber(text.substr(0, point + 1), format);
-    if (!grouped) return fixed.Widened();
-    std::u16string result = std::move(*grouped);
-    result.resize(result.size() - format.decimalSeparator.size() - kUnlimitedGroupedDigits);
-    result += format.decimalSeparator;
-    result.append(text.begin() + static_cast<std::ptrdiff_t>(point + 1), text.end());
-    return result;
-  }
+  const bool everyDigit = unlimited && std::modf(value, &integerPart) > 0;
+  const int fractionDigits = everyDigit  ? static_cast<int>(text.size() - text.find('.') - 1)
+                             : unlimited ? kUnlimitedGroupedDigits
+                                         : 2 * deciSize;
+  const platform::NumberFormatSpec format = platform::ExplicitNumberFormat(locale, fractionDigits);
   auto grouped = platform::FormatNumber(text, format);
-  return grouped ? std::move(*grouped) : fixed.Widened();
+  if (!grouped) return fixed.Widened();
+  if (everyDigit && fractionDigits == 0) *grouped += format.decimalSeparator;  // as "5." shows
+  return std::move(*grouped);
 }
 
 std::u16string FormatResult(double value) {

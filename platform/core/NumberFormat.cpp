@@ -63,6 +63,13 @@ struct GroupSizes {
   }
 };
 
+// The negative forms by negative order: what stands before and after the digits.
+struct NegativeForm {
+  std::u16string_view before;
+  std::u16string_view after;
+};
+constexpr NegativeForm kNegativeForms[] = {{u"(", u")"}, {u"-", u""}, {u"- ", u""}, {u"", u"-"}, {u"", u" -"}};
+
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Adds one unit in the last place of a run of decimal digits; true when it carries out of it.
@@ -81,7 +88,9 @@ template <typename Char>
 std::optional<std::u16string> Format(std::basic_string_view<Char> number, int fractionDigits, bool leadingZero,
                                      const Grouping& grouping, std::u16string_view decimalSeparator,
                                      std::u16string_view thousandSeparator, int negativeOrder) {
-  if (fractionDigits < 0 || negativeOrder < 0 || negativeOrder > 4) return std::nullopt;
+  if (fractionDigits < 0 || negativeOrder < 0 || negativeOrder >= static_cast<int>(std::size(kNegativeForms))) {
+    return std::nullopt;
+  }
 
   std::size_t i = 0;
   const bool negative = !number.empty() && number[0] == Char('-');
@@ -128,15 +137,11 @@ std::optional<std::u16string> Format(std::basic_string_view<Char> number, int fr
     left -= size;
     ++separators;
   }
-  const std::size_t integerChars = integerLength > 0 ? integerLength + separators * thousandSeparator.size()
-                                   : leadingZero || shownFraction == 0 ? 1
-                                                                       : 0;
-  const std::u16string_view prefix = !negative ? u"" : negativeOrder == 0 ? u"(" : negativeOrder == 1 ? u"-"
-                                                   : negativeOrder == 2   ? u"- "
-                                                                          : u"";
-  const std::u16string_view suffix = !negative ? u"" : negativeOrder == 0 ? u")" : negativeOrder == 3 ? u"-"
-                                                   : negativeOrder == 4   ? u" -"
-                                                                          : u"";
+  std::size_t integerChars = integerLength + separators * thousandSeparator.size();
+  if (integerLength == 0 && (leadingZero || shownFraction == 0)) integerChars = 1;  // a lone "0"
+  const NegativeForm form = negative ? kNegativeForms[negativeOrder] : NegativeForm{};
+  const std::u16string_view prefix = form.before;
+  const std::u16string_view suffix = form.after;
   const std::size_t fractionChars = shownFraction > 0 ? decimalSeparator.size() + shownFraction : 0;
 
   std::u16string text(prefix.size() + integerChars + fractionChars + suffix.size(), u'0');
