@@ -7,6 +7,7 @@
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 
+#include <QHeaderView>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -36,6 +37,9 @@ void GradientList::SetUp() {
   if (themed_) style |= platform::ListViewControl::kThemed;
   list_.SetExtendedStyle(style);
   list_.InsertColumn(0, u"", ScreenWidth(list_) - platform::VerticalScrollBarWidth());
+  // The column then follows the visible width, with or without a vertical scroll bar, so the
+  // selection marks the whole row and the list never scrolls sideways.
+  list_.header()->setStretchLastSection(true);
   if (!themed_) {
     list_.SetRowPainter(
         [this](QPainter& painter, const platform::ListRowPaint& row) { return PaintRow(painter, row); });
@@ -59,18 +63,16 @@ void GradientList::SetRowImages(const platform::ImageList& icons) {
 void GradientList::SetRowIcon(const QPixmap& icon) {
   rowIcon_ = icon;
   rowImageSize_ = QSize(platform::SmallIconSize(), platform::SmallIconSize());
-  if (!themed_) SetRowHeightFor(rowImageSize_);
-}
-
-void GradientList::SetRowSpacingWithoutIcon() {
-  if (!themed_) SetRowHeightFor(QSize(0, platform::SmallIconSize()));
-}
-
-void GradientList::FitColumnToWidth() {
-  if (list_.ColumnCount() > 0) {
-    list_.SetColumnWidth(0, list_.width() - platform::VerticalScrollBarWidth());
+  if (themed_) {
+    SetRowSpacingWithoutIcon();
+  } else {
+    SetRowHeightFor(rowImageSize_);
   }
 }
+
+// The themed list paints its rows itself, without the theme's own row spacing here: a blank
+// image list without width gives them the height of the unthemed rows and indents nothing.
+void GradientList::SetRowSpacingWithoutIcon() { SetRowHeightFor(QSize(0, platform::SmallIconSize())); }
 
 void GradientList::SelectRow(int row) {
   list_.SetSelection(row);

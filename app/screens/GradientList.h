@@ -31,17 +31,14 @@ class GradientList {
   // One icon per row, by the row's image index: on a themed platform the list shows them
   // itself; otherwise rows are made taller than the icons and the icons are painted here.
   void SetRowImages(const platform::ImageList& icons);
-  // One icon for every row, drawn at the small-icon size; rows get room around it when not
-  // themed.
+  // One icon for every row, drawn at the small-icon size when not themed; rows get room
+  // around it.
   void SetRowIcon(const QPixmap& icon);
-  // No icon; rows as tall as a small icon and its margins when not themed.
+  // No icon; rows as tall as a small icon and its margins.
   void SetRowSpacingWithoutIcon();
 
   void SetPaintedColumns(int columns) { paintedColumns_ = columns; }
   int PaintedColumns() const { return paintedColumns_; }
-
-  // The first column follows the list's width, less a vertical scroll bar.
-  void FitColumnToWidth();
 
   // Selects and focuses the row and scrolls it into view.
   void SelectRow(int row);

@@ -4,12 +4,13 @@
 #include "app/screens/ListScreens.h"
 #include "app/screens/OptionsScreen.h"
 #include "res/ResourceIds.h"
+#include "units/ui/UnitScreen.h"
 
 namespace mx {
 namespace {
 
 constexpr HomeEntry kHomeEntries[res::kHomeEntryCount] = {
-    {3200, 500, nullptr},  // unit conversion, dialog 129
+    {3200, 500, &units::OpenUnitScreen},
     {3201, 501, nullptr},  // currency conversion, dialog 106
     {3202, 502, &OpenReferencesList},
     {3203, 503, &OpenCalculationsList},

@@ -61,7 +61,6 @@ void HomeScreen::LayOut() {
   platform::ListViewControl* list = List(res::kControlList);
   if (!list || !rows_) return;
   list->setGeometry(QRect(QPoint(0, 0), ClientSize()));
-  rows_->FitColumnToWidth();
   if (list->SelectedIndex() >= 0) list->EnsureVisible(list->SelectedIndex());
 }
 

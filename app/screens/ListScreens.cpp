@@ -65,7 +65,6 @@ void EntryListScreen::LayOut() {
   if (!list || !rows_) return;
   const int top = list->geometry().top();
   list->setGeometry(0, top, ClientSize().width(), std::max(0, ClientSize().height() - top));
-  rows_->FitColumnToWidth();
   if (list->SelectedIndex() >= 0) list->EnsureVisible(list->SelectedIndex());
 }
 

@@ -63,6 +63,13 @@ struct GroupSizes {
   }
 };
 
+// The negative forms by negative order: what stands before and after the digits.
+struct NegativeForm {
+  std::u16string_view before;
+  std::u16string_view after;
+};
+constexpr NegativeForm kNegativeForms[] = {{u"(", u")"}, {u"-", u""}, {u"- ", u""}, {u"", u"-"}, {u"", u" -"}};
+
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Adds one unit in the last place of a run of decimal digits; true when it carries out of it.
@@ -77,19 +84,22 @@ bool Increment(char16_t* digits, std::size_t count) {
   return true;
 }
 
-std::optional<std::u16string> Format(std::u16string_view number, int fractionDigits, bool leadingZero,
+template <typename Char>
+std::optional<std::u16string> Format(std::basic_string_view<Char> number, int fractionDigits, bool leadingZero,
                                      const Grouping& grouping, std::u16string_view decimalSeparator,
                                      std::u16string_view thousandSeparator, int negativeOrder) {
-  if (fractionDigits < 0 || negativeOrder < 0 || negativeOrder > 4) return std::nullopt;
+  if (fractionDigits < 0 || negativeOrder < 0 || negativeOrder >= static_cast<int>(std::size(kNegativeForms))) {
+    return std::nullopt;
+  }
 
   std::size_t i = 0;
-  const bool negative = !number.empty() && number[0] == u'-';
+  const bool negative = !number.empty() && number[0] == Char('-');
   if (negative) ++i;
   const std::size_t integerStart = i;
   while (i < number.size() && IsDigit(number[i])) ++i;
-  const std::u16string_view integerDigits = number.substr(integerStart, i - integerStart);
-  std::u16string_view fraction;
-  if (i < number.size() && number[i] == u'.') {
+  const std::basic_string_view<Char> integerDigits = number.substr(integerStart, i - integerStart);
+  std::basic_string_view<Char> fraction;
+  if (i < number.size() && number[i] == Char('.')) {
     const std::size_t fractionStart = ++i;
     while (i < number.size() && IsDigit(number[i])) ++i;
     fraction = number.substr(fractionStart, i - fractionStart);
@@ -97,8 +107,8 @@ std::optional<std::u16string> Format(std::u16string_view number, int fractionDig
   if (i != number.size() || integerDigits.size() + fraction.size() == 0) return std::nullopt;
 
   const std::size_t shownFraction = static_cast<std::size_t>(fractionDigits);
-  const std::u16string_view integerKept =
-      integerDigits.substr(std::min(integerDigits.find_first_not_of(u'0'), integerDigits.size()));
+  const std::basic_string_view<Char> integerKept =
+      integerDigits.substr(std::min(integerDigits.find_first_not_of(Char('0')), integerDigits.size()));
   const std::size_t keptFraction = std::min(fraction.size(), shownFraction);
   // The shown digits, with room in front for a carry out of the rounding.
   std::size_t count = integerKept.size() + shownFraction;
@@ -113,7 +123,7 @@ std::optional<std::u16string> Format(std::u16string_view number, int fractionDig
   std::copy(integerKept.begin(), integerKept.end(), digits);
   std::copy_n(fraction.begin(), keptFraction, digits + integerKept.size());
   std::fill_n(digits + integerKept.size() + keptFraction, shownFraction - keptFraction, u'0');
-  if (fraction.size() > shownFraction && fraction[shownFraction] >= u'5' && Increment(digits, count)) {
+  if (fraction.size() > shownFraction && fraction[shownFraction] >= Char('5') && Increment(digits, count)) {
     *--digits = u'1';
     ++count;
   }
@@ -127,15 +137,11 @@ std::optional<std::u16string> Format(std::u16string_view number, int fractionDig
     left -= size;
     ++separators;
   }
-  const std::size_t integerChars = integerLength > 0 ? integerLength + separators * thousandSeparator.size()
-                                   : leadingZero || shownFraction == 0 ? 1
-                                                                       : 0;
-  const std::u16string_view prefix = !negative ? u"" : negativeOrder == 0 ? u"(" : negativeOrder == 1 ? u"-"
-                                                   : negativeOrder == 2   ? u"- "
-                                                                          : u"";
-  const std::u16string_view suffix = !negative ? u"" : negativeOrder == 0 ? u")" : negativeOrder == 3 ? u"-"
-                                                   : negativeOrder == 4   ? u" -"
-                                                                          : u"";
+  std::size_t integerChars = integerLength + separators * thousandSeparator.size();
+  if (integerLength == 0 && (leadingZero || shownFraction == 0)) integerChars = 1;  // a lone "0"
+  const NegativeForm form = negative ? kNegativeForms[negativeOrder] : NegativeForm{};
+  const std::u16string_view prefix = form.before;
+  const std::u16string_view suffix = form.after;
   const std::size_t fractionChars = shownFraction > 0 ? decimalSeparator.size() + shownFraction : 0;
 
   std::u16string text(prefix.size() + integerChars + fractionChars + suffix.size(), u'0');
@@ -168,13 +174,22 @@ std::optional<std::u16string> Format(std::u16string_view number, int fractionDig
   return text;
 }
 
-}  // namespace
-
-std::optional<std::u16string> FormatNumber(std::u16string_view number, const NumberFormatSpec& format) {
+template <typename Char>
+std::optional<std::u16string> FormatExplicitly(std::basic_string_view<Char> number, const NumberFormatSpec& format) {
   const auto grouping = GroupingOfSize(format.groupSize);
   if (!grouping) return std::nullopt;
   return Format(number, format.fractionDigits, format.leadingZero, *grouping, format.decimalSeparator,
                 format.thousandSeparator, format.negativeOrder);
+}
+
+}  // namespace
+
+std::optional<std::u16string> FormatNumber(std::u16string_view number, const NumberFormatSpec& format) {
+  return FormatExplicitly(number, format);
+}
+
+std::optional<std::u16string> FormatNumber(std::string_view number, const NumberFormatSpec& format) {
+  return FormatExplicitly(number, format);
 }
 
 std::optional<std::u16string> FormatNumber(std::u16string_view number, const LocaleNumberValues& user) {

@@ -147,7 +147,7 @@ TEST_F(ListScreens, HomeOpensTheTappedEntryAndNothingForATapBelowItsRows) {
   driver().TapBelowRows(res::kControlList);
   EXPECT_EQ(list->SelectedIndex(), -1);
   // The entries whose screens are not part of the program yet open nothing.
-  driver().TapRow(res::kControlList, 0);
+  driver().TapRow(res::kControlList, 1);
   home.Close();
 }
 
