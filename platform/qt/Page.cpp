@@ -71,6 +71,14 @@ void Page::CreateControls() {
   }
 }
 
+void Page::DestroyControls() {
+  menuBar_.reset();
+  byId_.clear();
+  for (QWidget* control : items_) delete control;
+  items_.clear();
+  created_ = false;
+}
+
 int Page::RunModal(Window* owner) {
   Device* device = Device::Current();
   if (!device || device->IsClosing()) {
@@ -109,6 +117,9 @@ void Page::Open(Window* owner) {
     result_ = IDCANCEL;
     return;
   }
+  // Like a dialog box made anew for each run, a page opened again starts from its template.
+  if (openedBefore_) DestroyControls();
+  openedBefore_ = true;
   CreateControls();
   SetOwner(owner ? owner : device->ActiveWindow());
   ended_ = false;

@@ -49,7 +49,9 @@ class Page : public Window {
   int Result() const { return result_; }
 
   // Shows the page on top of the device's stack without waiting, as the render tool and the
-  // screen tests do; Close takes it off again. RunModal is Open, the loop, then Close.
+  // screen tests do; Close takes it off again. RunModal is Open, the loop, then Close. The
+  // controls stay readable after Close; opening the page again makes them (and its menu bar)
+  // anew from the template, as a dialog box is made anew for each run.
   void Open(Window* owner = nullptr);
   void Close();
   bool IsOpen() const { return open_; }
@@ -110,6 +112,7 @@ class Page : public Window {
 
  private:
   void CreateControls();
+  void DestroyControls();
 
   int dialogId_ = 0;
   const res::DialogTemplate* template_ = nullptr;
@@ -117,6 +120,7 @@ class Page : public Window {
   std::map<int, QWidget*> byId_;
   std::unique_ptr<MenuBar> menuBar_;
   bool created_ = false;
+  bool openedBefore_ = false;
   bool open_ = false;
   bool ended_ = false;
   bool okButton_ = false;

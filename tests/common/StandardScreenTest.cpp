@@ -65,6 +65,18 @@ TEST(StandardScreen, TheTitleShowsAtMost48CharactersAndFollowsTheWindowText) {
   EXPECT_NE(screen.grab().toImage(), longer);
 }
 
+TEST(StandardScreen, AScreenOpenedAgainStartsFromItsTemplate) {
+  test::ScreenDriver driver;
+  StandardScreen screen(kDialog);
+  driver.Open(screen);
+  screen.List(1018)->InsertItem(0, u"row");
+  screen.Close();
+  EXPECT_EQ(screen.List(1018)->ItemCount(), 1);  // readable after the run
+  driver.Open(screen);
+  EXPECT_EQ(screen.ItemRect(1018).top(), screen.TitleBandHeight());  // moved down once
+  EXPECT_EQ(screen.List(1018)->ItemCount(), 0);
+}
+
 TEST(StandardScreen, WithoutABandNothingMoves) {
   test::ScreenDriver driver;
   StandardScreen screen(kDialog, StandardScreen::TitleBand::None);
