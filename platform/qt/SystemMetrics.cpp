@@ -45,13 +45,10 @@ QFont BoldSystemFont() { return PixelFont(ToQString(kDialogFontFace), 8, true); 
 
 QString LoadDialogFonts() {
   static const QString family = [] {
-    bool loaded = false;
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-      if (QFile::exists(QString::fromLatin1(file)) &&
-          QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0) {
-        loaded = true;
-      }
-    }
+    // Only the regular face: fonts-wine's tahomabd.ttf draws its "bold" at the regular weight,
+    // so bold text is made from the regular face, which keeps Tahoma's narrow metrics too.
+    const QString file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    const bool loaded = QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
     const QString tahoma = ToQString(kDialogFontFace);
     if (loaded && QFontDatabase::hasFamily(tahoma)) return tahoma;
     QFont::insertSubstitution(tahoma, QStringLiteral("DejaVu Sans"));

@@ -41,8 +41,8 @@ QFont PixelFont(const QString& face, double points, bool bold = false, bool ital
 QFont SystemFont();
 QFont BoldSystemFont();
 
-// Makes the dialog font's files known to the process; fonts-wine installs them outside
-// fontconfig's search path. DejaVu Sans stands in for Tahoma when they are missing.
+// Makes the dialog font's file known to the process; fonts-wine installs it outside
+// fontconfig's search path. DejaVu Sans stands in for Tahoma when it is missing.
 // Returns the family that dialogs are drawn with.
 QString LoadDialogFonts();
 

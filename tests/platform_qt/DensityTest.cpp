@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdlib>
 
@@ -98,6 +100,26 @@ TEST(Density, DialogFontIsTahomaWhenInstalled) {
   } else {
     EXPECT_EQ(family, QStringLiteral("DejaVu Sans"));
   }
+}
+
+int Ink(const QFont& font) {
+  QImage image(300, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(0, 0, 300, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Display Options"));
+  painter.end();
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ink += 255 - qGray(image.pixel(x, y));
+  }
+  return ink;
+}
+
+TEST(Density, BoldTextIsDrawnHeavierThanRegular) {
+  test::ScreenDriver driver;
+  EXPECT_GT(Ink(BoldSystemFont()), Ink(SystemFont()) * 5 / 4);
 }
 
 }  // namespace
