@@ -1,6 +1,7 @@
 #include "units/NumberText.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "app/settings/SettingsStore.h"
@@ -17,22 +18,33 @@ constexpr std::size_t kMostAnsiBytes = 63;     // the field's buffer holds 64 wi
 constexpr int kUnlimitedDigits = 14;           // "%.14f", trailing zeros removed
 constexpr int kUnlimitedGroupedDigits = 8;     // the grouped form of an unlimited result
 
-// The C text of "%.*f", widened: it is ASCII only.
-std::u16string FixedText(double value, int precision, bool trimZeros) {
-  char small[64];
-  std::string large;
-  char* begin = small;
-  const std::size_t bound = platform::FixedLengthBound(value, precision);
-  if (bound > sizeof small) {
-    large.resize(bound);
-    begin = large.data();
+// The C text of "%.*f", kept in place.
+class FixedText {
+ public:
+  FixedText(double value, int precision, bool trimZeros) {
+    char* begin = small_;
+    const std::size_t bound = platform::FixedLengthBound(value, precision);
+    if (bound > sizeof small_) {
+      large_.resize(bound);
+      begin = large_.data();
+    }
+    char* end = platform::FormatFixed(begin, value, precision);
+    if (trimZeros) {
+      while (end > begin && end[-1] == '0') --end;
+    }
+    text_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
   }
-  char* end = platform::FormatFixed(begin, value, precision);
-  if (trimZeros) {
-    while (end > begin && end[-1] == '0') --end;
-  }
-  return std::u16string(begin, end);
-}
+  FixedText(const FixedText&) = delete;
+  FixedText& operator=(const FixedText&) = delete;
+
+  std::string_view view() const { return text_; }
+  std::u16string Widened() const { return std::u16string(text_.begin(), text_.end()); }
+
+ private:
+  char small_[400];  // every double at the precisions results use
+  std::string large_;
+  std::string_view text_;
+};
 
 }  // namespace
 
@@ -48,26 +60,23 @@ std::u16string FormatResult(double value, int deciSize, bool groupDigits,
   if (std::isinf(value)) return value > 0 ? u"Infinity" : u"-Infinity";
 
   const bool unlimited = deciSize < 1;
-  const std::u16string text = unlimited ? FixedText(value, kUnlimitedDigits, true)
-                                        : FixedText(value, 2 * deciSize, false);
-  if (!groupDigits) return text;
+  const FixedText fixed(value, unlimited ? kUnlimitedDigits : 2 * deciSize, unlimited);
+  if (!groupDigits) return fixed.Widened();
 
-  const platform::NumberFormatSpec format =
-      platform::ExplicitNumberFormat(locale, unlimited ? kUnlimitedGroupedDigits : 2 * deciSize);
+  // With unlimited digits a positive value with a fraction keeps every digit of its C text: the
+  // fraction is formatted to exactly its own digits, so no rounding can carry into the integer
+  // digits, and the locale's decimal separator joins them. Others show the locale's eight digits.
+  const std::string_view text = fixed.view();
   double integerPart = 0;
-  if (unlimited && std::modf(value, &integerPart) > 0) {
-    // A positive value with a fraction keeps every digit of its C text: its integer digits are
-    // grouped on their own (so no rounding of the fraction can carry into them) and joined to its
-    // fraction with the locale's decimal separator.
-    const std::size_t point = text.find(u'.');
-    const auto grouped = platform::FormatNumber(std::u16string_view(text).substr(0, point + 1), format);
-    if (!grouped) return text;
-    const std::size_t fractionLength = format.decimalSeparator.size() + kUnlimitedGroupedDigits;
-    return grouped->substr(0, grouped->size() - fractionLength) + format.decimalSeparator +
-           text.substr(point + 1);
-  }
+  const bool everyDigit = unlimited && std::modf(value, &integerPart) > 0;
+  const int fractionDigits = everyDigit  ? static_cast<int>(text.size() - text.find('.') - 1)
+                             : unlimited ? kUnlimitedGroupedDigits
+                                         : 2 * deciSize;
+  const platform::NumberFormatSpec format = platform::ExplicitNumberFormat(locale, fractionDigits);
   auto grouped = platform::FormatNumber(text, format);
-  return grouped ? std::move(*grouped) : text;
+  if (!grouped) return fixed.Widened();
+  if (everyDigit && fractionDigits == 0) *grouped += format.decimalSeparator;  // as "5." shows
+  return std::move(*grouped);
 }
 
 std::u16string FormatResult(double value) {

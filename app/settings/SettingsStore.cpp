@@ -57,6 +57,29 @@ void WriteText(Registry& registry, RegKey key, std::u16string_view name, const C
   registry.SetValue(key, name, ValueType::Text, field, kTextBytes);
 }
 
+// The steps of a save, through the main key opened by the caller, which it closes.
+void WriteRecord(Registry& registry, RegKey key, const SettingsStore& s) {
+  registry.WriteDword(key, u"BoldFont", s.BoldFont ? 1 : 0);
+  // FSize is signed: a negative size is stored as its 32-bit two's complement.
+  registry.WriteDword(key, u"FSize", static_cast<std::uint32_t>(static_cast<std::int32_t>(s.FSize)));
+  registry.WriteDword(key, u"Category", s.Category);
+  registry.WriteDword(key, u"DeciSize", s.DeciSize);
+  registry.WriteDword(key, u"GroupDigits", s.GroupDigits ? 1 : 0);
+  WriteText(registry, key, u"EuroSel", s.EuroSel);
+  registry.WriteDword(key, u"TipBeforeTax", s.TipBeforeTax ? 1 : 0);
+  registry.CloseKey(key);
+
+  if (!registry.CreateKey(Hive::CurrentUser, kSelectionKey, key)) return;
+  for (int i = 0; i < kCategoryCount; ++i) registry.WriteDword(key, IndexedName(i), s.Selection[i]);
+  registry.CloseKey(key);
+
+  if (registry.CreateKey(Hive::CurrentUser, kMoneyKey, key)) {
+    WriteText(registry, key, u"MoneySel", s.MoneySel);
+    for (int i = 0; i < 4; ++i) WriteText(registry, key, IndexedName(i), s.MoneyAmount[i]);
+    registry.CloseKey(key);
+  }
+}
+
 }  // namespace
 
 SettingsStore& Settings() {
@@ -97,25 +120,12 @@ void SaveSettings() {
   const SettingsStore& s = Settings();
   RegKey key = 0;
   if (!registry || !registry->CreateKey(Hive::CurrentUser, kMainKey, key)) return;
-  registry->WriteDword(key, u"BoldFont", s.BoldFont ? 1 : 0);
-  // FSize is signed: a negative size is stored as its 32-bit two's complement.
-  registry->WriteDword(key, u"FSize", static_cast<std::uint32_t>(static_cast<std::int32_t>(s.FSize)));
-  registry->WriteDword(key, u"Category", s.Category);
-  registry->WriteDword(key, u"DeciSize", s.DeciSize);
-  registry->WriteDword(key, u"GroupDigits", s.GroupDigits ? 1 : 0);
-  WriteText(*registry, key, u"EuroSel", s.EuroSel);
-  registry->WriteDword(key, u"TipBeforeTax", s.TipBeforeTax ? 1 : 0);
-  registry->CloseKey(key);
-
-  if (!registry->CreateKey(Hive::CurrentUser, kSelectionKey, key)) return;
-  for (int i = 0; i < kCategoryCount; ++i) registry->WriteDword(key, IndexedName(i), s.Selection[i]);
-  registry->CloseKey(key);
-
-  if (registry->CreateKey(Hive::CurrentUser, kMoneyKey, key)) {
-    WriteText(*registry, key, u"MoneySel", s.MoneySel);
-    for (int i = 0; i < 4; ++i) WriteText(*registry, key, IndexedName(i), s.MoneyAmount[i]);
-    registry->CloseKey(key);
-  }
+  // A second handle on the main key stays open until the end, so that the hive is written once,
+  // with the whole record in it, when the last key closes.
+  RegKey wholeRecord = 0;
+  registry->OpenKey(Hive::CurrentUser, kMainKey, wholeRecord);
+  WriteRecord(*registry, key, s);
+  if (wholeRecord) registry->CloseKey(wholeRecord);
 }
 
 }  // namespace mx

@@ -52,11 +52,29 @@ Grouping GroupingOfPattern(std::u16string_view pattern) {
   return grouping;
 }
 
+// The digits of each group from the decimal separator outwards; 0 takes all that are left.
+struct GroupSizes {
+  const Grouping& grouping;
+  int next = 0;
+
+  std::size_t Next() {
+    if (next < grouping.count) return static_cast<std::size_t>(grouping.sizes[next++]);
+    return grouping.repeatLast && grouping.count > 0 ? static_cast<std::size_t>(grouping.sizes[grouping.count - 1]) : 0;
+  }
+};
+
+// The negative forms by negative order: what stands before and after the digits.
+struct NegativeForm {
+  std::u16string_view before;
+  std::u16string_view after;
+};
+constexpr NegativeForm kNegativeForms[] = {{u"(", u")"}, {u"-", u""}, {u"- ", u""}, {u"", u"-"}, {u"", u" -"}};
+
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Adds one unit in the last place of a run of decimal digits; true when it carries out of it.
-bool Increment(std::u16string& digits) {
-  for (std::size_t i = digits.size(); i-- > 0;) {
+bool Increment(char16_t* digits, std::size_t count) {
+  for (std::size_t i = count; i-- > 0;) {
     if (digits[i] != u'9') {
       ++digits[i];
       return false;
@@ -66,19 +84,22 @@ bool Increment(std::u16string& digits) {
   return true;
 }
 
-std::optional<std::u16string> Format(std::u16string_view number, int fractionDigits, bool leadingZero,
+template <typename Char>
+std::optional<std::u16string> Format(std::basic_string_view<Char> number, int fractionDigits, bool leadingZero,
                                      const Grouping& grouping, std::u16string_view decimalSeparator,
                                      std::u16string_view thousandSeparator, int negativeOrder) {
-  if (fractionDigits < 0 || negativeOrder < 0 || negativeOrder > 4) return std::nullopt;
+  if (fractionDigits < 0 || negativeOrder < 0 || negativeOrder >= static_cast<int>(std::size(kNegativeForms))) {
+    return std::nullopt;
+  }
 
   std::size_t i = 0;
-  const bool negative = !number.empty() && number[0] == u'-';
+  const bool negative = !number.empty() && number[0] == Char('-');
   if (negative) ++i;
   const std::size_t integerStart = i;
   while (i < number.size() && IsDigit(number[i])) ++i;
-  const std::u16string_view integerDigits = number.substr(integerStart, i - integerStart);
-  std::u16string_view fraction;
-  if (i < number.size() && number[i] == u'.') {
+  const std::basic_string_view<Char> integerDigits = number.substr(integerStart, i - integerStart);
+  std::basic_string_view<Char> fraction;
+  if (i < number.size() && number[i] == Char('.')) {
     const std::size_t fractionStart = ++i;
     while (i < number.size() && IsDigit(number[i])) ++i;
     fraction = number.substr(fractionStart, i - fractionStart);
@@ -86,65 +107,89 @@ std::optional<std::u16string> Format(std::u16string_view number, int fractionDig
   if (i != number.size() || integerDigits.size() + fraction.size() == 0) return std::nullopt;
 
   const std::size_t shownFraction = static_cast<std::size_t>(fractionDigits);
-  std::u16string digits(integerDigits.substr(std::min(integerDigits.find_first_not_of(u'0'),
-                                                      integerDigits.size())));
+  const std::basic_string_view<Char> integerKept =
+      integerDigits.substr(std::min(integerDigits.find_first_not_of(Char('0')), integerDigits.size()));
   const std::size_t keptFraction = std::min(fraction.size(), shownFraction);
-  digits.append(fraction.substr(0, keptFraction));
-  digits.append(shownFraction - keptFraction, u'0');
-  if (fraction.size() > shownFraction && fraction[shownFraction] >= u'5' && Increment(digits)) {
-    digits.insert(digits.begin(), u'1');
+  // The shown digits, with room in front for a carry out of the rounding.
+  std::size_t count = integerKept.size() + shownFraction;
+  char16_t local[128];
+  std::u16string large;
+  char16_t* buffer = local;
+  if (count + 1 > std::size(local)) {
+    large.resize(count + 1);
+    buffer = large.data();
   }
-  const std::size_t integerLength = digits.size() - shownFraction;
+  char16_t* digits = buffer + 1;
+  std::copy(integerKept.begin(), integerKept.end(), digits);
+  std::copy_n(fraction.begin(), keptFraction, digits + integerKept.size());
+  std::fill_n(digits + integerKept.size() + keptFraction, shownFraction - keptFraction, u'0');
+  if (fraction.size() > shownFraction && fraction[shownFraction] >= Char('5') && Increment(digits, count)) {
+    *--digits = u'1';
+    ++count;
+  }
+  const std::size_t integerLength = count - shownFraction;
 
-  std::u16string text;
-  text.reserve(digits.size() + digits.size() / 2 * thousandSeparator.size() + decimalSeparator.size() + 4);
-  if (negative) {
-    if (negativeOrder == 0) text += u'(';
-    if (negativeOrder == 1) text += u'-';
-    if (negativeOrder == 2) text += u"- ";
+  std::size_t separators = 0;
+  GroupSizes counted{grouping};
+  for (std::size_t left = integerLength;;) {
+    const std::size_t size = counted.Next();
+    if (size == 0 || left <= size) break;
+    left -= size;
+    ++separators;
   }
-  if (integerLength == 0) {
-    if (leadingZero || shownFraction == 0) text += u'0';
-  } else {
-    // Written from the decimal separator outwards, then turned around.
-    const std::size_t start = text.size();
-    int group = 0;
-    std::size_t groupSize = grouping.count > 0 ? static_cast<std::size_t>(grouping.sizes[0]) : 0;
-    std::size_t inGroup = 0;
-    for (std::size_t d = integerLength; d-- > 0;) {
-      if (groupSize > 0 && inGroup == groupSize) {
-        text.append(thousandSeparator.rbegin(), thousandSeparator.rend());
-        inGroup = 0;
-        if (group + 1 < grouping.count) {
-          groupSize = static_cast<std::size_t>(grouping.sizes[++group]);
-        } else if (!grouping.repeatLast) {
-          groupSize = 0;
-        }
+  std::size_t integerChars = integerLength + separators * thousandSeparator.size();
+  if (integerLength == 0 && (leadingZero || shownFraction == 0)) integerChars = 1;  // a lone "0"
+  const NegativeForm form = negative ? kNegativeForms[negativeOrder] : NegativeForm{};
+  const std::u16string_view prefix = form.before;
+  const std::u16string_view suffix = form.after;
+  const std::size_t fractionChars = shownFraction > 0 ? decimalSeparator.size() + shownFraction : 0;
+
+  std::u16string text(prefix.size() + integerChars + fractionChars + suffix.size(), u'0');
+  char16_t* out = std::copy(prefix.begin(), prefix.end(), text.data());
+  if (integerLength > 0) {
+    // Filled from the decimal separator outwards.
+    char16_t* end = out + integerChars;
+    char16_t* at = end;
+    std::size_t left = integerLength;
+    GroupSizes sizes{grouping};
+    for (;;) {
+      const std::size_t size = sizes.Next();
+      if (size == 0 || left <= size) {
+        std::copy_n(digits, left, at - left);
+        break;
       }
-      text += digits[d];
-      ++inGroup;
+      left -= size;
+      at = std::copy_backward(digits + left, digits + left + size, at);
+      at = std::copy_backward(thousandSeparator.begin(), thousandSeparator.end(), at);
     }
-    std::reverse(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
+    out = end;
+  } else {
+    out += integerChars;  // the text was made of zeros
   }
   if (shownFraction > 0) {
-    text += decimalSeparator;
-    text.append(digits, integerLength, shownFraction);
+    out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
+    out = std::copy_n(digits + integerLength, shownFraction, out);
   }
-  if (negative) {
-    if (negativeOrder == 0) text += u')';
-    if (negativeOrder == 3) text += u'-';
-    if (negativeOrder == 4) text += u" -";
-  }
+  std::copy(suffix.begin(), suffix.end(), out);
   return text;
+}
+
+template <typename Char>
+std::optional<std::u16string> FormatExplicitly(std::basic_string_view<Char> number, const NumberFormatSpec& format) {
+  const auto grouping = GroupingOfSize(format.groupSize);
+  if (!grouping) return std::nullopt;
+  return Format(number, format.fractionDigits, format.leadingZero, *grouping, format.decimalSeparator,
+                format.thousandSeparator, format.negativeOrder);
 }
 
 }  // namespace
 
 std::optional<std::u16string> FormatNumber(std::u16string_view number, const NumberFormatSpec& format) {
-  const auto grouping = GroupingOfSize(format.groupSize);
-  if (!grouping) return std::nullopt;
-  return Format(number, format.fractionDigits, format.leadingZero, *grouping, format.decimalSeparator,
-                format.thousandSeparator, format.negativeOrder);
+  return FormatExplicitly(number, format);
+}
+
+std::optional<std::u16string> FormatNumber(std::string_view number, const NumberFormatSpec& format) {
+  return FormatExplicitly(number, format);
 }
 
 std::optional<std::u16string> FormatNumber(std::u16string_view number, const LocaleNumberValues& user) {

@@ -30,6 +30,8 @@ struct NumberFormatSpec {
 // integer part are dropped. The sign of the text is kept even when every shown digit is 0, as the
 // C text beside it keeps it. Gives nothing for a text of any other form or a refused format.
 std::optional<std::u16string> FormatNumber(std::u16string_view number, const NumberFormatSpec& format);
+// The same for a number text in chars, as CNumber writes it.
+std::optional<std::u16string> FormatNumber(std::string_view number, const NumberFormatSpec& format);
 
 // The same in the user's default form: every field from the user's locale, the grouping with
 // its full pattern (for example "3;2;0").

@@ -18,7 +18,7 @@ using RegKey = std::uint32_t;
 
 // The current-user and machine hives. Key paths use "\" between names, as in
 // "Software\Mensurix\Selection", and compare without regard to case.
-// Changes made through a key reach the hive's file when that key is closed.
+// Changes made through a key reach the hive's file when the last open key of that hive is closed.
 class Registry {
  public:
   virtual ~Registry() = default;

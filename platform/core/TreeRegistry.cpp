@@ -39,13 +39,16 @@ void TreeRegistry::CloseKey(RegKey key) {
   const Hive hive = it->second.hive;
   opened_.erase(it);
   HiveState& state = State(hive);
-  std::vector<RegChange> changes;
   std::erase_if(state.pending, [&](auto& entry) {
     if (entry.first != key) return false;
-    changes.push_back(std::move(entry.second));
+    state.unsaved.push_back(std::move(entry.second));
     return true;
   });
-  Store(hive, std::move(changes));
+  // While another key of the hive is open its owner is still writing: one file write then takes
+  // everything, so a record written through several keys lands whole or not at all.
+  for (const auto& [other, opened] : opened_)
+    if (opened.hive == hive) return;
+  Store(hive, {});
 }
 
 bool TreeRegistry::QueryValue(RegKey key, std::u16string_view name, ValueType& type,

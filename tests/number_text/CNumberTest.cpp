@@ -52,14 +52,15 @@ TEST_F(CNumberTest, FixedTextEqualsTheCLibraryOnAMillionRandomDoubles) {
 }
 
 TEST_F(CNumberTest, FixedTextOfOrdinarySizedValuesEqualsTheCLibrary) {
-  // Values a user meets, where the digits near the cut matter most.
+  // Values a user meets, from 2^-140 to 2^70 with every mantissa, at every precision up to 20:
+  // where the digits near the cut matter most.
   std::mt19937_64 random(7);
-  std::uniform_real_distribution<double> exponent(-20, 20);
-  for (int i = 0; i < 200'000; ++i) {
-    const double value = std::pow(10.0, exponent(random)) * (i % 2 ? -1 : 1);
-    for (int precision : {2, 4, 8, 14}) {
-      ASSERT_EQ(FormatFixed(value, precision), CPrintf(value, precision)) << std::hexfloat << value;
-    }
+  std::uniform_int_distribution<std::uint64_t> exponent(1023 - 140, 1023 + 70);
+  for (int i = 0; i < 300'000; ++i) {
+    const std::uint64_t bits = (random() & 0x800F'FFFF'FFFF'FFFFull) | exponent(random) << 52;
+    const double value = std::bit_cast<double>(bits);
+    const int precision = i % 21;
+    ASSERT_EQ(FormatFixed(value, precision), CPrintf(value, precision)) << std::hexfloat << value;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/SystemServices.h"
+#include "platform/core/TreeRegistry.h"
 
 #include "TestEnvironment.h"
 
@@ -378,6 +379,35 @@ TEST_F(SettingsKeyFailure, WithoutTheSelectionKeySavingStopsBeforeTheMoneyKey) {
   ASSERT_TRUE(registry_.OpenKey(Hive::CurrentUser, kMoney, key));
   EXPECT_EQ(registry_.ReadText(key, u"MoneySel"), u"GBP");
   registry_.CloseKey(key);
+}
+
+// Counts the times a hive is made lasting: one save of the record must be one write of the hive,
+// so that a crash leaves either the old record or the new one, never a mix of the two.
+class CountingRegistry : public platform::TreeRegistry {
+ public:
+  int writes = 0;
+
+ protected:
+  bool Persist(Hive, const std::vector<platform::RegChange>&) override {
+    ++writes;
+    return true;
+  }
+};
+
+TEST(SettingsSave, WritesTheWholeRecordInOneWriteOfTheHive) {
+  CountingRegistry registry;
+  platform::ScopedCoreServices services{{.registry = &registry}};
+  Settings() = SettingsStore{};
+  LoadSettings();
+  registry.writes = 0;
+  Settings().Selection[2] = 0x0503;
+  SaveSettings();
+  EXPECT_EQ(registry.writes, 1);
+  RegKey key = 0;
+  ASSERT_TRUE(registry.OpenKey(Hive::CurrentUser, kSelection, key));
+  EXPECT_EQ(registry.ReadDword(key, u"C2"), 0x0503u);
+  registry.CloseKey(key);
+  Settings() = SettingsStore{};
 }
 
 TEST(SettingsWithoutRegistry, LoadAndSaveDoNothing) {

@@ -6,28 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Utf8.h"
+
 namespace {
 
 using mx::units::CategoryName;
 using mx::units::CategoryTables;
 using mx::units::ConversionKind;
 
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+// Readable failures: names as UTF-8.
+std::string Utf8(std::u16string_view text) { return mx::platform::Utf16ToUtf8(text).value_or("(not UTF-16)"); }
 
 struct Row {
   const char16_t* name;

@@ -1,0 +1,41 @@
+#pragma once
+
+// The frame of an entry screen: full screen with the OK button, a title band at the top
+// showing the window text, the controls moved down below it, and the OK, Cancel, Done and
+// Cancel-menu commands ending the screen. A screen gets all of it by deriving from
+// StandardScreen and naming it as the base of its message map; a screen that handles
+// WM_INITDIALOG or WM_PAINT itself calls OnInitDialog or OnPaint of this class first.
+
+#include "platform/qt/Page.h"
+
+namespace mx {
+
+class StandardScreen : public platform::Page {
+ public:
+  enum class TitleBand { Shown, None };
+
+  explicit StandardScreen(int dialogId, TitleBand band = TitleBand::Shown);
+  explicit StandardScreen(const res::DialogTemplate& dialog, TitleBand band = TitleBand::Shown);
+
+  // scaled(24), or 0 for a screen without a band.
+  int TitleBandHeight() const;
+
+  // The title band's text is the window text, at most this many characters.
+  static constexpr int kMaxTitleLength = 48;
+
+  MX_MESSAGE_MAP(StandardScreen, platform::Page)
+
+ protected:
+  void OnInitDialog(platform::Message& m);
+  void OnPaint(platform::Message& m);
+  void OnSettingChange(platform::Message& m);
+  void OnOk();
+  void OnCancel();
+  void OnDone();
+  void OnMenuCancel();
+
+ private:
+  TitleBand band_;
+};
+
+}  // namespace mx

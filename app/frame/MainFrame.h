@@ -1,0 +1,49 @@
+#pragma once
+
+// The program's frame: a hidden window that owns the settings' load and save and the home
+// screen. As soon as it exists it opens the home screen; when the home screen ends, it closes
+// and the program ends with exit code 1.
+
+#include "app/frame/AcceleratorFilter.h"
+#include "app/frame/MessageLoop.h"
+#include "platform/qt/Window.h"
+
+#include <memory>
+
+namespace mx {
+
+class MainFrame : public platform::Window, public IdleHandler {
+ public:
+  static constexpr int kExitCode = 1;
+
+  explicit MainFrame(MessageLoop& loop);
+  ~MainFrame() override;
+
+  // Creation: loads the settings, takes its name, joins the message loop, asks for the home
+  // screen and comes forward.
+  void Create();
+  // The frame's accelerators, translated for it by the loop.
+  void LoadAccelerators(int tableId);
+
+  bool IsDestroyed() const { return destroyed_; }
+
+  void OnIdle() override {}
+
+  MX_MESSAGE_MAP(MainFrame, platform::Window)
+
+  void OnShowHome(platform::Message& m);
+  void OnHelp(platform::Message& m);
+  void OnExit();
+  void OnAbout();
+  void OnClose(platform::Message& m);
+  void OnCopyData(platform::Message& m);
+
+ private:
+  void Destroy();
+
+  MessageLoop& loop_;
+  std::unique_ptr<AcceleratorFilter> accelerators_;
+  bool destroyed_ = false;
+};
+
+}  // namespace mx

@@ -1,0 +1,84 @@
+#include "app/frame/ProgramEntry.h"
+
+#include "app/frame/InstanceListener.h"
+#include "app/frame/MainFrame.h"
+#include "app/frame/MessageLoop.h"
+#include "app/frame/ResourceIcons.h"
+#include "app/frame/StartupProbe.h"
+#include "platform/core/InstanceChannel.h"
+#include "platform/core/SystemServices.h"
+#include "platform/qt/DesktopServices.h"
+#include "platform/qt/Device.h"
+#include "platform/qt/Text.h"
+#include "res/ResourceIds.h"
+#include "res/ResourceTypes.h"
+
+#include <QApplication>
+
+#include <cerrno>
+
+namespace mx {
+namespace {
+
+// The system's error codes for a guard that failed.
+constexpr int kGeneralError = static_cast<int>(0x80004005u);
+constexpr int kInvalidArgument = static_cast<int>(0x80070057u);
+// A previous instance was brought forward.
+constexpr int kActivatedPrevious = 1;
+
+std::u16string CommandLineOf(int argc, char** argv) {
+  QString line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += QLatin1Char(' ');
+    line += QString::fromLocal8Bit(argv[i]);
+  }
+  return platform::ToU16(line);
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  // Only one instance runs: a second start brings the first forward and ends before anything
+  // else is made.
+  const std::u16string_view className = res::LoadString(res::kStringProgramName);
+  if (className.empty()) return kGeneralError;
+  platform::InstanceStart instance = platform::StartSingleInstance(className, CommandLineOf(argc, argv));
+  switch (instance.outcome) {
+    case platform::InstanceStartOutcome::Activated:
+      return kActivatedPrevious;
+    case platform::InstanceStartOutcome::Failed:
+      return instance.error == EINVAL ? kInvalidArgument : kGeneralError;
+    case platform::InstanceStartOutcome::First:
+    case platform::InstanceStartOutcome::Unanswered:
+      break;
+  }
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(platform::ToQString(className));
+  // The program ends through its home screen only.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  // The system's services: registry hives, folders and version record, then the shell's.
+  platform::SystemServices system;
+  platform::InstallDesktopServices();
+  platform::PrepareDeviceApplication();
+  InstallResourceIcons();
+
+  MessageLoop loop;
+  platform::Device device;
+  device.setWindowTitle(QStringLiteral("Mensurix"));
+  const QIcon programIcon = ResourceIcon(res::kIconProgram);
+  device.setWindowIcon(programIcon);
+  QApplication::setWindowIcon(programIcon);
+
+  MainFrame frame(loop);
+  InstanceListener listener(std::move(instance.channel), frame);
+  frame.Create();
+  frame.LoadAccelerators(res::kAcceleratorsFrame);
+  ArmStartupProbe();
+
+  device.show();
+  return loop.Run();
+}
+
+}  // namespace mx

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+namespace mx {
+
+// The icon of a resource id, drawn afresh from its SVG at every size it is asked for.
+QIcon ResourceIcon(int iconId);
+
+// Makes ResourceIcon the icon loader of the device shell.
+void InstallResourceIcons();
+
+}  // namespace mx

@@ -1,0 +1,3 @@
+#include "app/frame/ProgramEntry.h"
+
+int main(int argc, char** argv) { return mx::RunProgram(argc, argv); }

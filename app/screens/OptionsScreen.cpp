@@ -1,0 +1,73 @@
+#include "app/screens/OptionsScreen.h"
+
+#include "app/common/ScreenFont.h"
+#include "app/common/ScreenServices.h"
+#include "app/settings/SettingsStore.h"
+#include "res/ResourceIds.h"
+#include "res/ResourceTypes.h"
+
+namespace mx {
+
+using platform::Message;
+
+OptionsScreen::OptionsScreen() : Page(res::kDialogOptions) {}
+
+std::span<const platform::MessageEntry<OptionsScreen>> OptionsScreen::Messages() {
+  static constexpr platform::MessageEntry<OptionsScreen> kMessages[] = {
+      platform::OnMessage(platform::WM_INITDIALOG, &OptionsScreen::OnInitDialog),
+      platform::OnMessage(platform::WM_CTLCOLORSTATIC, &OptionsScreen::OnLabelColors),
+      platform::OnMessage(platform::WM_HELP, &OptionsScreen::OnHelp),
+      platform::OnCommand(platform::IDOK, &OptionsScreen::OnLeave),
+      platform::OnCommand(platform::IDCANCEL, &OptionsScreen::OnLeave),
+  };
+  return kMessages;
+}
+
+void OptionsScreen::OnInitDialog(Message&) {
+  ShowFullScreen(true);
+  CreateMenuBar(*this);
+  headingFont_ = CreateScreenFont(u"Tahoma", 80, true, false);
+
+  const SettingsStore& settings = Settings();
+  if (platform::ComboControl* places = Combo(res::kControlDecimalPlaces)) {
+    for (int choice = 0; choice < res::kDecimalPlacesChoices; ++choice) {
+      places->AddString(res::LoadString(res::kStringDecimalPlacesFirst + choice));
+    }
+    // A stored value outside the choices leaves the box without a selection.
+    places->SetSelectedIndex(settings.DeciSize < res::kDecimalPlacesChoices ? settings.DeciSize : -1);
+  }
+  if (platform::CheckBoxControl* grouping = CheckBox(res::kControlDigitGrouping)) {
+    grouping->SetChecked(settings.GroupDigits);
+  }
+}
+
+void OptionsScreen::OnLabelColors(Message& m) {
+  if (m.id != res::kControlOptionsHeading) {
+    m.handled = false;
+    return;
+  }
+  if (auto* colors = m.Data<platform::ControlColors>()) colors->font = headingFont_;
+}
+
+void OptionsScreen::OnHelp(Message&) { ShowHelp(u"#options"); }
+
+// There is no cancel: Done, the Escape key and the device closing all keep what is shown. With
+// no decimal-places entry selected (a stored value outside the choices) that value stays.
+void OptionsScreen::OnLeave() {
+  SettingsStore& settings = Settings();
+  if (platform::ComboControl* places = Combo(res::kControlDecimalPlaces)) {
+    const int selected = places->SelectedIndex();
+    if (selected >= 0) settings.DeciSize = static_cast<std::uint16_t>(selected);
+  }
+  if (platform::CheckBoxControl* grouping = CheckBox(res::kControlDigitGrouping)) {
+    settings.GroupDigits = grouping->IsChecked();
+  }
+  EndDialog(platform::IDOK);
+}
+
+void OpenOptionsScreen() {
+  OptionsScreen screen;
+  screen.RunModal();
+}
+
+}  // namespace mx

@@ -1,0 +1,29 @@
+#pragma once
+
+// How numbers are displayed: digit grouping and the number of decimal places. Leaving the
+// screen always takes over what it shows.
+
+#include "platform/qt/Page.h"
+
+#include <QFont>
+
+namespace mx {
+
+class OptionsScreen : public platform::Page {
+ public:
+  OptionsScreen();
+
+  MX_MESSAGE_MAP(OptionsScreen, platform::Page)
+
+  void OnInitDialog(platform::Message& m);
+  void OnLabelColors(platform::Message& m);
+  void OnHelp(platform::Message& m);
+  void OnLeave();
+
+ private:
+  QFont headingFont_;
+};
+
+void OpenOptionsScreen();
+
+}  // namespace mx

@@ -1,0 +1,38 @@
+#pragma once
+
+// The screen's logical density in dots per inch, read once and kept, and the program's scaling
+// of sizes designed for 96 dpi.
+
+namespace mx::platform {
+
+struct Density {
+  int x = 96;
+  int y = 96;
+  bool operator==(const Density&) const = default;
+};
+
+// scaled(n) for one axis: n x dpi / 96 rounded to the nearest integer, halves away from zero.
+constexpr int ScaleBy(int n, int dpi) {
+  const long long product = static_cast<long long>(n) * dpi;
+  return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
+}
+
+// The density of the device screen. On first use it is read from, in this order: the
+// environment variable MX_DPI ("96", "128", "131" or "192"), the current user's registry value
+// "Software\Mensurix\Device" "Dpi" (a DWORD of the same four values), and the logical density
+// of the desktop's primary screen. Any other forced value is ignored.
+const Density& ScreenDensity();
+
+// Replaces the kept density; for the render tool and tests, before any screen is built.
+void OverrideScreenDensity(Density density);
+// Forgets the kept density: the next use reads it again.
+void ForgetScreenDensity();
+
+// The horizontal density for x positions and widths, the vertical one for y and heights.
+inline int ScaledX(int n) { return ScaleBy(n, ScreenDensity().x); }
+inline int ScaledY(int n) { return ScaleBy(n, ScreenDensity().y); }
+
+// True when the density is one of the four the device screens come in.
+constexpr bool IsDeviceDensity(int dpi) { return dpi == 96 || dpi == 128 || dpi == 131 || dpi == 192; }
+
+}  // namespace mx::platform

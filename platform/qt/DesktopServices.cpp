@@ -1,0 +1,160 @@
+#include "platform/qt/DesktopServices.h"
+
+#include "platform/qt/Density.h"
+#include "platform/qt/Device.h"
+#include "platform/qt/Messages.h"
+#include "platform/qt/ShellServices.h"
+#include "platform/qt/SystemMetrics.h"
+#include "platform/qt/Text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QProxyStyle>
+#include <QStandardPaths>
+#include <QStyleFactory>
+#include <QUrl>
+
+namespace mx::platform {
+namespace {
+
+class DesktopClipboard : public Clipboard {
+ public:
+  bool HasUnicodeText() override {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+  }
+  std::u16string GetText() override { return ToU16(QGuiApplication::clipboard()->text()); }
+  void SetText(std::u16string_view text) override { QGuiApplication::clipboard()->setText(ToQString(text)); }
+};
+
+class DesktopBeeper : public Beeper {
+ public:
+  void WarningBeep() override { QApplication::beep(); }
+};
+
+class DesktopWaitCursor : public WaitCursor {
+ public:
+  void Show() override { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  void Hide() override { QGuiApplication::restoreOverrideCursor(); }
+};
+
+class DesktopMessageBoxes : public MessageBoxes {
+ public:
+  int Show(std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
+           MessageBoxButtons buttons) override {
+    QMessageBox box(Device::Current());
+    box.setWindowTitle(ToQString(caption));
+    box.setText(ToQString(text));
+    box.setIcon(ToQtIcon(icon));
+    struct Choice {
+      QMessageBox::StandardButton button;
+      int command;
+    };
+    std::vector<Choice> choices;
+    switch (buttons) {
+      case MessageBoxButtons::Ok: choices = {{QMessageBox::Ok, IDOK}}; break;
+      case MessageBoxButtons::OkCancel: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+      case MessageBoxButtons::YesNo: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+      case MessageBoxButtons::YesNoCancel:
+        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+      case MessageBoxButtons::RetryCancel:
+        choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+    }
+    QMessageBox::StandardButtons standard;
+    for (const Choice& c : choices) standard |= c.button;
+    box.setStandardButtons(standard);
+    box.setDefaultButton(choices.front().button);
+    const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const Choice& c : choices) {
+      if (c.button == chosen) return c.command;
+    }
+    // Closing the box without a button is its cancel, or its only button.
+    return choices.size() == 1 ? choices.front().command : IDCANCEL;
+  }
+
+ private:
+  static QMessageBox::Icon ToQtIcon(MessageBoxIcon icon) {
+    switch (icon) {
+      case MessageBoxIcon::None: return QMessageBox::NoIcon;
+      case MessageBoxIcon::Information: return QMessageBox::Information;
+      case MessageBoxIcon::Warning: return QMessageBox::Warning;
+      case MessageBoxIcon::Error: return QMessageBox::Critical;
+      case MessageBoxIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+  }
+};
+
+class DesktopShellOpener : public ShellOpener {
+ public:
+  bool Open(std::u16string_view target) override {
+    const QString text = ToQString(target);
+    const QUrl url = QUrl(text, QUrl::StrictMode);
+    // A bare path is a file; anything with a scheme (file:, http:, mailto:...) is an address.
+    const bool isAddress = url.isValid() && url.scheme().size() > 1;
+    return QDesktopServices::openUrl(isAddress ? url : QUrl::fromLocalFile(text));
+  }
+};
+
+class DesktopProcessLauncher : public ProcessLauncher {
+ public:
+  bool Start(std::u16string_view program, const std::vector<std::u16string>& arguments) override {
+    QStringList list;
+    for (const std::u16string& argument : arguments) list << ToQString(argument);
+    return QProcess::startDetached(ToQString(program), list);
+  }
+  std::u16string FindProgram(std::u16string_view name) override {
+    return ToU16(QStandardPaths::findExecutable(ToQString(name)));
+  }
+};
+
+// The device's metrics on top of Qt's Fusion look: scroll bars as wide as the system's.
+class DeviceStyle : public QProxyStyle {
+ public:
+  DeviceStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_ScrollBarExtent) return VerticalScrollBarWidth();
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
+void InstallDesktopServices() {
+  static DesktopClipboard clipboard;
+  static DesktopBeeper beeper;
+  static DesktopWaitCursor waitCursor;
+  static DesktopMessageBoxes messageBoxes;
+  static DesktopShellOpener shellOpener;
+  static DesktopProcessLauncher processes;
+  Shell() = ShellServices{.clipboard = &clipboard, .beeper = &beeper, .waitCursor = &waitCursor,
+                          .messageBoxes = &messageBoxes, .shellOpener = &shellOpener, .processes = &processes};
+}
+
+void PrepareDeviceApplication() {
+  LoadDialogFonts();
+  QApplication::setStyle(new DeviceStyle);
+  QPalette colors = QApplication::palette();
+  colors.setColor(QPalette::Window, SysColor(SystemColor::Window));
+  colors.setColor(QPalette::WindowText, SysColor(SystemColor::WindowText));
+  colors.setColor(QPalette::Base, SysColor(SystemColor::Window));
+  colors.setColor(QPalette::Text, SysColor(SystemColor::WindowText));
+  colors.setColor(QPalette::Button, SysColor(SystemColor::ButtonFace));
+  colors.setColor(QPalette::ButtonText, SysColor(SystemColor::ButtonText));
+  colors.setColor(QPalette::Highlight, SysColor(SystemColor::Highlight));
+  colors.setColor(QPalette::HighlightedText, SysColor(SystemColor::HighlightText));
+  colors.setColor(QPalette::Disabled, QPalette::Text, SysColor(SystemColor::GrayText));
+  colors.setColor(QPalette::Disabled, QPalette::WindowText, SysColor(SystemColor::GrayText));
+  colors.setColor(QPalette::Disabled, QPalette::ButtonText, SysColor(SystemColor::GrayText));
+  QApplication::setPalette(colors);
+  QApplication::setFont(SystemFont());
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace mx::platform

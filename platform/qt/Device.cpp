@@ -1,0 +1,143 @@
+#include "platform/qt/Device.h"
+
+#include "platform/qt/BarWidgets.h"
+#include "platform/qt/Density.h"
+#include "platform/qt/MenuBar.h"
+#include "platform/qt/Page.h"
+#include "platform/qt/SystemMetrics.h"
+#include "platform/qt/Text.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include <algorithm>
+
+namespace mx::platform {
+namespace {
+
+Device* g_current = nullptr;
+
+}  // namespace
+
+QSize Device::PortraitSize() { return QSize(ScaledX(240), ScaledY(320)); }
+
+Device* Device::Current() { return g_current; }
+
+Device::Device(QSize size) {
+  g_current = this;
+  setWindowTitle(QStringLiteral("Mensurix"));
+  setMinimumSize(ScaledX(120), ScaledY(120));
+  QPalette colors = palette();
+  colors.setColor(QPalette::Window, SysColor(SystemColor::Window));
+  setPalette(colors);
+  navBar_ = new NavigationBarWidget(*this);
+  pageHost_ = new QWidget(this);
+  menuArea_ = new QWidget(this);
+  emptyBar_ = new MenuBarWidget(nullptr, menuArea_);
+  resize(size);
+  LayOut();
+  RefreshBars();
+}
+
+Device::~Device() {
+  for (Page* page : pages_) {
+    page->open_ = false;
+    page->setParent(nullptr);
+  }
+  if (g_current == this) g_current = nullptr;
+}
+
+void Device::SetScreenSize(QSize size) {
+  resize(size);
+  LayOut();
+}
+
+QRect Device::PageArea() const {
+  const int top = NavigationBarHeight();
+  return QRect(0, top, width(), std::max(0, height() - top - MenuBarHeight()));
+}
+
+Window* Device::ActiveWindow() const {
+  if (!pages_.empty()) return pages_.back();
+  return frame_;
+}
+
+void Device::BringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+void Device::CloseAll() {
+  closing_ = true;
+  for (auto it = pages_.rbegin(); it != pages_.rend(); ++it) (*it)->EndDialog(IDCANCEL);
+}
+
+bool Device::IsOkShown() const { return static_cast<NavigationBarWidget*>(navBar_)->IsOkShown(); }
+
+void Device::PressOk() {
+  if (Page* top = TopPage(); top && top->HasOkButton()) top->PostCommand(IDOK);
+}
+
+void Device::Push(Page& page) {
+  if (Page* below = TopPage()) below->savedFocus_ = QApplication::focusWidget();
+  page.setParent(pageHost_);
+  page.setGeometry(QRect(QPoint(0, 0), pageHost_->size()));
+  pages_.push_back(&page);
+  page.show();
+  page.raise();
+  RefreshBars();
+}
+
+void Device::Remove(Page& page) {
+  const bool wasTop = TopPage() == &page;
+  pages_.erase(std::remove(pages_.begin(), pages_.end(), &page), pages_.end());
+  page.hide();
+  page.setParent(nullptr);
+  RefreshBars();
+  if (Page* top = TopPage(); wasTop && top) {
+    if (top->savedFocus_) top->savedFocus_->setFocus(Qt::OtherFocusReason);
+    else top->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Device::RefreshBars() {
+  auto* nav = static_cast<NavigationBarWidget*>(navBar_);
+  Page* top = TopPage();
+  QString title = top ? top->windowTitle() : QString();
+  if (title.isEmpty()) title = windowTitle();
+  nav->SetTitle(title);
+  nav->SetOkShown(top && top->HasOkButton());
+  QWidget* shown = top && top->Bar() ? top->Bar()->Widget() : emptyBar_;
+  for (QObject* child : menuArea_->children()) {
+    if (auto* bar = qobject_cast<QWidget*>(child)) bar->setVisible(bar == shown);
+  }
+  shown->setGeometry(QRect(QPoint(0, 0), menuArea_->size()));
+  shown->update();
+}
+
+void Device::LayOut() {
+  navBar_->setGeometry(0, 0, width(), NavigationBarHeight());
+  const QRect area = PageArea();
+  pageHost_->setGeometry(area);
+  menuArea_->setGeometry(0, area.bottom() + 1, width(), MenuBarHeight());
+  for (Page* page : pages_) page->setGeometry(QRect(QPoint(0, 0), area.size()));
+  for (QObject* child : menuArea_->children()) {
+    if (auto* bar = qobject_cast<QWidget*>(child)) bar->setGeometry(QRect(QPoint(0, 0), menuArea_->size()));
+  }
+}
+
+void Device::resizeEvent(QResizeEvent*) { LayOut(); }
+
+void Device::closeEvent(QCloseEvent* e) {
+  // Closing the screen ends the pages; the program ends when its first page returns.
+  if (!pages_.empty()) {
+    CloseAll();
+    e->ignore();
+    return;
+  }
+  e->accept();
+}
+
+}  // namespace mx::platform

@@ -1,0 +1,94 @@
+#pragma once
+
+// The handheld's screen: one top-level window with the navigation bar on top (the active
+// page's title and its OK button), the pages in between, and the menu bar at the bottom.
+// It starts at 240 x 320 pixels at 96 dpi, scaled with the density, and can be resized
+// freely; it is landscape when its width is at least its height. Pages are full screen and
+// stacked: the top page is the one shown; a resize reaches every page.
+
+#include <QSize>
+#include <QWidget>
+
+#include <vector>
+
+namespace mx::platform {
+
+class Page;
+class Window;
+
+// Told when a page starts or ends a modal run; the screen-test driver answers modal pages
+// through it. ModalStarted is called from inside the page's nested event loop.
+class ModalObserver {
+ public:
+  virtual ~ModalObserver() = default;
+  virtual void ModalStarted(Page& page) = 0;
+  virtual void ModalEnded(Page&) {}
+};
+
+class Device : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The screen's size in pixels at the kept density, portrait.
+  static QSize PortraitSize();
+
+  // The device screen of the process; the last one made. Null when none exists.
+  static Device* Current();
+
+  explicit Device(QSize size = PortraitSize());
+  ~Device() override;
+
+  QSize ScreenSize() const { return size(); }
+  bool IsLandscape() const { return width() >= height(); }
+  void SetScreenSize(QSize size);
+
+  // The rectangle of the pages, between the bars, in the window.
+  QRect PageArea() const;
+  QWidget* PageHost() const { return pageHost_; }
+  QWidget* NavigationBar() const { return navBar_; }
+  QWidget* MenuBarArea() const { return menuArea_; }
+
+  Page* TopPage() const { return pages_.empty() ? nullptr : pages_.back(); }
+  const std::vector<Page*>& Pages() const { return pages_; }
+  // The top page, or the frame when no page is open.
+  Window* ActiveWindow() const;
+  void SetFrame(Window* frame) { frame_ = frame; }
+  Window* Frame() const { return frame_; }
+
+  void SetModalObserver(ModalObserver* observer) { observer_ = observer; }
+  ModalObserver* Observer() const { return observer_; }
+
+  // Brings the window and its top page forward, as a second start of the program asks.
+  void BringToFront();
+
+  // Ends every page, the top one first, with IDCANCEL; pages run from then on end at once.
+  void CloseAll();
+  bool IsClosing() const { return closing_; }
+
+  // Shows the top page's title, OK button and menu bar.
+  void RefreshBars();
+  // Whether the navigation bar shows the OK button now; pressing it sends IDOK to the top page.
+  bool IsOkShown() const;
+  void PressOk();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  friend class Page;
+  void Push(Page& page);
+  void Remove(Page& page);
+  void LayOut();
+
+  QWidget* navBar_;
+  QWidget* pageHost_;
+  QWidget* menuArea_;
+  QWidget* emptyBar_;
+  std::vector<Page*> pages_;
+  Window* frame_ = nullptr;
+  ModalObserver* observer_ = nullptr;
+  bool closing_ = false;
+};
+
+}  // namespace mx::platform

@@ -1,0 +1,69 @@
+#include "platform/qt/Controls.h"
+
+#include "platform/qt/Density.h"
+#include "platform/qt/MessageMap.h"
+#include "platform/qt/SystemMetrics.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/Window.h"
+#include "res/ResourceTypes.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace mx::platform {
+
+LabelControl::LabelControl(Window* page, int id, std::u16string_view text, std::uint32_t style)
+    : QWidget(page), Control(page, id), text_(text), style_(style) {
+  // A label without the notify style lets taps through to its page, as the system's do.
+  if (!(style & res::kNotify)) setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LabelControl::SetText(std::u16string_view text) {
+  text_ = std::u16string(text);
+  update();
+}
+
+void LabelControl::paintEvent(QPaintEvent*) {
+  ControlColors colors{.font = font(),
+                       .text = SysColor(isEnabled() ? SystemColor::WindowText : SystemColor::GrayText),
+                       .background = SysColor(SystemColor::Window)};
+  if (OwnerPage()) {
+    Message m{.code = WM_CTLCOLORSTATIC, .id = ControlId(), .data = &colors};
+    OwnerPage()->SendMessage(m);
+  }
+  QPainter painter(this);
+  if (!colors.transparent) painter.fillRect(rect(), colors.background);
+  painter.setFont(colors.font);
+  painter.setPen(colors.text);
+  int flags = Qt::AlignTop | Qt::TextWordWrap;
+  if (style_ & res::kAlignCenter) flags |= Qt::AlignHCenter;
+  else if (style_ & res::kAlignRight) flags |= Qt::AlignRight;
+  else flags |= Qt::AlignLeft;
+  painter.drawText(rect(), flags, WithoutPrefix(text_));
+}
+
+void LabelControl::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+    NotifyCommand(STN_CLICKED);
+  }
+}
+
+IconControl::IconControl(Window* page, int id, int iconId)
+    : QWidget(page), Control(page, id), iconId_(iconId), icon_(LoadIcon(iconId)) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void IconControl::SetIcon(const QIcon& icon) {
+  icon_ = icon;
+  update();
+}
+
+void IconControl::paintEvent(QPaintEvent*) {
+  if (icon_.isNull()) return;
+  // The system draws a static icon at the standard icon size from the control's corner.
+  QPainter painter(this);
+  const QSize size(ScaledX(32), ScaledY(32));
+  icon_.paint(&painter, QRect(QPoint(0, 0), size));
+}
+
+}  // namespace mx::platform

@@ -1,0 +1,167 @@
+#include "platform/qt/MenuBar.h"
+
+#include "platform/qt/BarWidgets.h"
+#include "platform/qt/Device.h"
+#include "platform/qt/Page.h"
+#include "platform/qt/Text.h"
+
+#include <QMenu>
+
+namespace mx::platform {
+namespace {
+
+void CollectStates(std::span<const res::MenuItem> items, std::map<int, bool>& states) {
+  for (const res::MenuItem& item : items) {
+    if (!item.submenu.empty()) CollectStates(item.submenu, states);
+    else if (item.command != 0) states.emplace(item.command, !item.startsDisabled);
+  }
+}
+
+QString MenuLabel(std::u16string_view text) { return WithoutPrefix(text).replace(u'&', QStringLiteral("&&")); }
+
+}  // namespace
+
+MenuBar::MenuBar(Page& page, const res::MenuBar* resource, const res::Menu* menu)
+    : page_(page), resource_(resource), menu_(menu) {
+  if (resource_) {
+    for (const res::MenuBarButton& button : resource_->buttons) {
+      const res::PopupMenu* popup = nullptr;
+      if (button.popupIndex >= 0 && menu_ && button.popupIndex < static_cast<int>(menu_->popups.size())) {
+        popup = &menu_->popups[static_cast<std::size_t>(button.popupIndex)];
+      }
+      buttons_.push_back(Button{.resource = &button, .popup = popup,
+                                .text = std::u16string(button.stringId ? res::LoadString(button.stringId)
+                                                                       : std::u16string_view())});
+      if (!popup) enabled_.emplace(button.command, !button.startsDisabled);
+    }
+  }
+  if (menu_) {
+    for (const res::PopupMenu& popup : menu_->popups) CollectStates(popup.items, enabled_);
+  }
+  QWidget* area = Device::Current() ? Device::Current()->MenuBarArea() : nullptr;
+  widget_ = new MenuBarWidget(this, area);
+  widget_->hide();
+}
+
+MenuBar::~MenuBar() {
+  delete openMenu_;
+  delete widget_;
+}
+
+std::u16string MenuBar::ButtonText(int index) const { return buttons_.at(static_cast<std::size_t>(index)).text; }
+
+int MenuBar::ButtonCommand(int index) const {
+  const Button& button = buttons_.at(static_cast<std::size_t>(index));
+  return button.popup ? 0 : button.resource->command;
+}
+
+bool MenuBar::IsDropDown(int index) const { return ButtonPopup(index) != nullptr; }
+
+const res::PopupMenu* MenuBar::ButtonPopup(int index) const {
+  return buttons_.at(static_cast<std::size_t>(index)).popup;
+}
+
+void MenuBar::SetButtonText(int index, std::u16string_view text) {
+  buttons_.at(static_cast<std::size_t>(index)).text = std::u16string(text);
+  widget_->update();
+}
+
+void MenuBar::SetButtonImage(int index, const QIcon& image) {
+  buttons_.at(static_cast<std::size_t>(index)).image = image;
+  widget_->update();
+}
+
+QIcon MenuBar::ButtonImage(int index) const { return buttons_.at(static_cast<std::size_t>(index)).image; }
+
+void MenuBar::SetButtonTooltip(int index, std::u16string_view text) {
+  buttons_.at(static_cast<std::size_t>(index)).tooltip = std::u16string(text);
+}
+
+std::u16string MenuBar::ButtonTooltip(int index) const {
+  return buttons_.at(static_cast<std::size_t>(index)).tooltip;
+}
+
+void MenuBar::EnableCommand(int command, bool enabled) {
+  const auto found = enabled_.find(command);
+  if (found == enabled_.end()) return;
+  found->second = enabled;
+  widget_->update();
+}
+
+bool MenuBar::IsCommandEnabled(int command) const {
+  const auto found = enabled_.find(command);
+  return found != enabled_.end() && found->second;
+}
+
+bool MenuBar::HasCommand(int command) const { return enabled_.contains(command); }
+
+void MenuBar::SendInitPopup(int buttonIndex, std::u16string_view text, std::span<const res::MenuItem> items,
+                            bool isSubmenu) {
+  MenuPopup popup{.bar = this, .buttonIndex = buttonIndex, .text = text, .items = items, .isSubmenu = isSubmenu};
+  Message m{.code = WM_INITMENUPOPUP, .wParam = static_cast<WParam>(buttonIndex), .data = &popup};
+  page_.SendMessage(m);
+}
+
+void MenuBar::PreparePopup(int index) {
+  const res::PopupMenu* popup = ButtonPopup(index);
+  if (popup) SendInitPopup(index, popup->text, popup->items, false);
+}
+
+QMenu* MenuBar::BuildMenu(int buttonIndex, std::u16string_view text, std::span<const res::MenuItem> items,
+                          bool isSubmenu, QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setFont(widget_->font());
+  for (const res::MenuItem& item : items) {
+    if (!item.submenu.empty()) {
+      QMenu* sub = BuildMenu(buttonIndex, item.text, item.submenu, true, menu);
+      sub->setTitle(MenuLabel(item.text));
+      menu->addMenu(sub);
+    } else if (item.command == 0 && item.text.empty()) {
+      menu->addSeparator();
+    } else {
+      QAction* action = menu->addAction(MenuLabel(item.text));
+      const int command = item.command;
+      action->setData(command);
+      QObject::connect(action, &QAction::triggered, menu, [this, command] { ChooseCommand(command); });
+    }
+  }
+  // The popup's owner may enable or disable items as it opens.
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu, buttonIndex, text, items, isSubmenu] {
+    if (isSubmenu) SendInitPopup(buttonIndex, text, items, true);
+    for (QAction* action : menu->actions()) {
+      if (action->data().isValid()) action->setEnabled(IsCommandEnabled(action->data().toInt()));
+    }
+  });
+  return menu;
+}
+
+void MenuBar::PressButton(int index) {
+  const Button& button = buttons_.at(static_cast<std::size_t>(index));
+  if (!button.popup) {
+    if (IsCommandEnabled(button.resource->command)) page_.PostCommand(button.resource->command);
+    return;
+  }
+  delete openMenu_;
+  PreparePopup(index);
+  openMenu_ = BuildMenu(index, button.popup->text, button.popup->items, false, widget_);
+  QMenu* menu = openMenu_;
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {
+    if (openMenu_ == menu) openMenu_ = nullptr;
+    menu->deleteLater();
+  });
+  const QRect cell = static_cast<MenuBarWidget*>(widget_.data())->ButtonRect(index);
+  const QSize size = menu->sizeHint();
+  QPoint at = widget_->mapToGlobal(QPoint(cell.left(), -size.height()));
+  if (index > 0 && index == ButtonCount() - 1 && ButtonCount() <= 2) {
+    at = widget_->mapToGlobal(QPoint(cell.right() + 1 - size.width(), -size.height()));
+  }
+  menu->popup(at);
+}
+
+bool MenuBar::ChooseCommand(int command) {
+  if (!IsCommandEnabled(command)) return false;
+  page_.PostCommand(command);
+  return true;
+}
+
+}  // namespace mx::platform

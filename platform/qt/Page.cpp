@@ -1,0 +1,240 @@
+#include "platform/qt/Page.h"
+
+#include "platform/qt/Device.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/MenuBar.h"
+#include "platform/qt/SystemMetrics.h"
+#include "platform/qt/Text.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace mx::platform {
+namespace {
+
+bool HasId(int id) { return id != -1 && id != 0xFFFF; }
+
+QWidget* MakeControl(Window* page, const res::ControlTemplate& row) {
+  const int id = HasId(row.id) ? row.id : -1;
+  switch (row.kind) {
+    case res::ControlKind::Label: return new LabelControl(page, id, row.text, row.style);
+    case res::ControlKind::Icon: return new IconControl(page, id, row.iconId);
+    case res::ControlKind::Edit: return new EditControl(page, id, row.text, row.style);
+    case res::ControlKind::PushButton: return new ButtonControl(page, id, row.text, false);
+    case res::ControlKind::OwnerDrawButton: return new ButtonControl(page, id, row.text, true);
+    case res::ControlKind::CheckBox: return new CheckBoxControl(page, id, row.text);
+    case res::ControlKind::RadioButton: return new RadioButtonControl(page, id, row.text);
+    case res::ControlKind::GroupBox: return new GroupBoxControl(page, id, row.text);
+    case res::ControlKind::ComboDropDownList: return new ComboControl(page, id, false);
+    case res::ControlKind::ComboDropDown: return new ComboControl(page, id, true);
+    case res::ControlKind::ListView: return new ListViewControl(page, id, row.style);
+    case res::ControlKind::DatePicker: return new DatePickerControl(page, id, row.style);
+    case res::ControlKind::UpDown: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Page::Page(int dialogId) : dialogId_(dialogId), template_(res::FindDialog(dialogId)) {}
+
+Page::Page(const res::DialogTemplate& dialog) : dialogId_(dialog.id), template_(&dialog) {}
+
+Page::~Page() {
+  Close();
+  menuBar_.reset();
+}
+
+void Page::CreateControls() {
+  if (created_) return;
+  created_ = true;
+  if (!template_) return;
+  setWindowTitle(ToQString(template_->caption));
+  setFont(PixelFont(ToQString(template_->fontFace), template_->fontPoints));
+  for (const res::ControlTemplate& row : template_->controls) {
+    QWidget* control = MakeControl(this, row);
+    if (!control) continue;
+    QRect rect = DialogRectToPixels(row.x, row.y, row.cx, row.cy);
+    // A combo box's template height includes its drop-down list.
+    if (row.kind == res::ControlKind::ComboDropDownList || row.kind == res::ControlKind::ComboDropDown) {
+      rect.setHeight(std::min(rect.height(), DialogUnitsToY(13)));
+    }
+    control->setGeometry(rect);
+    control->setEnabled(!(row.style & res::kDisabled));
+    control->setVisible(!(row.style & res::kHidden));
+    // The first control of a template lies on top of those after it.
+    control->lower();
+    items_.push_back(control);
+    if (HasId(row.id)) byId_.emplace(row.id, control);
+  }
+}
+
+int Page::RunModal(Window* owner) {
+  Device* device = Device::Current();
+  if (!device || device->IsClosing()) {
+    result_ = IDCANCEL;
+    return result_;
+  }
+  Open(owner);
+  if (!ended_) {
+    QEventLoop loop;
+    loop_ = &loop;
+    if (ModalObserver* observer = device->Observer()) {
+      QTimer::singleShot(0, this, [this, observer] {
+        if (loop_) observer->ModalStarted(*this);
+      });
+    }
+    loop.exec();
+    loop_ = nullptr;
+  }
+  Close();
+  if (Device* still = Device::Current(); still && still->Observer()) still->Observer()->ModalEnded(*this);
+  return result_;
+}
+
+void Page::EndDialog(int result) {
+  result_ = result;
+  ended_ = true;
+  if (loop_) loop_->exit(result);
+}
+
+void Page::Open(Window* owner) {
+  if (open_) return;
+  Device* device = Device::Current();
+  if (!device) {
+    qWarning("A page was opened without a device screen");
+    ended_ = true;
+    result_ = IDCANCEL;
+    return;
+  }
+  CreateControls();
+  SetOwner(owner ? owner : device->ActiveWindow());
+  ended_ = false;
+  open_ = true;
+  device->Push(*this);
+  for (QWidget* control : items_) {
+    if (control->isEnabled() && control->isVisibleTo(this) && control->focusPolicy() != Qt::NoFocus) {
+      control->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+  Message init{.code = WM_INITDIALOG};
+  SendMessage(init);
+  device->RefreshBars();
+}
+
+void Page::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (Device* device = Device::Current()) device->Remove(*this);
+}
+
+QWidget* Page::Item(int id) const {
+  const auto found = byId_.find(id);
+  return found == byId_.end() ? nullptr : found->second;
+}
+
+std::u16string Page::ItemText(int id) const {
+  const auto* control = dynamic_cast<const Control*>(Item(id));
+  return control ? control->Text() : std::u16string();
+}
+
+void Page::SetItemText(int id, std::u16string_view text) {
+  if (auto* control = dynamic_cast<Control*>(Item(id))) control->SetText(text);
+}
+
+void Page::EnableItem(int id, bool enabled) {
+  if (QWidget* control = Item(id)) control->setEnabled(enabled);
+}
+
+void Page::ShowItem(int id, bool shown) {
+  if (QWidget* control = Item(id)) control->setVisible(shown);
+}
+
+void Page::FocusItem(int id) {
+  if (QWidget* control = Item(id)) control->setFocus(Qt::OtherFocusReason);
+}
+
+QRect Page::ItemRect(int id) const {
+  const QWidget* control = Item(id);
+  return control ? control->geometry() : QRect();
+}
+
+void Page::MoveItem(int id, const QRect& rect) {
+  if (QWidget* control = Item(id)) control->setGeometry(rect);
+}
+
+void Page::ShowFullScreen(bool okButton) {
+  okButton_ = okButton;
+  if (Device* device = Device::Current()) {
+    setGeometry(QRect(QPoint(0, 0), device->PageArea().size()));
+    if (device->TopPage() == this) device->RefreshBars();
+  }
+}
+
+MenuBar& Page::MakeMenuBar(int menuBarId) {
+  const res::MenuBar* bar = res::FindMenuBar(menuBarId);
+  if (!bar) return MakeEmptyMenuBar();
+  return MakeMenuBar(*bar, bar->menuId ? res::FindMenu(bar->menuId) : nullptr);
+}
+
+MenuBar& Page::MakeMenuBar(const res::MenuBar& bar, const res::Menu* menu) {
+  menuBar_ = std::make_unique<MenuBar>(*this, &bar, menu);
+  if (Device* device = Device::Current(); device && device->TopPage() == this) device->RefreshBars();
+  return *menuBar_;
+}
+
+MenuBar& Page::MakeEmptyMenuBar() {
+  menuBar_ = std::make_unique<MenuBar>(*this, nullptr, nullptr);
+  if (Device* device = Device::Current(); device && device->TopPage() == this) device->RefreshBars();
+  return *menuBar_;
+}
+
+bool Page::ProcessMessage(Message& m) { return Window::ProcessMessage(m); }
+
+void Page::WindowTextChanged() {
+  update();
+  if (Device* device = Device::Current(); device && device->TopPage() == this) device->RefreshBars();
+}
+
+void Page::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), SysColor(SystemColor::Window));
+  painter.setFont(font());
+  Message m{.code = WM_PAINT, .data = &painter};
+  SendMessage(m);
+}
+
+void Page::resizeEvent(QResizeEvent*) {
+  Message m{.code = WM_SIZE, .lParam = MakeLParam(width(), height())};
+  SendMessage(m);
+}
+
+void Page::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint p = e->position().toPoint();
+  SendMessage(WM_LBUTTONDOWN, 0, MakeLParam(p.x(), p.y()));
+}
+
+void Page::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  const QPoint p = e->position().toPoint();
+  SendMessage(WM_LBUTTONUP, 0, MakeLParam(p.x(), p.y()));
+}
+
+void Page::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      SendCommand(IDCANCEL);
+      return;
+    case Qt::Key_F1:
+      SendMessage(WM_HELP);
+      return;
+    default:
+      Window::keyPressEvent(e);
+  }
+}
+
+}  // namespace mx::platform

@@ -1,0 +1,129 @@
+#pragma once
+
+// A screen of the program: a full-screen page on the device screen, made from a dialog
+// template, run modally on the device's stack of pages like a dialog box.
+//
+// Opening a page creates its controls from the template (positions in dialog units, the
+// template's font), shows it over the page below, and sends it WM_INITDIALOG. Running it
+// modally then spins a nested event loop until EndDialog, and takes the page off the stack.
+// The device screen's navigation bar shows the top page's title and, after ShowFullScreen,
+// its OK button, which sends command 1 (IDOK); its menu bar shows the page's menu bar.
+//
+// Keys: Escape sends command 2 (IDCANCEL) and F1 sends WM_HELP. Taps on the page itself (not
+// on a control) send WM_LBUTTONDOWN and WM_LBUTTONUP with the point in lParam; painting sends
+// WM_PAINT with the page's QPainter in Message::data, after the background is filled with the
+// window colour; resizing sends WM_SIZE with the new client size in lParam.
+
+#include "platform/qt/Controls.h"
+#include "platform/qt/Window.h"
+#include "res/ResourceTypes.h"
+
+#include <QEventLoop>
+#include <QFont>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace mx::platform {
+
+class MenuBar;
+class Device;
+
+class Page : public Window {
+  Q_OBJECT
+
+ public:
+  // A page from the dialog resource of that id; an unknown id gives a page without controls.
+  explicit Page(int dialogId);
+  // A page from a template the caller keeps alive (tests, tools).
+  explicit Page(const res::DialogTemplate& dialog);
+  ~Page() override;
+
+  // Runs the page modally over the device screen, owned by owner (by default the active
+  // window); returns the code given to EndDialog. While the device screen is closing it
+  // returns IDCANCEL at once.
+  int RunModal(Window* owner = nullptr);
+  void EndDialog(int result);
+  int Result() const { return result_; }
+
+  // Shows the page on top of the device's stack without waiting, as the render tool and the
+  // screen tests do; Close takes it off again. RunModal is Open, the loop, then Close.
+  void Open(Window* owner = nullptr);
+  void Close();
+  bool IsOpen() const { return open_; }
+  bool HasEnded() const { return ended_; }
+
+  int DialogId() const { return dialogId_; }
+  const res::DialogTemplate* Template() const { return template_; }
+  QFont DialogFont() const { return font(); }
+
+  // Controls by resource id; null when the page has no control of that id or kind.
+  QWidget* Item(int id) const;
+  template <class C>
+  C* ItemAs(int id) const { return dynamic_cast<C*>(Item(id)); }
+  EditControl* Edit(int id) const { return ItemAs<EditControl>(id); }
+  ButtonControl* Button(int id) const { return ItemAs<ButtonControl>(id); }
+  LabelControl* Label(int id) const { return ItemAs<LabelControl>(id); }
+  ComboControl* Combo(int id) const { return ItemAs<ComboControl>(id); }
+  ListViewControl* List(int id) const { return ItemAs<ListViewControl>(id); }
+  CheckBoxControl* CheckBox(int id) const { return ItemAs<CheckBoxControl>(id); }
+  RadioButtonControl* Radio(int id) const { return ItemAs<RadioButtonControl>(id); }
+  IconControl* Icon(int id) const { return ItemAs<IconControl>(id); }
+
+  // Every control in template order, those without an id too.
+  const std::vector<QWidget*>& Items() const { return items_; }
+
+  std::u16string ItemText(int id) const;
+  void SetItemText(int id, std::u16string_view text);
+  void EnableItem(int id, bool enabled);
+  void ShowItem(int id, bool shown);
+  void FocusItem(int id);
+  // A control's rectangle in the page's client coordinates.
+  QRect ItemRect(int id) const;
+  void MoveItem(int id, const QRect& rect);
+
+  // The shell's full-screen frame: the page fills the screen between the bars, with the OK
+  // button in the navigation bar when okButton is set. The input panel is always down here.
+  void ShowFullScreen(bool okButton);
+  bool HasOkButton() const { return okButton_; }
+
+  // The page's menu bar, from a menu-bar resource, or the empty bar with only the input-panel
+  // button. The page owns it; making another replaces it.
+  MenuBar& MakeMenuBar(int menuBarId);
+  MenuBar& MakeMenuBar(const res::MenuBar& bar, const res::Menu* menu);
+  MenuBar& MakeEmptyMenuBar();
+  MenuBar* Bar() const { return menuBar_.get(); }
+
+  QSize ClientSize() const { return size(); }
+
+ protected:
+  bool ProcessMessage(Message& m) override;
+  void WindowTextChanged() override;
+
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void CreateControls();
+
+  int dialogId_ = 0;
+  const res::DialogTemplate* template_ = nullptr;
+  std::vector<QWidget*> items_;
+  std::map<int, QWidget*> byId_;
+  std::unique_ptr<MenuBar> menuBar_;
+  bool created_ = false;
+  bool open_ = false;
+  bool ended_ = false;
+  bool okButton_ = false;
+  int result_ = 0;
+  QEventLoop* loop_ = nullptr;
+  QPointer<QWidget> savedFocus_;  // the focus when a page opened over this one
+  friend class Device;
+};
+
+}  // namespace mx::platform

@@ -1,0 +1,188 @@
+#include "ScreenFixture.h"
+#include "TestEnvironment.h"
+
+#include "app/frame/MainFrame.h"
+#include "app/frame/MessageLoop.h"
+#include "app/screens/AboutScreen.h"
+#include "app/screens/HomeScreen.h"
+#include "app/screens/OptionsScreen.h"
+#include "platform/qt/Text.h"
+#include "res/ResourceIds.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+
+namespace mx {
+namespace {
+
+using test::ScreenTest;
+
+class Options : public ScreenTest {};
+
+TEST_F(Options, ShowsTheStoredChoicesAndDoneStoresWhatItShows) {
+  Settings().DeciSize = 2;
+  Settings().GroupDigits = false;
+  OptionsScreen screen;
+  driver().Open(screen);
+  platform::ComboControl* places = screen.Combo(res::kControlDecimalPlaces);
+  platform::CheckBoxControl* grouping = screen.CheckBox(res::kControlDigitGrouping);
+  ASSERT_NE(places, nullptr);
+  ASSERT_NE(grouping, nullptr);
+  ASSERT_EQ(places->Count(), 5);
+  EXPECT_EQ(places->ItemText(0), u"(Unlimited)");
+  EXPECT_EQ(places->ItemText(4), u"8");
+  EXPECT_EQ(places->SelectedIndex(), 2);
+  EXPECT_EQ(places->Text(), u"4");
+  EXPECT_FALSE(grouping->IsChecked());
+  EXPECT_TRUE(screen.HasOkButton());
+
+  places->SetSelectedIndex(0);
+  grouping->SetChecked(true);
+  screen.SendCommand(platform::IDOK);
+  EXPECT_TRUE(screen.HasEnded());
+  EXPECT_EQ(Settings().DeciSize, 0);
+  EXPECT_TRUE(Settings().GroupDigits);
+  screen.Close();
+
+  // The frame's close writes them to the registry.
+  MessageLoop loop;
+  MainFrame frame(loop);
+  frame.SendMessage(platform::WM_CLOSE);
+  EXPECT_TRUE(frame.IsDestroyed());
+  EXPECT_EQ(StoredDword(u"DeciSize"), 0u);
+  EXPECT_EQ(StoredDword(u"GroupDigits"), 1u);
+}
+
+TEST_F(Options, AStoredValueOutsideTheChoicesStaysUnlessTheUserPicksOne) {
+  Settings().DeciSize = 7;
+  {
+    OptionsScreen screen;
+    driver().Open(screen);
+    EXPECT_EQ(screen.Combo(res::kControlDecimalPlaces)->SelectedIndex(), -1);
+    screen.SendCommand(platform::IDOK);
+    EXPECT_EQ(Settings().DeciSize, 7);
+    screen.Close();
+  }
+  {
+    OptionsScreen screen;
+    driver().Open(screen);
+    screen.Combo(res::kControlDecimalPlaces)->SetSelectedIndex(3);
+    screen.SendCommand(platform::IDCANCEL);  // there is no cancel: leaving keeps what is shown
+    EXPECT_EQ(Settings().DeciSize, 3);
+    screen.Close();
+  }
+}
+
+TEST_F(Options, HeadingIsBoldAndHelpOpensItsAnchor) {
+  OptionsScreen screen;
+  driver().Open(screen);
+  platform::ControlColors colors;
+  platform::Message request{.code = platform::WM_CTLCOLORSTATIC, .id = res::kControlOptionsHeading,
+                            .data = &colors};
+  screen.SendMessage(request);
+  EXPECT_TRUE(colors.font.bold());
+  platform::ControlColors other;
+  platform::Message otherRequest{.code = platform::WM_CTLCOLORSTATIC, .id = -1, .data = &other};
+  screen.SendMessage(otherRequest);
+  EXPECT_FALSE(other.font.bold());
+
+  const std::filesystem::path folder = test::TemporaryHome() / "program";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Mensurix.htm") << "<html></html>";
+  driver().folders.programFolder = folder;
+  driver().PressKey(Qt::Key_F1);
+  const std::vector<std::u16string>& opened = driver().shellOpener.opened;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(platform::ToQString(opened[0]).endsWith(QStringLiteral("Mensurix.htm#options")));
+  screen.Close();
+}
+
+TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
+  AboutScreen screen;
+  driver().Open(screen);
+  EXPECT_EQ(screen.WindowText(), u"About");
+  EXPECT_EQ(screen.ItemText(res::kControlAboutName), u"Mensurix");
+  bool version = false;
+  for (QWidget* item : screen.Items()) {
+    if (auto* label = dynamic_cast<platform::LabelControl*>(item); label && label->Text() == u"4.20.193.4") {
+      version = true;
+      EXPECT_GE(label->geometry().top(), screen.TitleBandHeight());
+    }
+  }
+  EXPECT_TRUE(version);
+  screen.SendCommand(platform::IDM_SHAREDDONE);
+  EXPECT_TRUE(screen.HasEnded());
+  screen.Close();
+}
+
+// The whole run of the frame: creation, the home screen, the close and the loop's end.
+class Frame : public ScreenTest {
+ protected:
+  int RunFrame() {
+    MessageLoop loop;
+    MainFrame frame(loop);
+    frame.Create();
+    frame.LoadAccelerators(res::kAcceleratorsFrame);
+    // A test that goes wrong must not hang: end whatever runs after a while.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      ADD_FAILURE() << "the program did not end";
+      driver().device().CloseAll();
+      loop.PostQuit(-1);
+    });
+    watchdog.start(10000);
+    const int code = loop.Run();
+    EXPECT_TRUE(frame.IsDestroyed());
+    return code;
+  }
+};
+
+TEST_F(Frame, ClosingTheHomeScreenEndsTheProgramSavingTheSettings) {
+  driver().ExpectModal([this](platform::Page& page) {
+    EXPECT_NE(dynamic_cast<HomeScreen*>(&page), nullptr);
+    EXPECT_EQ(StoredDword(u"DeciSize"), std::nullopt) << "saved before the end";
+    Settings().DeciSize = 4;
+    driver().PressOk();
+  });
+  EXPECT_EQ(RunFrame(), 1);
+  EXPECT_EQ(driver().PendingModals(), 0);
+  EXPECT_EQ(StoredDword(u"DeciSize"), 4u);
+}
+
+TEST_F(Frame, CtrlQEndsTheProgramFromAnyScreen) {
+  driver().ExpectModal([this](platform::Page&) {
+    QTimer::singleShot(0, [this] { driver().TapRow(res::kControlList, 7); });
+  });
+  driver().ExpectModal([this](platform::Page& about) {
+    EXPECT_NE(dynamic_cast<AboutScreen*>(&about), nullptr);
+    Settings().GroupDigits = true;
+    driver().PressKey(Qt::Key_Q, Qt::ControlModifier);
+  });
+  EXPECT_EQ(RunFrame(), 1);
+  EXPECT_EQ(driver().PendingModals(), 0);
+  EXPECT_EQ(StoredDword(u"GroupDigits"), 1u);
+}
+
+TEST_F(Frame, HelpFromTheHomeScreenOpensTheUnitAnchor) {
+  const std::filesystem::path folder = test::TemporaryHome() / "program";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Mensurix.htm") << "<html></html>";
+  driver().folders.programFolder = folder;
+
+  driver().ExpectModal([this](platform::Page& home) {
+    driver().PressKey(Qt::Key_F1);
+    home.EndDialog(platform::IDOK);
+  });
+  EXPECT_EQ(RunFrame(), 1);
+  const std::vector<std::u16string>& opened = driver().shellOpener.opened;
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(platform::ToQString(opened[0]).endsWith(QStringLiteral("Mensurix.htm#unit")))
+      << platform::ToQString(opened[0]).toStdString();
+}
+
+}  // namespace
+}  // namespace mx

@@ -1,0 +1,295 @@
+#include "res/ResourceIds.h"
+#include "res/ResourceTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace mx::res {
+namespace {
+
+std::string Utf8(std::u16string_view text) {
+  std::string out;
+  for (char16_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else {
+      out += "\\u" + std::to_string(static_cast<int>(c));
+    }
+  }
+  return out;
+}
+
+struct StringCase {
+  int id;
+  std::u16string_view text;
+};
+
+// Transcribed from the program's own texts, independently of the table under test.
+const StringCase kQuotedStrings[] = {
+    {3, u"From:"}, {4, u"To:"}, {12, u"Invalid value."}, {16, u"References"},
+    {17, u"Calculations"}, {128, u"Mensurix"},
+    {100, u"(Unlimited)"}, {101, u"2"}, {102, u"4"}, {103, u"6"}, {104, u"8"},
+    {3000, u"International dialing codes"}, {3001, u"City area codes"},
+    {3002, u"Worldwide emergency numbers"}, {3003, u"Country/Region codes"},
+    {3004, u"Sales tax/VAT rates"}, {3005, u"Clothing care labels"},
+    {3006, u"Names of large numbers"}, {3007, u"Digital display standards"},
+    {3008, u"HDTV systems and DVD regions"}, {3009, u"World voltages and sockets"},
+    {3010, u"American wire gauge sizes"}, {3011, u"Clothing sizes"}, {3012, u"Cooking units"},
+    {3013, u"Wedding anniversary gifts"},
+    {3100, u"Circle related"}, {3101, u"Electrical units"}, {3102, u"Area/Volume"},
+    {3103, u"Days between dates"}, {3104, u"Add/Subtract days"}, {3105, u"Windchill"},
+    {3106, u"Humidex"}, {3107, u"Body mass index"}, {3108, u"Tip calculator"},
+    {3109, u"File transfer time"}, {3110, u"Amateur vertical antenna"},
+    {3111, u"Number base conversion"}, {3112, u"Decimal/Sexagesimal"},
+    {3113, u"Package comparison"}, {3114, u"Euro fixed rate conversion"},
+    {3200, u"Unit conversion"}, {3201, u"Currency conversion"}, {3202, u"References"},
+    {3203, u"Calculations"}, {3204, u"Tip calculator"}, {3205, u"Package comparison"},
+    {3206, u"Options"}, {3207, u"About"},
+    {40003, u"Tools"}, {40008, u"Convert"}, {40009, u"Clear All"}, {40023, u"Edit"},
+    {40041, u"Unit"}, {40071, u"Find"}, {40075, u"Find Again"}, {40081, u"Swap units"},
+    {40090, u"About"}, {40091, u"Calculate"}, {59280, u"Done"}, {59281, u"Cancel"},
+    {59282, u"Menu"}, {59283, u"Unit"},
+};
+
+TEST(StringTable, EveryQuotedStringReadsLetterForLetter) {
+  for (const StringCase& c : kQuotedStrings) {
+    EXPECT_EQ(Utf8(LoadString(c.id)), Utf8(c.text)) << "string " << c.id;
+  }
+}
+
+TEST(StringTable, UnknownIdReadsEmpty) {
+  EXPECT_TRUE(LoadString(0).empty());
+  EXPECT_TRUE(LoadString(5).empty());
+  EXPECT_TRUE(LoadString(3014).empty());
+  EXPECT_TRUE(LoadString(3115).empty());
+  EXPECT_TRUE(LoadString(3208).empty());
+  EXPECT_TRUE(LoadString(-1).empty());
+}
+
+const ControlTemplate* Control(const DialogTemplate& dialog, int id) {
+  for (const ControlTemplate& c : dialog.controls) {
+    if (c.id == id) return &c;
+  }
+  return nullptr;
+}
+
+struct Placed {
+  int id;
+  ControlKind kind;
+  int x, y, cx, cy;
+  std::u16string_view text;
+};
+
+void ExpectLayout(int dialogId, const std::vector<Placed>& expected) {
+  const DialogTemplate* dialog = FindDialog(dialogId);
+  ASSERT_NE(dialog, nullptr) << "dialog " << dialogId;
+  ASSERT_EQ(dialog->controls.size(), expected.size()) << "dialog " << dialogId;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const ControlTemplate& got = dialog->controls[i];
+    const Placed& want = expected[i];
+    SCOPED_TRACE("dialog " + std::to_string(dialogId) + " control " + std::to_string(i));
+    EXPECT_EQ(got.id, want.id);
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ((std::vector{got.x, got.y, got.cx, got.cy}),
+              (std::vector{want.x, want.y, want.cx, want.cy}));
+    EXPECT_EQ(Utf8(got.text), Utf8(want.text));
+  }
+}
+
+TEST(DialogTemplates, OptionsAndAboutAsDesigned) {
+  const DialogTemplate* options = FindDialog(kDialogOptions);
+  ASSERT_NE(options, nullptr);
+  EXPECT_EQ(Utf8(options->caption), "Mensurix");
+  EXPECT_EQ(Utf8(options->fontFace), "Tahoma");
+  EXPECT_EQ(options->fontPoints, 8);
+  EXPECT_EQ(options->cx, 160);
+  EXPECT_EQ(options->cy, 113);
+  ExpectLayout(kDialogOptions, {
+      {1083, ControlKind::Label, 2, 2, 81, 8, u"Display Options"},
+      {1015, ControlKind::CheckBox, 2, 15, 80, 14, u"Digit grouping"},
+      {-1, ControlKind::Label, 2, 34, 87, 8, u"Number of decimal places:"},
+      {1016, ControlKind::ComboDropDownList, 89, 33, 62, 71, u""},
+      {-1, ControlKind::Label, 2, 47, 83, 21, u"(Except for monetary amounts)"},
+  });
+
+  const DialogTemplate* about = FindDialog(kDialogAbout);
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(Utf8(about->caption), "About");
+  EXPECT_EQ(about->fontPoints, 8);
+  EXPECT_EQ(about->cx, 160);
+  EXPECT_EQ(about->cy, 113);
+  ExpectLayout(kDialogAbout, {
+      {-1, ControlKind::Icon, 2, 6, 20, 20, u""},
+      {1050, ControlKind::Label, 30, 6, 118, 8, u"Mensurix"},
+      {-1, ControlKind::Label, 30, 15, 26, 8, u"Version"},
+      {-1, ControlKind::Label, 56, 15, 59, 8, u"4.20.193.4"},
+  });
+  EXPECT_EQ(about->controls[0].iconId, kIconProgram);
+}
+
+TEST(DialogTemplates, ListsSortOnlyWhereTheScreensSayTheyDo) {
+  const DialogTemplate* lists = FindDialog(kDialogList);
+  ASSERT_NE(lists, nullptr);
+  EXPECT_EQ(Utf8(lists->caption), "Mensurix");
+  ASSERT_EQ(lists->controls.size(), 1u);
+  const ControlTemplate& list = lists->controls[0];
+  EXPECT_EQ(list.id, kControlList);
+  EXPECT_EQ(list.kind, ControlKind::ListView);
+  const std::uint32_t report = kNoHeader | kSingleSelection | kShowSelectionAlways;
+  EXPECT_EQ(list.style & report, report);
+  EXPECT_TRUE(list.style & kSortAscending);
+
+  const DialogTemplate* units = FindDialog(kDialogUnitList);
+  ASSERT_NE(units, nullptr);
+  EXPECT_EQ(Utf8(units->caption), "Mensurix");
+  EXPECT_EQ(units->fontPoints, 9);
+  ASSERT_EQ(units->controls.size(), 1u);
+  EXPECT_EQ(units->controls[0].id, kControlList);
+  EXPECT_EQ(units->controls[0].style & report, report);
+  EXPECT_FALSE(units->controls[0].style & kSortAscending);
+}
+
+TEST(DialogTemplates, UnitScreenAsDesigned) {
+  const DialogTemplate* unit = FindDialog(kDialogUnit);
+  ASSERT_NE(unit, nullptr);
+  EXPECT_TRUE(unit->caption.empty());
+  EXPECT_EQ(unit->fontPoints, 8);
+  using K = ControlKind;
+  ExpectLayout(kDialogUnit, {
+      {1051, K::Label, 2, 25, 22, 8, u"From:"},
+      {102, K::Edit, 28, 23, 100, 13, u""},
+      {1112, K::OwnerDrawButton, 26, 20, 127, 29, u""},
+      {1052, K::Label, 2, 57, 22, 8, u"To:"},
+      {104, K::Edit, 28, 55, 100, 13, u""},
+      {1113, K::OwnerDrawButton, 26, 51, 127, 29, u""},
+      {101, K::OwnerDrawButton, 93, 84, 60, 16, u"Convert"},
+      {3007, K::OwnerDrawButton, 2, 84, 18, 16, u"7"},
+      {3008, K::OwnerDrawButton, 22, 84, 18, 16, u"8"},
+      {3009, K::OwnerDrawButton, 42, 84, 18, 16, u"9"},
+      {3004, K::OwnerDrawButton, 2, 101, 18, 16, u"4"},
+      {3005, K::OwnerDrawButton, 22, 101, 18, 16, u"5"},
+      {3006, K::OwnerDrawButton, 42, 101, 18, 16, u"6"},
+      {3001, K::OwnerDrawButton, 2, 119, 18, 16, u"1"},
+      {3002, K::OwnerDrawButton, 22, 119, 18, 16, u"2"},
+      {3003, K::OwnerDrawButton, 42, 119, 18, 16, u"3"},
+      {108, K::OwnerDrawButton, 62, 119, 25, 16, u"<-"},
+      {3000, K::OwnerDrawButton, 2, 136, 18, 16, u"0"},
+      {106, K::OwnerDrawButton, 22, 136, 18, 16, u"."},
+      {107, K::OwnerDrawButton, 42, 136, 18, 16, u"-"},
+      {1014, K::OwnerDrawButton, 62, 136, 25, 16, u"C"},
+  });
+  EXPECT_TRUE(Control(*unit, 1051)->style & kHidden);
+  EXPECT_TRUE(Control(*unit, 1052)->style & kHidden);
+  EXPECT_TRUE(Control(*unit, 104)->style & kReadOnly);
+  EXPECT_FALSE(Control(*unit, 102)->style & kReadOnly);
+}
+
+TEST(DialogTemplates, EveryControlLiesInsideItsDialog) {
+  for (int id : {kDialogAbout, kDialogOptions, kDialogList, kDialogUnit, kDialogUnitList}) {
+    const DialogTemplate* dialog = FindDialog(id);
+    ASSERT_NE(dialog, nullptr);
+    std::set<int> ids;
+    for (const ControlTemplate& c : dialog->controls) {
+      EXPECT_GE(c.x, 0);
+      EXPECT_GE(c.y, 0);
+      EXPECT_LE(c.x + c.cx, dialog->cx) << "dialog " << id << " control " << c.id;
+      if (c.kind != ControlKind::ComboDropDownList) {
+        EXPECT_LE(c.y + c.cy, dialog->cy) << "dialog " << id << " control " << c.id;
+      }
+      if (c.id != -1) {
+        EXPECT_TRUE(ids.insert(c.id).second) << "twice: " << c.id;
+      }
+    }
+  }
+  EXPECT_EQ(FindDialog(106), nullptr);
+}
+
+// The labels of each bar, left to right, as read through the string table; "[image]" for a
+// key that shows an image, "v" after a drop-down key, with its popup's items.
+std::string DescribeItems(std::span<const MenuItem> items) {
+  std::string out;
+  for (const MenuItem& item : items) {
+    if (!out.empty()) out += ", ";
+    if (item.command == 0 && item.text.empty()) {
+      out += "-";
+    } else if (!item.submenu.empty()) {
+      out += Utf8(item.text) + " {" + DescribeItems(item.submenu) + "}";
+    } else {
+      out += Utf8(item.text) + " " + std::to_string(item.command);
+    }
+  }
+  return out;
+}
+
+std::string DescribeBar(int barId) {
+  const MenuBar* bar = FindMenuBar(barId);
+  if (!bar) return "missing";
+  const Menu* menu = bar->menuId ? FindMenu(bar->menuId) : nullptr;
+  std::string out;
+  for (const MenuBarButton& b : bar->buttons) {
+    if (!out.empty()) out += "; ";
+    out += b.imageIndex >= 0 ? "[image " + std::to_string(b.imageIndex) + "]"
+                             : Utf8(LoadString(b.stringId));
+    out += " " + std::to_string(b.command);
+    if (b.startsDisabled) out += " disabled";
+    if (b.popupIndex >= 0) {
+      if (!menu || b.popupIndex >= static_cast<int>(menu->popups.size())) return "bad popup";
+      const PopupMenu& popup = menu->popups[b.popupIndex];
+      out += " v " + Utf8(popup.text) + " {" + DescribeItems(popup.items) + "}";
+    }
+  }
+  return out;
+}
+
+TEST(MenuBars, EveryBarWithItsKeysAndPopups) {
+  EXPECT_EQ(DescribeBar(107),
+            "Convert 101; Tools 40001 v Tools {Swap  40113, Swap 40114, Swap 40115, Swap 40116, "
+            "-, About Currency Data... 40053, Update Currency Data 40052, -, Edit {Copy Currency "
+            "1 40035, Copy Currency 2 40036, Copy Currency 3 40037, Copy Currency 4 40038, Paste "
+            "40025}, Modify Rates 40060}");
+  EXPECT_EQ(DescribeBar(108),
+            "Convert 101; Edit 40023 v Edit {Base 1 40035, Base 2 40036, Base 3 40037, Paste "
+            "40025}");
+  EXPECT_EQ(DescribeBar(109), "Calculate 101; Clear All 1049");
+  EXPECT_EQ(DescribeBar(111), "Convert 101; Clear All 1049");
+  EXPECT_EQ(DescribeBar(116), "Find 40072; Find Again 40076 disabled");
+  EXPECT_EQ(DescribeBar(119), "Convert 101; Tools 40001 v Tools {}");
+  EXPECT_EQ(DescribeBar(120), "About 40004");
+  EXPECT_EQ(DescribeBar(121), "Calculate 40082");
+  EXPECT_EQ(DescribeBar(128),
+            "Unit 40040; Edit 40023 v Edit {Copy 40024, Paste 40025}; Tools 40003 v Tools "
+            "{Calculator 40082, Options... 40026}; [image 0] 40081");
+  EXPECT_EQ(DescribeBar(59394),
+            "Unit 40040; Menu 59282 v Menu {Swap Unit 40081, -, Edit {Copy 40024, Paste 40025}, "
+            "Calculator 40082, Options... 40026}");
+  EXPECT_EQ(DescribeBar(59137), "Done 59280");
+  EXPECT_EQ(DescribeBar(59139), "Done 59280; Cancel 59281");
+  EXPECT_EQ(DescribeBar(kMenuBarEmpty), "");
+  EXPECT_EQ(FindMenuBar(110), nullptr);
+}
+
+TEST(MenuBars, EveryKeyCanBeFoundByItsCommand) {
+  for (int id : {107, 108, 109, 111, 116, 119, 120, 121, 128, 59137, 59139, 59394}) {
+    std::set<int> commands;
+    for (const MenuBarButton& b : FindMenuBar(id)->buttons) {
+      EXPECT_NE(b.command, 0) << "bar " << id;
+      EXPECT_TRUE(commands.insert(b.command).second) << "bar " << id;
+    }
+  }
+}
+
+TEST(Accelerators, CtrlQExitsTheFrame) {
+  const AcceleratorTable* table = FindAccelerators(kAcceleratorsFrame);
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->entries.size(), 1u);
+  EXPECT_EQ(table->entries[0].key, u'Q');
+  EXPECT_EQ(table->entries[0].modifiers, kCtrl);
+  EXPECT_EQ(table->entries[0].command, kCommandExit);
+  EXPECT_EQ(FindAccelerators(129), nullptr);
+}
+
+}  // namespace
+}  // namespace mx::res

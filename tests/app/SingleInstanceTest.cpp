@@ -1,0 +1,111 @@
+// Two real processes of the program: one instance per user runs at a time.
+
+#include "TestEnvironment.h"
+#include "platform/core/InstanceChannel.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace mx {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+fs::path UserHive() {
+  return fs::path(std::getenv("XDG_CONFIG_HOME")) / "Mensurix" / "user.reg";
+}
+
+pid_t Start(std::vector<std::string> arguments, bool quitAfterFirstPaint = false) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    if (std::string(*e).rfind("MX_QUIT_AFTER_FIRST_PAINT=", 0) != 0) env.emplace_back(*e);
+  }
+  env.emplace_back("QT_QPA_PLATFORM=offscreen");
+  if (quitAfterFirstPaint) env.emplace_back("MX_QUIT_AFTER_FIRST_PAINT=1");
+  std::vector<char*> envp;
+  for (std::string& s : env) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  arguments.insert(arguments.begin(), MX_PROGRAM_PATH);
+  std::vector<char*> argv;
+  for (std::string& s : arguments) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  EXPECT_EQ(posix_spawn(&pid, MX_PROGRAM_PATH, nullptr, nullptr, argv.data(), envp.data()), 0);
+  return pid;
+}
+
+// The exit code, or -1 when the process did not end in time (it is then killed).
+int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(20ms);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  return -1;
+}
+
+bool IsRunning(pid_t pid) {
+  int status = 0;
+  return waitpid(pid, &status, WNOHANG) == 0;
+}
+
+// The first instance has made its frame once it has loaded (and so created) the settings.
+bool WaitUntilRunning(pid_t pid) {
+  for (int i = 0; i < 500; ++i) {
+    if (fs::exists(UserHive())) return true;
+    if (!IsRunning(pid)) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
+class SingleInstance : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ResetUserFolders(); }
+};
+
+TEST_F(SingleInstance, ASecondStartRaisesTheFirstAndEndsWithCodeOne) {
+  const pid_t first = Start({});
+  ASSERT_TRUE(WaitUntilRunning(first));
+
+  const pid_t second = Start({"--a-command-line", "that is ignored"});
+  EXPECT_EQ(WaitForExit(second), 1);
+  EXPECT_TRUE(IsRunning(first)) << "the first instance ended";
+
+  // The installer's close request ends the first one as its own exit does.
+  EXPECT_EQ(platform::RequestInstanceClose(u"Mensurix", 5s), platform::InstanceCloseOutcome::Closed);
+  EXPECT_EQ(WaitForExit(first), 1);
+}
+
+TEST_F(SingleInstance, AKilledFirstInstanceDoesNotKeepLaterStartsFromRunning) {
+  const pid_t first = Start({});
+  ASSERT_TRUE(WaitUntilRunning(first));
+  kill(first, SIGKILL);
+  int status = 0;
+  waitpid(first, &status, 0);
+
+  fs::remove(UserHive());
+  const pid_t later = Start({}, true);
+  EXPECT_EQ(WaitForExit(later), 1);
+  EXPECT_TRUE(fs::exists(UserHive())) << "the later start did not run: it saved no settings";
+}
+
+}  // namespace
+}  // namespace mx

@@ -1,0 +1,104 @@
+#include "ScreenDriver.h"
+#include "platform/qt/Density.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/SystemMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontInfo>
+
+#include <cstdlib>
+
+namespace mx::platform {
+namespace {
+
+struct ScaleCase {
+  int n;
+  int dpi;
+  int expected;
+};
+
+TEST(Density, ScaledRoundsHalvesAwayFromZero) {
+  const ScaleCase cases[] = {
+      {24, 96, 24}, {24, 128, 32}, {24, 131, 33}, {24, 192, 48}, {1, 131, 1}, {1, 192, 2},
+      {4, 131, 5},  {13, 128, 17}, {6, 131, 8},   {1, 48, 1},    {3, 32, 1},  {-1, 48, -1},
+      {0, 192, 0},  {198, 131, 270},
+  };
+  for (const ScaleCase& c : cases) EXPECT_EQ(ScaleBy(c.n, c.dpi), c.expected) << c.n << " at " << c.dpi;
+}
+
+// The forced density comes from MX_DPI first, then the registry, and only the device's four
+// densities count.
+TEST(Density, ForcedByEnvironmentThenRegistry) {
+  test::ScreenDriver driver;
+  driver.registry.PutDword(Hive::CurrentUser, u"Software\\Mensurix\\Device", u"Dpi", 131);
+  const char* saved = std::getenv("MX_DPI");
+  const std::string keep = saved ? saved : "";
+
+  setenv("MX_DPI", "192", 1);
+  ForgetScreenDensity();
+  EXPECT_EQ(ScreenDensity(), (Density{192, 192}));
+
+  setenv("MX_DPI", "150", 1);
+  ForgetScreenDensity();
+  EXPECT_EQ(ScreenDensity(), (Density{131, 131}));
+
+  unsetenv("MX_DPI");
+  driver.registry.PutDword(Hive::CurrentUser, u"Software\\Mensurix\\Device", u"Dpi", 100);
+  ForgetScreenDensity();
+  EXPECT_EQ(ScreenDensity(), (Density{96, 96}));  // the offscreen screen's own density
+
+  if (saved) setenv("MX_DPI", keep.c_str(), 1);
+  OverrideScreenDensity({96, 96});
+}
+
+TEST(Density, DialogUnitsFollowTheScaledBaseUnits) {
+  OverrideScreenDensity({96, 96});
+  EXPECT_EQ(DialogRectToPixels(28, 23, 100, 13), QRect(42, 37, 150, 22));
+  EXPECT_EQ(DialogRectToPixels(2, 136, 18, 16), QRect(3, 221, 27, 26));
+  OverrideScreenDensity({192, 192});
+  EXPECT_EQ(DialogBaseX(), 12);
+  EXPECT_EQ(DialogBaseY(), 26);
+  EXPECT_EQ(DialogRectToPixels(28, 23, 100, 13), QRect(84, 75, 300, 42));
+  OverrideScreenDensity({131, 131});
+  EXPECT_EQ(DialogBaseX(), 8);
+  EXPECT_EQ(DialogBaseY(), 18);
+  EXPECT_EQ(DialogUnitsToX(3), 6);
+  EXPECT_EQ(DialogUnitsToY(13), 29);
+  OverrideScreenDensity({96, 96});
+}
+
+TEST(Density, MetricsAndFontsScale) {
+  struct Case {
+    int dpi;
+    int smallIcon;
+    int scrollBar;
+    int font8;
+    int font9;
+  };
+  const Case cases[] = {{96, 16, 13, 11, 12}, {128, 21, 17, 14, 16}, {131, 22, 18, 15, 16}, {192, 32, 26, 21, 24}};
+  for (const Case& c : cases) {
+    OverrideScreenDensity({c.dpi, c.dpi});
+    EXPECT_EQ(SmallIconSize(), c.smallIcon) << c.dpi;
+    EXPECT_EQ(VerticalScrollBarWidth(), c.scrollBar) << c.dpi;
+    EXPECT_EQ(FontPixelHeight(8, c.dpi), c.font8) << c.dpi;
+    EXPECT_EQ(FontPixelHeight(9, c.dpi), c.font9) << c.dpi;
+    EXPECT_EQ(SystemFont().pixelSize(), c.font8) << c.dpi;
+  }
+  OverrideScreenDensity({96, 96});
+}
+
+TEST(Density, DialogFontIsTahomaWhenInstalled) {
+  test::ScreenDriver driver;
+  const QString family = LoadDialogFonts();
+  if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"))) {
+    EXPECT_EQ(family, QStringLiteral("Tahoma"));
+    EXPECT_EQ(QFontInfo(SystemFont()).family(), QStringLiteral("Tahoma"));
+  } else {
+    EXPECT_EQ(family, QStringLiteral("DejaVu Sans"));
+  }
+}
+
+}  // namespace
+}  // namespace mx::platform

@@ -1,0 +1,160 @@
+#include "ScreenDriver.h"
+#include "platform/qt/DialogUnits.h"
+#include "platform/qt/SystemMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+namespace mx::platform {
+namespace {
+
+using res::ControlKind;
+
+constexpr res::ControlTemplate kControls[] = {
+    {1051, ControlKind::Label, 2, 25, 22, 8, u"From:", res::kHidden},
+    {102, ControlKind::Edit, 28, 23, 100, 13, u""},
+    {1112, ControlKind::OwnerDrawButton, 26, 20, 127, 29, u""},
+    {1083, ControlKind::Label, 2, 2, 81, 8, u"Display Options"},
+    {101, ControlKind::PushButton, 93, 84, 60, 16, u"Convert"},
+    {1015, ControlKind::CheckBox, 2, 60, 80, 14, u"Digit grouping", res::kDisabled},
+    {1016, ControlKind::ComboDropDownList, 89, 33, 62, 71, u""},
+    {-1, ControlKind::Label, 2, 100, 83, 21, u"(Except for monetary amounts)"},
+};
+constexpr res::DialogTemplate kDialog{900, u"Test screen", u"Tahoma", 8, 160, 113, kControls};
+
+class TestPage : public Page {
+ public:
+  TestPage() : Page(kDialog) {}
+  std::vector<std::string> log;
+  QSize lastSize;
+  QPoint lastTap{-1, -1};
+  bool colorAsked = false;
+  MX_MESSAGE_MAP(TestPage, Page)
+
+  void OnInit(Message&) {
+    log.push_back("init");
+    ShowFullScreen(true);
+  }
+  void OnSize(Message& m) { lastSize = QSize(LowWord(m.lParam), HighWord(m.lParam)); }
+  void OnTap(Message& m) { lastTap = QPoint(LowWord(m.lParam), HighWord(m.lParam)); }
+  void OnColor(Message& m) {
+    if (m.id != 1083) return;
+    colorAsked = true;
+    m.Data<ControlColors>()->font.setBold(true);
+  }
+  void OnOk() {
+    log.push_back("ok");
+    EndDialog(IDOK);
+  }
+  void OnCancel() { log.push_back("cancel"); }
+  void OnConvert() { log.push_back("convert"); }
+};
+
+std::span<const MessageEntry<TestPage>> TestPage::Messages() {
+  static constexpr MessageEntry<TestPage> kMessages[] = {
+      OnMessage(WM_INITDIALOG, &TestPage::OnInit),  OnMessage(WM_SIZE, &TestPage::OnSize),
+      OnMessage(WM_LBUTTONUP, &TestPage::OnTap),    OnMessage(WM_CTLCOLORSTATIC, &TestPage::OnColor),
+      OnCommand(IDOK, &TestPage::OnOk),             OnCommand(IDCANCEL, &TestPage::OnCancel),
+      OnCommand(101, &TestPage::OnConvert),
+  };
+  return kMessages;
+}
+
+TEST(Page, ControlsComeFromTheTemplateWithTheirIds) {
+  for (int dpi : {96, 192}) {
+    test::ScreenDriver driver({.dpi = dpi});
+    TestPage page;
+    driver.Open(page);
+    EXPECT_EQ(page.log, (std::vector<std::string>{"init"}));
+    ASSERT_NE(page.Edit(102), nullptr);
+    EXPECT_EQ(page.Button(102), nullptr);  // the wrong kind is none
+    EXPECT_EQ(page.Item(4711), nullptr);
+    EXPECT_EQ(page.ItemRect(102), DialogRectToPixels(28, 23, 100, 13)) << dpi;
+    EXPECT_TRUE(page.Button(1112)->IsOwnerDraw());
+    EXPECT_FALSE(page.Label(1051)->isVisible());
+    EXPECT_FALSE(page.CheckBox(1015)->isEnabled());
+    EXPECT_EQ(page.ItemText(101), u"Convert");
+    EXPECT_EQ(page.Items().size(), std::size(kControls));
+    EXPECT_EQ(page.DialogFont().pixelSize(), FontPixelHeight(8, dpi));
+    EXPECT_EQ(page.size(), driver.device().PageArea().size());
+  }
+}
+
+TEST(Page, EarlierControlsLieOnTopOfLaterOnes) {
+  test::ScreenDriver driver;
+  TestPage page;
+  driver.Open(page);
+  // The From field lies over its unit button, as in the unit screen's template.
+  const QPoint inField = page.ItemRect(102).center();
+  EXPECT_EQ(page.childAt(inField), page.Edit(102));
+  const QRect button = page.ItemRect(1112);
+  EXPECT_EQ(page.childAt(QPoint(button.left() + 2, button.bottom() - 2)), page.Button(1112));
+}
+
+TEST(Page, TheNavigationBarShowsTheTitleAndOk) {
+  test::ScreenDriver driver;
+  TestPage page;
+  driver.Open(page);
+  EXPECT_EQ(page.WindowText(), u"Test screen");
+  EXPECT_TRUE(driver.device().IsOkShown());
+  driver.PressOk();
+  EXPECT_EQ(page.log.back(), "ok");
+  EXPECT_TRUE(page.HasEnded());
+  EXPECT_EQ(page.Result(), IDOK);
+}
+
+TEST(Page, KeysTapsAndResizeReachThePage) {
+  test::ScreenDriver driver;
+  TestPage page;
+  driver.Open(page);
+  driver.PressKey(Qt::Key_Escape);
+  EXPECT_EQ(page.log.back(), "cancel");
+  driver.Tap(101);
+  EXPECT_EQ(page.log.back(), "convert");
+
+  driver.TapAt(QPoint(200, 250));
+  EXPECT_EQ(page.lastTap, QPoint(200, 250));
+  // A label without the notify style lets the tap through to the page.
+  const QPoint onLabel = page.ItemRect(1083).center();
+  driver.TapAt(onLabel);
+  EXPECT_EQ(page.lastTap, onLabel);
+
+  driver.Resize(QSize(320, 240));
+  EXPECT_TRUE(driver.device().IsLandscape());
+  EXPECT_EQ(page.lastSize, driver.device().PageArea().size());
+  EXPECT_EQ(page.lastSize.width(), 320);
+}
+
+TEST(Page, LabelsAskThePageForTheirColours) {
+  test::ScreenDriver driver;
+  TestPage page;
+  driver.Open(page);
+  driver.Grab();
+  EXPECT_TRUE(page.colorAsked);
+}
+
+TEST(Page, FocusGoesToTheFirstFieldAndSetTextChangesTheTitle) {
+  test::ScreenDriver driver;
+  TestPage page;
+  driver.Open(page);
+  EXPECT_EQ(QApplication::focusWidget(), page.Edit(102));
+  page.SetWindowText(u"Another title");
+  EXPECT_EQ(page.windowTitle(), QStringLiteral("Another title"));
+}
+
+TEST(Page, ComboBoxStartsWithoutSelection) {
+  test::ScreenDriver driver;
+  TestPage page;
+  driver.Open(page);
+  ComboControl* combo = page.Combo(1016);
+  for (const char16_t* text : {u"(Unlimited)", u"2", u"4"}) combo->AddString(text);
+  EXPECT_EQ(combo->SelectedIndex(), -1);
+  combo->SetSelectedIndex(2);
+  EXPECT_EQ(combo->Text(), u"4");
+  combo->SetSelectedIndex(7);
+  EXPECT_EQ(combo->SelectedIndex(), -1);
+}
+
+}  // namespace
+}  // namespace mx::platform

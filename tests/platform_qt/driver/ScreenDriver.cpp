@@ -1,0 +1,258 @@
+#include "ScreenDriver.h"
+
+#include "platform/qt/Density.h"
+#include "platform/qt/DesktopServices.h"
+#include "platform/qt/MenuBar.h"
+#include "platform/qt/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace mx::test {
+namespace {
+
+QApplication& Application() {
+  static int argc = 1;
+  static char name[] = "mx-screen-test";
+  static char* argv[] = {name, nullptr};
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
+
+QString Describe(const platform::Page& page) {
+  return QStringLiteral("dialog %1 \"%2\"").arg(page.DialogId()).arg(page.windowTitle());
+}
+
+}  // namespace
+
+ScreenDriver::ScreenDriver() : ScreenDriver(Options{}) {}
+
+ScreenDriver::ScreenDriver(Options options) : options_(options) {
+  Application();
+  platform::OverrideScreenDensity({options.dpi, options.dpi});
+  platform::PrepareDeviceApplication();
+  savedShell_ = platform::Shell();
+  savedCore_ = platform::Core();
+  platform::InstallDesktopServices();
+  platform::ShellServices& shell = platform::Shell();
+  if (!options.desktopClipboard) shell.clipboard = &clipboard;
+  shell.beeper = &beeper;
+  shell.waitCursor = &waitCursor;
+  shell.messageBoxes = &messageBoxes;
+  shell.shellOpener = &shellOpener;
+  shell.processes = &processes;
+  platform::Core().registry = &registry;
+  platform::Core().folders = &folders;
+  device_ = std::make_unique<platform::Device>(options.screen.isEmpty() ? platform::Device::PortraitSize()
+                                                                        : options.screen);
+  device_->SetModalObserver(this);
+  device_->show();
+  device_->activateWindow();
+  QApplication::setActiveWindow(device_.get());
+  Pump();
+}
+
+ScreenDriver::~ScreenDriver() {
+  EXPECT_TRUE(handlers_.empty()) << handlers_.size() << " expected modal pages never opened";
+  EXPECT_TRUE(messageBoxes.answers.empty()) << messageBoxes.answers.size() << " answers for boxes never shown";
+  device_->SetModalObserver(nullptr);
+  device_.reset();
+  platform::Shell() = savedShell_;
+  platform::Core() = savedCore_;
+}
+
+void ScreenDriver::Open(platform::Page& page) {
+  page.Open();
+  Pump();
+}
+
+int ScreenDriver::Run(platform::Page& page, std::function<void(platform::Page&)> whileOpen) {
+  ExpectModal(std::move(whileOpen));
+  return page.RunModal();
+}
+
+void ScreenDriver::ExpectModal(ModalHandler handler) { handlers_.push_back(std::move(handler)); }
+
+void ScreenDriver::ModalStarted(platform::Page& page) {
+  if (handlers_.empty()) {
+    ADD_FAILURE() << "Unexpected modal page: " << Describe(page).toStdString();
+    page.EndDialog(platform::IDCANCEL);
+    return;
+  }
+  ModalHandler handler = std::move(handlers_.front());
+  handlers_.pop_front();
+  handler(page);
+  Pump();
+  if (page.HasEnded()) return;
+  QPointer<platform::Page> watched(&page);
+  QTimer::singleShot(modalTimeout, &page, [watched] {
+    if (watched && watched->IsOpen() && !watched->HasEnded()) {
+      ADD_FAILURE() << "Modal page still open after its handler: " << Describe(*watched).toStdString();
+      watched->EndDialog(platform::IDCANCEL);
+    }
+  });
+}
+
+platform::Page& ScreenDriver::Top() {
+  platform::Page* top = device_->TopPage();
+  if (!top) throw std::logic_error("no page is open");
+  return *top;
+}
+
+QWidget* ScreenDriver::Control(int id) {
+  QWidget* control = Top().Item(id);
+  if (!control) ADD_FAILURE() << "No control " << id << " on " << Describe(Top()).toStdString();
+  return control;
+}
+
+void ScreenDriver::Tap(int id) {
+  QWidget* control = Control(id);
+  if (!control) return;
+  if (!control->isVisible()) {
+    ADD_FAILURE() << "Tap on hidden control " << id;
+    return;
+  }
+  QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+  Pump();
+}
+
+void ScreenDriver::TapAt(QPoint pagePoint) {
+  platform::Page& page = Top();
+  QWidget* target = page.childAt(pagePoint);
+  if (!target) target = &page;
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&page, pagePoint));
+  Pump();
+}
+
+void ScreenDriver::TapRow(int listId, int row) {
+  platform::ListViewControl* list = Top().List(listId);
+  if (!list) {
+    ADD_FAILURE() << "No list " << listId;
+    return;
+  }
+  list->EnsureVisible(row);
+  const QRect rect = list->ItemRect(row);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(list->viewport()->width() / 2, rect.center().y()));
+  Pump();
+}
+
+void ScreenDriver::TapBelowRows(int listId) {
+  platform::ListViewControl* list = Top().List(listId);
+  if (!list) {
+    ADD_FAILURE() << "No list " << listId;
+    return;
+  }
+  const int count = list->ItemCount();
+  const int bottom = count > 0 ? list->ItemRect(count - 1).bottom() : 0;
+  const QPoint point(list->viewport()->width() / 2, bottom + list->RowHeight() / 2 + 1);
+  if (point.y() >= list->viewport()->height()) {
+    ADD_FAILURE() << "List " << listId << " has no room below its rows";
+    return;
+  }
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+  Pump();
+}
+
+void ScreenDriver::Focus(int id) {
+  if (QWidget* control = Control(id)) control->setFocus(Qt::MouseFocusReason);
+  Pump();
+}
+
+void ScreenDriver::Type(int id, const QString& text) {
+  QWidget* control = Control(id);
+  if (!control) return;
+  control->setFocus(Qt::MouseFocusReason);
+  QTest::keyClicks(control, text);
+  Pump();
+}
+
+void ScreenDriver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target) target = &Top();
+  QTest::keyClick(target, key, modifiers);
+  Pump();
+}
+
+std::u16string ScreenDriver::Text(int id) { return Top().ItemText(id); }
+
+void ScreenDriver::PressOk() {
+  if (!device_->IsOkShown()) ADD_FAILURE() << "The navigation bar shows no OK button";
+  device_->PressOk();
+  Pump();
+}
+
+namespace {
+
+bool HoldsCommand(std::span<const res::MenuItem> items, int command) {
+  for (const res::MenuItem& item : items) {
+    if (item.command == command && item.submenu.empty()) return true;
+    if (HoldsCommand(item.submenu, command)) return true;
+  }
+  return false;
+}
+
+// The index of the soft key holding the command, -1 when none does.
+int ButtonFor(const platform::MenuBar& bar, int command) {
+  for (int i = 0; i < bar.ButtonCount(); ++i) {
+    if (!bar.IsDropDown(i) && bar.ButtonCommand(i) == command) return i;
+    if (bar.IsDropDown(i) && HoldsCommand(bar.ButtonPopup(i)->items, command)) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool ScreenDriver::IsMenuEnabled(int command) {
+  platform::MenuBar* bar = Top().Bar();
+  const int button = bar ? ButtonFor(*bar, command) : -1;
+  if (button < 0) {
+    ADD_FAILURE() << "No menu command " << command;
+    return false;
+  }
+  bar->PreparePopup(button);
+  return bar->IsCommandEnabled(command);
+}
+
+bool ScreenDriver::ChooseMenu(int command) {
+  platform::MenuBar* bar = Top().Bar();
+  const int button = bar ? ButtonFor(*bar, command) : -1;
+  if (button < 0) {
+    ADD_FAILURE() << "No menu command " << command;
+    return false;
+  }
+  if (!bar->IsDropDown(button)) {
+    if (!bar->IsCommandEnabled(command)) return false;
+    bar->PressButton(button);
+  } else {
+    bar->PreparePopup(button);
+    if (!bar->ChooseCommand(command)) return false;
+  }
+  Pump();
+  return true;
+}
+
+void ScreenDriver::Resize(QSize size) {
+  device_->SetScreenSize(size);
+  Pump();
+}
+
+void ScreenDriver::Pump() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+QImage ScreenDriver::Grab() {
+  Pump();
+  return device_->grab().toImage();
+}
+
+}  // namespace mx::test

@@ -1,0 +1,243 @@
+// The unit screen's flows: opening, converting, swapping, the keypad, the category, saving.
+
+#include "UnitsUiFixture.h"
+
+#include "units/NumberText.h"
+#include "units/UnitCategory.h"
+#include "units/ui/CategoryChooser.h"
+#include "units/ui/UnitListScreen.h"
+
+#include "app/screens/HomeScreen.h"
+#include "app/screens/OptionsScreen.h"
+#include "platform/qt/Density.h"
+#include "res/ResourceIds.h"
+
+#include <QApplication>
+
+namespace mx::units {
+namespace {
+
+using test::kLength;
+using test::kTemperature;
+using S = UnitScreen;
+
+class UnitScreenFlows : public test::UnitsUiTest {};
+
+TEST_F(UnitScreenFlows, FirstOpeningShowsTemperatureInCelsiusOnBothSidesWithEmptyFields) {
+  UnitScreen screen;
+  driver().Open(screen);
+  ASSERT_NE(screen.Category(), nullptr);
+  EXPECT_EQ(screen.Category()->Id(), kTemperature);
+  EXPECT_EQ(screen.Category()->Name(), u"Temperature");
+  EXPECT_EQ(FromUnit(screen), u"°C");
+  EXPECT_EQ(ToUnit(screen), u"°C");
+  EXPECT_EQ(driver().Text(S::kFromField), u"");
+  EXPECT_EQ(driver().Text(S::kToField), u"");
+  EXPECT_EQ(screen.Edit(S::kFromField)->Limit(), 48);
+  EXPECT_TRUE(screen.Edit(S::kToField)->IsReadOnly());
+  EXPECT_EQ(QApplication::focusWidget(), screen.Edit(S::kFromField));
+  EXPECT_TRUE(driver().device().IsOkShown());
+  screen.Close();
+}
+
+TEST_F(UnitScreenFlows, AnEmptyFromFieldConvertsZero) {
+  test::UnitsUiTest::StorePair(kTemperature, u"°C", u"F");
+  UnitScreen screen;
+  driver().Open(screen);
+  driver().Tap(S::kConvert);
+  EXPECT_EQ(driver().Text(S::kToField), FormatResult(32.0));
+  EXPECT_EQ(QApplication::focusWidget(), screen.Edit(S::kFromField));
+  screen.Close();
+}
+
+TEST_F(UnitScreenFlows, TypingAloneDoesNotConvert) {
+  UnitScreen screen;
+  driver().Open(screen);
+  driver().Type(S::kFromField, QStringLiteral("100"));
+  driver().Tap(3005);
+  EXPECT_EQ(driver().Text(S::kFromField), u"1005");
+  EXPECT_EQ(driver().Text(S::kToField), u"");
+  screen.Close();
+}
+
+TEST_F(UnitScreenFlows, TwelvePointFiveMetresTypedOnTheKeypadConvertToFeet) {
+  Settings().Category = kLength;
+  StorePair(kLength, u"m", u"ft");
+  UnitScreen screen;
+  driver().Open(screen);
+  for (int key : {3001, 3002, 106, 3005}) driver().Tap(key);
+  EXPECT_EQ(driver().Text(S::kFromField), u"12.5");
+  driver().Tap(S::kConvert);
+  EXPECT_EQ(driver().Text(S::kToField), FormatResult(12.5 * 1 / 0.3048));
+  EXPECT_EQ(screen.Category()->FromIndex(), UnitIndex(kLength, u"m"));
+  EXPECT_EQ(screen.Category()->ToIndex(), UnitIndex(kLength, u"ft"));
+  screen.Close();
+}
+
+TEST_F(UnitScreenFlows, PickingAToUnitConvertsAtOnceWithTheNewPair) {
+  Settings().Category = kLength;
+  StorePair(kLength, u"m", u"m");
+  UnitScreen screen;
+  driver().Open(screen);
+  driver().Type(S::kFromField, QStringLiteral("12.5"));
+  const int feet = UnitIndex(kLength, u"ft");
+  driver().ExpectModal([&](platform::Page& page) {
+    ASSERT_NE(dynamic_cast<UnitListScreen*>(&page), nullptr);
+    driver().TapRow(res::kControlList, feet);
+  });
+  driver().Tap(S::kToButton);
+  EXPECT_EQ(ToUnit(screen), u"ft");
+  EXPECT_EQ(driver().Text(S::kToField), FormatResult(12.5 / 0.3048));
+  EXPECT_EQ(screen.Category()->ToIndex(), feet);
+  EXPECT_EQ(QApplication::focusWidget(), screen.Edit(S::kFromField));
+  screen.Close();
+}
+
+TEST_F(UnitScreenFlows, SwapExchangesTheUnitsAndConverts) {
+  Settings().Category = kLength;
+  StorePair(kLength, u"m", u"ft");
+  UnitScreen screen;
+  driver().Open(screen);
+  driver().Type(S::kFromField, QStringLiteral("2"));
+  ASSERT_TRUE(driver().ChooseMenu(S::kCommandSwap));
+  EXPECT_EQ(FromUnit(screen), u"ft");
+  EXPECT_EQ(ToUnit(screen), u"m");
+  EXPECT_EQ(driver().Text(S::kToField), FormatResult(2 * 0.3048 / 1));
+  EXPECT_EQ(screen.Category()->FromIndex(), UnitIndex(kLength, u"ft"));
+  screen.Close();
+}
+
+TEST_F(UnitScreenFlows, ChoosingACategoryEmptiesBothFields) {
+  UnitScreen screen;
+  driver().Open(screen);
+  driver().Type(S::kFromField, QStringLiteral("20"));
+  driver().Tap(S::kConvert);
+  ASSERT_FALSE(driver().Text(S::kToField).empty());
+
+  driver().ExpectModal([&](platform::Page& page) {
+    auto* chooser = dynamic_cast<CategoryChooser*>(&page);
+    ASSERT_NE(chooser, nullptr);
+    platform::ListViewControl* list = page.List(res::kControlList);
+    for (int row = 0; row < list->ItemCount(); ++row) {
+      if (list->ItemData(row) == kLength) driver().TapRow(res::kControlList, row);
+    }
+  });
+  ASSERT_TRUE(driver().ChooseMenu(S::kCommandChooseCategory));
+  EXPECT_EQ(screen.Category()->Name(), u"Length");
+  EXPECT_EQ(Settings().Category, kLength);
+  EXPECT_EQ(FromUnit(screen), u"mm");
+  EXPECT_EQ(driver().Text(S::kFromField), u"");
+  EXPECT_EQ(driver().Text(S::kToField), u"");
+  // Leaving Temperature stored its pair and the new category.
+  EXPECT_EQ(StoredDword(u"", u"Category"), kLength);
+  screen.Close();
+}
+
+TEST_F(UnitScreenFlows, LeavingTheChooserWithoutAChoiceRebuildsTheCategoryAndEmptiesBothFields) {
+  Settings().Category = kLength;
+  UnitScreen screen;
+  driver().Open(screen);
+  driver().Type(S::kFromField, QStringLiteral("3"));
+  const int feet = UnitIndex(kLength, u"ft");
+  driver().ExpectModal([&](platform::Page& page) { driver().TapRow(res::kControlList, feet); });
+  driver().Tap(S::kToButton);
+  ASSERT_FALSE(driver().Text(S::kToField).empty());
+
+  driver().ExpectModal([&](platform::Page& page) {
+    platform::ListViewControl* list = page.List(res::kControlList);
+    ASSERT_GE(list->SelectedIndex(), 0);
+    EXPECT_EQ(list->ItemData(list->SelectedIndex()), kLength);
+    driver().PressKey(Qt::Key_Escape);
+  });
+  ASSERT_TRUE(driver().ChooseMenu(S::kCommandChooseCategory));
+  EXPECT_EQ(screen.Category()->Id(), kLength);
+  EXPECT_EQ(driver().Text(S::kFromField), u"");
+  EXPECT_EQ(driver().Text(S::kToField), u"");
+  // The rebuilt category has the pair of the last conversion.
+  EXPECT_EQ(ToUnit(screen), u"ft");
+  screen.Close();
+}
+
+TEST_F(UnitScreenFlows, TheChosenPairIsStoredWhenTheScreenClosesAndComesBackAfterARestart) {
+  Settings().Category = kLength;
+  const int metres = UnitIndex(kLength, u"m");
+  const int feet = UnitIndex(kLength, u"ft");
+  {
+    UnitScreen screen;
+    driver().Run(screen, [&](platform::Page&) {
+      driver().ExpectModal([&](platform::Page&) { driver().TapRow(res::kControlList, metres); });
+      driver().Tap(S::kFromButton);
+      driver().ExpectModal([&](platform::Page&) { driver().TapRow(res::kControlList, feet); });
+      driver().Tap(S::kToButton);
+      driver().PressOk();
+    });
+  }
+  EXPECT_EQ(StoredDword(u"Selection", u"C2"), static_cast<std::uint32_t>(metres | feet << 8));
+  EXPECT_EQ(StoredDword(u"", u"Category"), kLength);
+
+  // A new start reads the settings again.
+  Settings() = SettingsStore{};
+  LoadSettings();
+  UnitScreen again;
+  driver().Open(again);
+  EXPECT_EQ(again.Category()->Name(), u"Length");
+  EXPECT_EQ(FromUnit(again), u"m");
+  EXPECT_EQ(ToUnit(again), u"ft");
+  again.Close();
+}
+
+TEST_F(UnitScreenFlows, TheHomeScreensFirstEntryOpensTheUnitScreen) {
+  HomeScreen home;
+  driver().Open(home);
+  bool opened = false;
+  driver().ExpectModal([&](platform::Page& page) {
+    opened = dynamic_cast<UnitScreen*>(&page) != nullptr;
+    driver().PressOk();
+  });
+  driver().TapRow(res::kControlList, 0);
+  EXPECT_TRUE(opened);
+  home.Close();
+}
+
+TEST_F(UnitScreenFlows, OptionsAndTheCalculatorOpenFromTheMenu) {
+  driver().processes.onPath[u"xcalc"] = u"/usr/bin/xcalc";
+  UnitScreen screen;
+  driver().Open(screen);
+  bool options = false;
+  driver().ExpectModal([&](platform::Page& page) {
+    options = dynamic_cast<OptionsScreen*>(&page) != nullptr;
+    page.EndDialog(platform::IDOK);
+  });
+  ASSERT_TRUE(driver().ChooseMenu(S::kCommandOptions));
+  EXPECT_TRUE(options);
+  ASSERT_TRUE(driver().ChooseMenu(S::kCommandCalculator));
+  ASSERT_EQ(driver().processes.started.size(), 1u);
+  EXPECT_EQ(driver().processes.started[0].program, u"/usr/bin/xcalc");
+  screen.Close();
+}
+
+// A hand-edited registry may name a category that does not exist: the screen shows none,
+// converts nothing and lets the user choose one.
+TEST_F(UnitScreenFlows, AStoredCategoryOutsideTheTableLeavesTheScreenWithoutOneUntilOneIsChosen) {
+  Settings().Category = 25;
+  UnitScreen screen;
+  driver().Open(screen);
+  EXPECT_EQ(screen.Category(), nullptr);
+  EXPECT_EQ(screen.FromButton().UnitIndex(), -1);
+  driver().Type(S::kFromField, QStringLiteral("4"));
+  driver().Tap(S::kConvert);
+  EXPECT_EQ(driver().Text(S::kToField), u"");
+  driver().Tap(S::kFromButton);  // lists nothing: no modal page opens
+
+  driver().ExpectModal([&](platform::Page& page) {
+    EXPECT_EQ(page.List(res::kControlList)->SelectedIndex(), -1);
+    driver().TapRow(res::kControlList, 0);
+  });
+  ASSERT_TRUE(driver().ChooseMenu(S::kCommandChooseCategory));
+  ASSERT_NE(screen.Category(), nullptr);
+  EXPECT_EQ(screen.Category()->Name(), u"Acceleration");
+  screen.Close();
+}
+
+}  // namespace
+}  // namespace mx::units

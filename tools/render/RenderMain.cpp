@@ -1,0 +1,184 @@
+// Renders the program's screens to PNG files on Qt's offscreen platform, at each density and
+// in both orientations:
+//
+//   mx_render [--out DIR] [--dpi 96,128,131,192] [--orientation portrait,landscape] [--list] [NAME...]
+//
+// Files are named NAME-DPI-ORIENTATION.png. The tool runs with a home folder of its own, so the
+// screens see a first run and nothing of the user's is read or written; the density is forced
+// per picture, whatever MX_DPI says.
+
+#include "RenderRegistry.h"
+
+#include "app/frame/ResourceIcons.h"
+#include "platform/core/SystemServices.h"
+#include "platform/qt/Density.h"
+#include "platform/qt/DesktopServices.h"
+#include "platform/qt/Messages.h"
+#include "platform/qt/ShellServices.h"
+#include "platform/qt/Text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace mx;
+
+// Nothing a screen asks of the desktop while it is drawn may start a program or wait for a user.
+class QuietMessageBoxes : public platform::MessageBoxes {
+ public:
+  int Show(std::u16string_view text, std::u16string_view, platform::MessageBoxIcon,
+           platform::MessageBoxButtons buttons) override {
+    std::fprintf(stderr, "message box while rendering: %s\n", platform::ToQString(text).toLocal8Bit().constData());
+    return buttons == platform::MessageBoxButtons::YesNo || buttons == platform::MessageBoxButtons::YesNoCancel
+               ? platform::IDYES
+               : platform::IDOK;
+  }
+};
+
+class NoShellOpener : public platform::ShellOpener {
+ public:
+  bool Open(std::u16string_view) override { return true; }
+};
+
+class NoProcesses : public platform::ProcessLauncher {
+ public:
+  bool Start(std::u16string_view, const std::vector<std::u16string>&) override { return true; }
+  std::u16string FindProgram(std::u16string_view) override { return {}; }
+};
+
+std::filesystem::path MakeOwnHome() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "mx-render-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  const std::filesystem::path home = pattern;
+  setenv("HOME", home.c_str(), 1);
+  for (const auto& [variable, sub] : {std::pair{"XDG_CONFIG_HOME", ".config"}, std::pair{"XDG_DATA_HOME", ".local/share"},
+                                      std::pair{"XDG_CACHE_HOME", ".cache"}}) {
+    std::filesystem::create_directories(home / sub);
+    setenv(variable, (home / sub).c_str(), 1);
+  }
+  return home;
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t comma = text.find(',', start);
+    const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!part.empty()) parts.push_back(part);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return parts;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: mx_render [--out DIR] [--dpi 96,128,131,192] [--orientation portrait,landscape] "
+               "[--list] [NAME...]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out = "render";
+  std::vector<int> densities = {96, 128, 131, 192};
+  std::vector<std::string> orientations = {"portrait", "landscape"};
+  std::set<std::string> wanted;
+  bool list = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (arg == "--dpi" && i + 1 < argc) {
+      densities.clear();
+      for (const std::string& dpi : SplitList(argv[++i])) {
+        const int value = std::atoi(dpi.c_str());
+        if (!platform::IsDeviceDensity(value)) return Usage();
+        densities.push_back(value);
+      }
+    } else if (arg == "--orientation" && i + 1 < argc) {
+      orientations = SplitList(argv[++i]);
+      for (const std::string& o : orientations) {
+        if (o != "portrait" && o != "landscape") return Usage();
+      }
+    } else if (arg == "--list") {
+      list = true;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return Usage();
+    } else {
+      wanted.insert(arg);
+    }
+  }
+
+  const std::vector<render::RenderEntry> entries = render::RegisteredScreens();
+  if (list) {
+    for (const render::RenderEntry& entry : entries) std::printf("%.*s\n", int(entry.name.size()), entry.name.data());
+    return 0;
+  }
+  for (const std::string& name : wanted) {
+    bool known = false;
+    for (const render::RenderEntry& entry : entries) known = known || entry.name == name;
+    if (!known) {
+      std::fprintf(stderr, "no screen named %s (see --list)\n", name.c_str());
+      return 2;
+    }
+  }
+
+  const std::filesystem::path home = MakeOwnHome();
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  // The program's own services, as its start installs them, in the tool's own home folder.
+  platform::SystemServices system;
+  platform::InstallDesktopServices();
+  InstallResourceIcons();
+  static QuietMessageBoxes boxes;
+  static NoShellOpener opener;
+  static NoProcesses processes;
+  platform::Shell().messageBoxes = &boxes;
+  platform::Shell().shellOpener = &opener;
+  platform::Shell().processes = &processes;
+  QDir().mkpath(QString::fromStdString(out));
+
+  int failures = 0;
+  for (int dpi : densities) {
+    platform::OverrideScreenDensity({dpi, dpi});
+    platform::PrepareDeviceApplication();
+    for (const std::string& orientation : orientations) {
+      QSize size = platform::Device::PortraitSize();
+      if (orientation == "landscape") size.transpose();
+      for (const render::RenderEntry& entry : entries) {
+        if (!wanted.empty() && !wanted.contains(std::string(entry.name))) continue;
+        QImage picture;
+        {
+          platform::Device device(size);
+          device.show();
+          render::RenderContext context(device);
+          entry.build(context);
+          context.Pump();
+          picture = device.grab().toImage();
+        }
+        const std::string file = out + "/" + std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation + ".png";
+        if (picture.isNull() || !picture.save(QString::fromStdString(file))) {
+          std::fprintf(stderr, "could not render %s\n", file.c_str());
+          ++failures;
+        } else {
+          std::printf("%s\n", file.c_str());
+        }
+      }
+    }
+  }
+  std::error_code error;
+  if (!home.empty()) std::filesystem::remove_all(home, error);
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,75 @@
+#include "units/ui/UnitButton.h"
+
+#include "units/UnitCategory.h"
+#include "units/ui/UnitListScreen.h"
+
+#include "app/common/ScreenFont.h"
+#include "platform/qt/Density.h"
+#include "platform/qt/IconResources.h"
+#include "platform/qt/Messages.h"
+#include "platform/qt/SystemMetrics.h"
+#include "platform/qt/Text.h"
+#include "platform/qt/Window.h"
+#include "res/ResourceIds.h"
+
+#include <QPainter>
+
+namespace mx::units {
+
+UnitButton::UnitButton()
+    : size_(UnitButtonSizeFor(platform::ScreenDensity().x)),
+      font_(CreateScreenFont(platform::kDialogFontFace, 90, false, false)),
+      image_(platform::LoadIconResource(res::kIconUnitButton, size_.width, size_.height)) {}
+
+void UnitButton::Attach(platform::ButtonControl& button) {
+  button_ = &button;
+  button.SetDrawHook([this](QPainter& painter, const platform::DrawItem& item) { Paint(painter, item); });
+  // The click reaches the screen as a command first; the button itself then answers it, once
+  // however often its screen is initialised.
+  QObject::disconnect(clicked_);
+  clicked_ = QObject::connect(&button, &QAbstractButton::clicked, &button, [this] { Pick(); });
+}
+
+void UnitButton::SetCategory(UnitCategory* category, int unitIndex) {
+  category_ = category;
+  SetUnitIndex(unitIndex);
+}
+
+void UnitButton::SetUnitIndex(int unitIndex) {
+  unitIndex_ = unitIndex;
+  if (button_) button_->update();
+}
+
+QPoint UnitButton::NameOrigin() const { return QPoint(platform::ScaledX(4), fieldHeight_ + platform::ScaledY(8)); }
+
+void UnitButton::Paint(QPainter& painter, const platform::DrawItem& item) const {
+  painter.save();
+  const QRect rect = item.rect;
+  painter.drawPixmap(rect.topLeft(), image_);
+  if (item.focused) {
+    painter.setPen(QPen(platform::SysColor(platform::SystemColor::WindowText), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  }
+  if (category_ && unitIndex_ != -1) {
+    painter.setFont(font_);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setPen(platform::SysColor(platform::SystemColor::WindowText));
+    const QRect text(rect.topLeft() + NameOrigin(), rect.bottomRight());
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     platform::ToQString(category_->UnitName(unitIndex_)));
+  }
+  painter.restore();
+}
+
+void UnitButton::Pick() {
+  if (!category_ || !button_) return;
+  UnitListScreen list(*category_, unitIndex_);
+  list.RunModal();
+  SetUnitIndex(list.SelectedIndex());
+  if (platform::Window* screen = button_->OwnerPage()) {
+    screen->PostMessage(platform::WM_UNITPICKED, static_cast<platform::WParam>(unitIndex_), 0);
+  }
+}
+
+}  // namespace mx::units

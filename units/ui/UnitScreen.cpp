@@ -1,0 +1,247 @@
+#include "units/ui/UnitScreen.h"
+
+#include "units/NumberText.h"
+#include "units/ui/CategoryChooser.h"
+
+#include "app/common/ScreenFont.h"
+#include "app/common/ScreenServices.h"
+#include "app/screens/OptionsScreen.h"
+#include "app/settings/SettingsStore.h"
+#include "platform/core/OsInfo.h"
+#include "platform/core/Services.h"
+#include "platform/qt/Density.h"
+#include "platform/qt/IconResources.h"
+#include "platform/qt/MenuBar.h"
+#include "platform/qt/ShellServices.h"
+#include "platform/qt/SystemMetrics.h"
+#include "platform/qt/Text.h"
+#include "res/ResourceIds.h"
+#include "res/ResourceTypes.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace mx::units {
+namespace {
+
+using platform::Message;
+using platform::ScaledX;
+using platform::ScaledY;
+
+const QColor kGradientLeft{222, 224, 253};
+const QColor kGradientRight{154, 169, 245};
+
+// The tooltips of menu bar 128's buttons, by button: only the image button has one.
+constexpr int kTooltipStrings[] = {0, 0, 0, 40081};
+
+// The From field is read up to this many characters.
+constexpr std::size_t kReadLimit = 63;
+
+std::uint32_t OsMajorVersion() {
+  platform::OsInfo* os = platform::Core().os;
+  return (os ? os->Version() : platform::OsVersion{}).major;
+}
+
+}  // namespace
+
+UnitScreen::UnitScreen() : StandardScreen(res::kDialogUnit, TitleBand::None), keypad_(*this) {}
+
+UnitScreen::~UnitScreen() {
+  from_.SetCategory(nullptr, -1);
+  to_.SetCategory(nullptr, -1);
+  category_.reset();
+}
+
+std::span<const platform::MessageEntry<UnitScreen>> UnitScreen::Messages() {
+  using namespace platform;
+  static constexpr MessageEntry<UnitScreen> kMessages[] = {
+      Chain(&UnitScreen::ForKeypad),
+      OnMessage(WM_INITDIALOG, &UnitScreen::OnInitDialog),
+      OnMessage(WM_PAINT, &UnitScreen::OnPaint),
+      OnMessage(WM_SIZE, &UnitScreen::OnSize),
+      OnMessage(WM_LBUTTONUP, &UnitScreen::OnTapReleased),
+      OnMessage(WM_INITMENUPOPUP, &UnitScreen::OnMenuPopup),
+      OnMessage(WM_UNITPICKED, &UnitScreen::OnUnitPicked),
+      OnCommand(kConvert, &UnitScreen::OnConvert),
+      OnCommand(kCommandCopy, &UnitScreen::OnCopy),
+      OnCommand(kCommandPaste, &UnitScreen::OnPaste),
+      OnCommand(kCommandChooseCategory, &UnitScreen::OnChooseCategory),
+      OnCommand(kCommandSwap, &UnitScreen::OnSwap),
+      OnCommand(kCommandOptions, &UnitScreen::OnOptions),
+      OnCommand(kCommandCalculator, &UnitScreen::OnCalculator),
+  };
+  return kMessages;
+}
+
+bool UnitScreen::ForKeypad(Message& m) { return keypad_.ProcessMessage(m); }
+
+void UnitScreen::OnInitDialog(Message& m) {
+  StandardScreen::OnInitDialog(m);
+  MakeMenuBar();
+  titleFont_ = CreateScreenFont(platform::kDialogFontFace, 90, true, false);
+
+  if (platform::EditControl* from = Edit(kFromField)) {
+    from->SetLimit(kFromFieldLimit);
+    FocusItem(kFromField);
+    keypad_.SetTarget(from);
+  }
+  PlaceUnitButton(from_, kFromButton, kFromLabel, kFromField);
+  PlaceUnitButton(to_, kToButton, kToLabel, kToField);
+  keypad_.HideOnLandscape();
+  keypad_.AttachButtons({kConvert});
+  PlaceConvert();
+  ChangeCategory(Settings().Category);
+}
+
+// From version 5 on, "Unit" and "Menu"; before it "Unit", "Edit", "Tools" and the swap image.
+void UnitScreen::MakeMenuBar() {
+  if (OsMajorVersion() > 4) {
+    CreateMenuBar(*this, res::kMenuBarUnit);
+    return;
+  }
+  platform::MenuBar& bar = CreateMenuBar(*this, res::kMenuBarUnitBefore5);
+  const res::MenuBar* resource = res::FindMenuBar(res::kMenuBarUnitBefore5);
+  const int side = platform::SmallIconSize();
+  const QIcon swap(platform::LoadIconResource(res::kIconSwap, side, side));
+  for (int i = 0; i < bar.ButtonCount(); ++i) {
+    if (resource && i < static_cast<int>(resource->buttons.size()) && resource->buttons[i].imageIndex >= 0) {
+      bar.SetButtonImage(i, swap);
+    }
+    if (i < static_cast<int>(std::size(kTooltipStrings)) && kTooltipStrings[i] != 0) {
+      bar.SetButtonTooltip(i, res::LoadString(kTooltipStrings[i]));
+    }
+  }
+}
+
+// The button's top-left corner lies just right of its hidden label and a little above it, so
+// that its field covers the button's upper part.
+void UnitScreen::PlaceUnitButton(UnitButton& button, int buttonId, int labelId, int fieldId) {
+  platform::ButtonControl* control = Button(buttonId);
+  if (!control) return;
+  const QRect label = ItemRect(labelId);
+  const QPoint corner(label.left() + label.width() + ScaledX(2), label.top() - ScaledY(6));
+  MoveItem(buttonId, QRect(corner, QSize(button.Size().width, button.Size().height)));
+  button.SetFieldHeight(ItemRect(fieldId).height());
+  button.Attach(*control);
+}
+
+// Convert keeps to the right edge.
+void UnitScreen::PlaceConvert() {
+  QRect convert = ItemRect(kConvert);
+  if (convert.isNull()) return;
+  convert.moveLeft(ClientSize().width() - ScaledX(4) - convert.width());
+  MoveItem(kConvert, convert);
+}
+
+void UnitScreen::OnSize(Message&) { PlaceConvert(); }
+
+void UnitScreen::ChangeCategory(int id) {
+  from_.SetCategory(nullptr, -1);
+  to_.SetCategory(nullptr, -1);
+  category_.reset();
+  category_ = CreateUnitCategory(id);
+  SetItemText(kFromField, u"");
+  SetItemText(kToField, u"");
+  if (!category_) return;
+  from_.SetCategory(category_.get(), category_->FromIndex());
+  to_.SetCategory(category_.get(), category_->ToIndex());
+}
+
+void UnitScreen::OnConvert() {
+  // Without a category (a stored id outside the table) there is nothing to convert.
+  if (category_) {
+    const std::u16string text = ItemText(kFromField);
+    const double value = ParseNumber(std::u16string_view(text).substr(0, kReadLimit));
+    const double result = category_->Convert(value, from_.UnitIndex(), to_.UnitIndex());
+    SetItemText(kToField, FormatResult(result));
+  }
+  FocusItem(kFromField);
+}
+
+void UnitScreen::OnUnitPicked(Message&) { PostCommand(kConvert); }
+
+void UnitScreen::OnSwap() {
+  const int from = from_.UnitIndex();
+  from_.SetUnitIndex(to_.UnitIndex());
+  to_.SetUnitIndex(from);
+  OnConvert();
+}
+
+void UnitScreen::OnCopy() { CopyTextToClipboard(*this, ItemText(kToField)); }
+
+void UnitScreen::OnPaste() {
+  if (platform::EditControl* from = Edit(kFromField)) from->Paste();
+}
+
+void UnitScreen::OnChooseCategory() {
+  CategoryChooser chooser(Settings().Category);
+  chooser.RunModal();
+  if (chooser.Choice() == -1) return;
+  Settings().Category = static_cast<std::uint16_t>(chooser.Choice());
+  ChangeCategory(chooser.Choice());
+  update();
+  FocusItem(kFromField);
+}
+
+void UnitScreen::OnOptions() { OpenOptionsScreen(); }
+
+void UnitScreen::OnCalculator() { LaunchCalculator(*this); }
+
+// Copy needs a result and Paste a text on the clipboard. Every popup of the bar sets both, so
+// the "Edit" submenu of version 5's "Menu" is right before it can be opened.
+void UnitScreen::OnMenuPopup(Message& m) {
+  const platform::MenuPopup* popup = m.Data<platform::MenuPopup>();
+  if (!popup || !popup->bar) return;
+  platform::Clipboard* clipboard = platform::Shell().clipboard;
+  popup->bar->EnableCommand(kCommandCopy, !ItemText(kToField).empty());
+  popup->bar->EnableCommand(kCommandPaste, clipboard && clipboard->HasUnicodeText());
+}
+
+TitleTab UnitScreen::CurrentTitleTab() const {
+  const QString name = category_ ? platform::ToQString(category_->Name()) : QString();
+  const QFontMetrics metrics(titleFont_);
+  return TitleTabFor(rect(), QSize(metrics.horizontalAdvance(name), metrics.height()));
+}
+
+void UnitScreen::OnPaint(Message& m) {
+  QPainter& painter = *m.Data<QPainter>();
+  painter.save();
+  const QRect client = rect();
+  QLinearGradient gradient(client.topLeft(), QPointF(client.left() + client.width(), client.top()));
+  gradient.setColorAt(0, kGradientLeft);
+  gradient.setColorAt(1, kGradientRight);
+  painter.fillRect(client, gradient);
+
+  const TitleTab tab = CurrentTitleTab();
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawPolyline(tab.outline);
+  painter.setFont(titleFont_);
+  painter.setPen(platform::SysColor(platform::SystemColor::WindowText));
+  painter.setBackgroundMode(Qt::TransparentMode);
+  if (category_) {
+    painter.drawText(tab.nameArea, Qt::AlignCenter | Qt::TextSingleLine, platform::ToQString(category_->Name()));
+  }
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawLine(tab.rightTop, tab.rightBottom);
+
+  painter.setFont(font());
+  painter.setPen(platform::SysColor(platform::SystemColor::WindowText));
+  for (const auto& [labelId, stringId] : {std::pair{kFromLabel, res::kStringFrom}, std::pair{kToLabel, res::kStringTo}}) {
+    painter.drawText(ItemRect(labelId), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     platform::ToQString(res::LoadString(stringId)));
+  }
+  painter.restore();
+}
+
+void UnitScreen::OnTapReleased(Message& m) {
+  const QPoint point(platform::LowWord(m.lParam), platform::HighWord(m.lParam));
+  if (CurrentTitleTab().tapArea.contains(point)) PostCommand(kCommandChooseCategory);
+}
+
+void OpenUnitScreen() {
+  UnitScreen screen;
+  screen.RunModal();
+}
+
+}  // namespace mx::units
