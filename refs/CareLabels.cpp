@@ -23,11 +23,12 @@ std::uint16_t ImageId(std::int32_t number) {
 
 }  // namespace
 
-CareLabels CareLabelsOf(std::u16string_view text) {
+CareLabels CareLabelsOf(std::u16string text) {
   CareLabels labels;
+  labels.text = SharedText(std::move(text));
   int group = 0;
   bool inKnownGroup = true;
-  for (std::u16string_view line : CutIntoLines(text, kCareLabelLines)) {
+  for (std::u16string_view line : CutIntoLines(labels.text.View(), kCareLabelLines)) {
     std::int32_t n = LeadingDecimalInteger(Slice(line, 0, kNumberWidth));
     std::u16string_view words = TrimTrailingSpace(Slice(line, 2 * kNumberWidth, line.size()));
     if (n >= kFirstLabelImage) {
@@ -37,7 +38,7 @@ CareLabels CareLabelsOf(std::u16string_view text) {
       }
       std::int32_t m = LeadingDecimalInteger(Slice(line, kNumberWidth, kNumberWidth));
       labels.groups[static_cast<std::size_t>(group)].push_back(
-          PictureEntry{ImageId(n), ImageId(m), std::u16string(words)});
+          PictureEntry{ImageId(n), ImageId(m), words});
       continue;
     }
     inKnownGroup = n >= 0 && n < static_cast<std::int32_t>(kCareLabelGroups);
@@ -46,7 +47,7 @@ CareLabels CareLabelsOf(std::u16string_view text) {
       continue;
     }
     group = n;
-    labels.headings.push_back(CareLabelHeading{std::u16string(words), group});
+    labels.headings.push_back(CareLabelHeading{words, group});
   }
   return labels;
 }

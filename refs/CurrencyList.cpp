@@ -5,18 +5,18 @@
 
 namespace mx::refs {
 
-std::vector<CurrencyRow> CurrencyRows(std::u16string_view text) {
-  std::vector<CurrencyRow> rows;
-  ForEachLine(text, kListFileLines, [&](std::u16string_view line) {
-    CurrencyRow& row = rows.emplace_back();
-    row.code = line.substr(0, kCurrencyCodeLength);
-    if (std::size_t tab = line.find(u'\t'); tab != std::u16string_view::npos) row.name = line.substr(tab + 1);
+CurrencyList CurrencyListOf(std::u16string text) {
+  CurrencyList list{{}, SharedText(std::move(text))};
+  ForEachLine(list.text.View(), kListFileLines, [&](std::u16string_view line) {
+    std::size_t tab = line.find(u'\t');
+    list.rows.push_back({line.substr(0, kCurrencyCodeLength),
+                         tab == std::u16string_view::npos ? std::u16string_view{} : line.substr(tab + 1)});
   });
-  return rows;
+  return list;
 }
 
-std::optional<std::vector<CurrencyRow>> ReadCurrencyList(const std::filesystem::path& path) {
-  return ParseDataFile(path, CurrencyRows);
+std::optional<CurrencyList> ReadCurrencyList(const std::filesystem::path& path) {
+  return ParseDataFile(path, CurrencyListOf);
 }
 
 }  // namespace mx::refs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "refs/SharedText.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -20,18 +22,24 @@ inline constexpr CurrencyListFile kEuroCurrenciesFile{u"Euro.dat", 16};
 
 inline constexpr std::size_t kCurrencyCodeLength = 3;
 
+// One line of the list; its texts are views into the text of its list.
 struct CurrencyRow {
-  std::u16string code;  // the first 3 characters of the line
-  std::u16string name;  // the text after the line's first tab; empty when it has none
+  std::u16string_view code;  // the first 3 characters of the line
+  std::u16string_view name;  // the text after the line's first tab; empty when it has none
 
   bool operator==(const CurrencyRow&) const = default;
 };
 
-// The rows of a currency list text in file order, lines cut as list files are (long lines cut
-// after their 127th character, reading stops at a line shorter than 3 characters).
-std::vector<CurrencyRow> CurrencyRows(std::u16string_view text);
+struct CurrencyList {
+  std::vector<CurrencyRow> rows;  // in file order
+  SharedText text;                // the file's text, which the rows' views point into
+};
+
+// The rows of a currency list text, which the list keeps: lines cut as list files are (long
+// lines cut after their 127th character, reading stops at a line shorter than 3 characters).
+CurrencyList CurrencyListOf(std::u16string text);
 
 // The rows of the list file at path; failure when it cannot be read.
-std::optional<std::vector<CurrencyRow>> ReadCurrencyList(const std::filesystem::path& path);
+std::optional<CurrencyList> ReadCurrencyList(const std::filesystem::path& path);
 
 }  // namespace mx::refs

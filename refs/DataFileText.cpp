@@ -2,10 +2,10 @@
 
 #include "platform/core/CodePage.h"
 #include "refs/ByteOrderMark.h"
+#include "refs/CharWords.h"
 #include "refs/MappedFile.h"
 
 #include <bit>
-#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -16,14 +16,8 @@ namespace {
 // The number of characters before the first zero character (two zero bytes at an even offset).
 std::size_t LengthBeforeZero(std::string_view bytes, std::size_t count) {
   std::size_t i = 0;
-  // Four characters at a time: a zero 16-bit lane sets its top bit in the test below.
-  constexpr std::uint64_t kOnes = 0x0001000100010001u;
-  constexpr std::uint64_t kTops = 0x8000800080008000u;
-  for (; i + 4 <= count; i += 4) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes.data() + 2 * i, sizeof word);
-    if ((word - kOnes) & ~word & kTops) break;
-  }
+  // A zero character is a lane of both bytes zero, whatever the byte order.
+  while (i + 4 <= count && !AnyLaneBelow(FourChars(bytes.data() + 2 * i), 1)) i += 4;
   while (i < count && Utf16LeAt(bytes, i) != u'\0') ++i;
   return i;
 }

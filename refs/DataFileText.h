@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace mx::refs {
 
@@ -19,15 +20,15 @@ std::optional<std::u16string> DataFileText(const std::filesystem::path& path);
 // gives an empty text; only FF FE 00 00 and a text too large for memory fail.
 std::optional<std::u16string> DataFileTextOf(std::string_view bytes);
 
-// What parse makes of the text of the file at path; failure when the file cannot be read or
-// memory for the rows cannot be had.
+// What parse makes of the text of the file at path, which it is given to keep; failure when the
+// file cannot be read or memory for the rows cannot be had.
 template <class Parse>
 auto ParseDataFile(const std::filesystem::path& path, Parse parse)
-    -> std::optional<std::invoke_result_t<Parse&, std::u16string_view>> {
+    -> std::optional<std::invoke_result_t<Parse&, std::u16string>> {
   std::optional<std::u16string> text = DataFileText(path);
   if (!text) return std::nullopt;
   try {
-    return parse(std::u16string_view(*text));
+    return parse(std::move(*text));
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }

@@ -6,25 +6,23 @@
 
 namespace mx::refs {
 
-std::vector<FixedColumnRow> FixedColumnRows(std::u16string_view text, const FixedColumnLayout& layout) {
-  std::vector<FixedColumnRow> rows;
-  rows.reserve(layout.itemCountHint);
-  ForEachLine(text, kListFileLines, [&](std::u16string_view line) {
+FixedColumnList FixedColumnListOf(std::u16string text, const FixedColumnLayout& layout) {
+  FixedColumnList list{{}, SharedText(std::move(text))};
+  list.rows.reserve(layout.itemCountHint);
+  ForEachLine(list.text.View(), kListFileLines, [&](std::u16string_view line) {
     std::u16string_view code = line.size() > layout.splitColumn ? line.substr(layout.splitColumn)
                                                                 : std::u16string_view{};
     if (layout.stopAtEmptyCode && code.empty()) return false;
-    FixedColumnRow& row = rows.emplace_back();
-    row.name = TrimTrailingSpace(line.substr(0, layout.splitColumn));
-    row.code = code;
-    if (layout.codeAsItemData) row.itemData = LeadingDecimalInteger(code);
+    list.rows.push_back({TrimTrailingSpace(line.substr(0, layout.splitColumn)), code,
+                         layout.codeAsItemData ? LeadingDecimalInteger(code) : 0});
     return true;
   });
-  return rows;
+  return list;
 }
 
-std::optional<std::vector<FixedColumnRow>> ReadFixedColumnFile(const std::filesystem::path& path,
-                                                               const FixedColumnLayout& layout) {
-  return ParseDataFile(path, [&](std::u16string_view text) { return FixedColumnRows(text, layout); });
+std::optional<FixedColumnList> ReadFixedColumnFile(const std::filesystem::path& path,
+                                                   const FixedColumnLayout& layout) {
+  return ParseDataFile(path, [&](std::u16string text) { return FixedColumnListOf(std::move(text), layout); });
 }
 
 }  // namespace mx::refs

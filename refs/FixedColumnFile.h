@@ -1,5 +1,7 @@
 #pragma once
 
+#include "refs/SharedText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,20 +25,26 @@ struct FixedColumnLayout {
 inline constexpr FixedColumnLayout kCountriesLayout{u"Countries.dat", 41, 232, true, true};
 inline constexpr FixedColumnLayout kCountryAbbrLayout{u"CountryAbbr.dat", 50, 241, false, false};
 
+// One line of the list; its texts are views into the text of its list.
 struct FixedColumnRow {
-  std::u16string name;  // the characters before the split column, trailing white space removed
-  std::u16string code;  // the characters from the split column on, as they stand
+  std::u16string_view name;  // the characters before the split column, trailing white space removed
+  std::u16string_view code;  // the characters from the split column on, as they stand
   std::int32_t itemData = 0;  // 0 unless the layout keeps the code as item data
 
   bool operator==(const FixedColumnRow&) const = default;
 };
 
-// The rows of a fixed-column text, in file order: lines cut as list files are (long lines cut
-// after their 127th character, reading stops at a line shorter than 3 characters).
-std::vector<FixedColumnRow> FixedColumnRows(std::u16string_view text, const FixedColumnLayout& layout);
+struct FixedColumnList {
+  std::vector<FixedColumnRow> rows;  // in file order
+  SharedText text;                   // the file's text, which the rows' views point into
+};
+
+// The rows of a fixed-column text, which the list keeps: lines cut as list files are (long lines
+// cut after their 127th character, reading stops at a line shorter than 3 characters).
+FixedColumnList FixedColumnListOf(std::u16string text, const FixedColumnLayout& layout);
 
 // The rows of the file at path; failure when the file cannot be read (no rows at all).
-std::optional<std::vector<FixedColumnRow>> ReadFixedColumnFile(const std::filesystem::path& path,
-                                                               const FixedColumnLayout& layout);
+std::optional<FixedColumnList> ReadFixedColumnFile(const std::filesystem::path& path,
+                                                   const FixedColumnLayout& layout);
 
 }  // namespace mx::refs

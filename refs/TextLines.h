@@ -23,20 +23,24 @@ struct LineRules {
 inline constexpr LineRules kListFileLines{true, true};
 inline constexpr LineRules kHeaderLineFileLines{false, true};
 
+// Most characters are above CR, so one comparison settles them.
+constexpr bool IsLineEnd(char16_t c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); }
+
+// The first CR or LF from p on, or end when there is none before it.
+const char16_t* FindLineEnd(const char16_t* p, const char16_t* end);
+
 // Calls take(line) for the lines of a text in file order, as views into it, until take returns
 // false (a take that returns nothing sees every line). The text is cut at every CR and every
 // LF; a run of them is one cut, so no line is empty.
 template <class Take>
 void ForEachLine(std::u16string_view text, LineRules rules, Take take) {
-  // Most characters are above CR, so one comparison settles them.
-  auto isLineEnd = [](char16_t c) { return c <= u'\r' && (c == u'\r' || c == u'\n'); };
   const char16_t* p = text.data();
   const char16_t* const end = p + text.size();
   while (true) {
-    while (p != end && isLineEnd(*p)) ++p;
+    while (p != end && IsLineEnd(*p)) ++p;
     if (p == end) return;
     const char16_t* start = p;
-    while (p != end && !isLineEnd(*p)) ++p;
+    p = FindLineEnd(p, end);
     std::u16string_view line(start, static_cast<std::size_t>(p - start));
     if (rules.cutLongLines && line.size() > kLongLine) line = line.substr(0, kCutLineLength);
     if (rules.stopAtShortLine && line.size() < kShortLine) return;
@@ -52,7 +56,7 @@ void ForEachLine(std::u16string_view text, LineRules rules, Take take) {
 std::vector<std::u16string_view> CutIntoLines(std::u16string_view text, LineRules rules);
 
 // The characters the C library counts as white space: blank, tab, LF, VT, FF, CR.
-bool IsCSpace(char16_t c);
+constexpr bool IsCSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 // The text without its trailing white space.
 std::u16string_view TrimTrailingSpace(std::u16string_view text);

@@ -9,11 +9,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -87,34 +89,53 @@ const Files& TheFiles() {
   return files;
 }
 
-std::string ReadBytes(const std::filesystem::path& path) {
+// The file's bytes read into a buffer of its characters (two bytes a character for UTF-16).
+template <class Char>
+std::basic_string<Char> ReadChars(const std::filesystem::path& path) {
+  const std::size_t size = std::filesystem::file_size(path);
+  std::basic_string<Char> chars(size / sizeof(Char), Char{});
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  std::string bytes(std::filesystem::file_size(path), '\0');
-  if (::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
+  if (fd < 0 || ::read(fd, chars.data(), size) != static_cast<ssize_t>(size)) std::abort();
   ::close(fd);
-  return bytes;
+  return chars;
 }
 
-// The floor: the bytes read into memory as text (UTF-16 after the mark, or one byte a
-// character), then cut at CR and LF into line views.
+// The first CR or LF from p on, or end: a word of characters at a time while none of them is up
+// to CR, as the readers' own line cutting does, so that the floor is no slower than they could be.
+template <class Char>
+const Char* NextLineEnd(const Char* p, const Char* const end) {
+  constexpr std::ptrdiff_t kLanes = 8 / sizeof(Char);
+  constexpr std::uint64_t kOnes = ~std::uint64_t{0} / ((std::uint64_t{1} << (8 * sizeof(Char))) - 1);
+  constexpr std::uint64_t kTops = kOnes << (8 * sizeof(Char) - 1);
+  while (true) {
+    while (end - p >= kLanes) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      if ((word - kOnes * (u'\r' + 1)) & ~word & kTops) break;
+      p += kLanes;
+    }
+    const Char* const block = end - p >= kLanes ? p + kLanes : end;
+    for (; p != block; ++p) {
+      if (*p == u'\r' || *p == u'\n') return p;
+    }
+    if (p == end) return end;
+  }
+}
+
+// The floor: the same bytes read into memory (UTF-16 characters, or one byte a character for
+// the ANSI file) and cut at CR and LF into line views.
 template <class Char>
 void Floor(benchmark::State& state, const std::filesystem::path& path) {
   for (auto _ : state) {
-    std::string bytes = ReadBytes(path);
-    std::basic_string<Char> text;
-    if constexpr (sizeof(Char) == 2) {
-      text.resize(bytes.size() / 2 - 1);
-      std::memcpy(text.data(), bytes.data() + 2, text.size() * 2);
-    } else {
-      text = std::move(bytes);
-    }
+    std::basic_string<Char> chars = ReadChars<Char>(path);
+    std::basic_string_view<Char> text(chars);
+    if constexpr (sizeof(Char) == 2) text.remove_prefix(1);  // the mark
     std::vector<std::basic_string_view<Char>> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == u'\r' || text[i] == u'\n') {
-        if (i > start) lines.emplace_back(text.data() + start, i - start);
-        start = i + 1;
-      }
+    const Char* const end = text.data() + text.size();
+    for (const Char* p = text.data(); p != end;) {
+      const Char* lineEnd = NextLineEnd(p, end);
+      if (lineEnd != p) lines.emplace_back(p, static_cast<std::size_t>(lineEnd - p));
+      p = lineEnd == end ? end : lineEnd + 1;
     }
     benchmark::DoNotOptimize(lines.data());
     if (lines.size() != kLines) state.SkipWithError("floor cut the wrong number of lines");
@@ -126,9 +147,9 @@ void BM_FixedColumnFloor(benchmark::State& state) { Floor<char16_t>(state, TheFi
 
 void FixedColumnFile(benchmark::State& state, const std::filesystem::path& path) {
   for (auto _ : state) {
-    auto rows = mx::refs::ReadFixedColumnFile(path, mx::refs::kCountriesLayout);
-    if (!rows || rows->size() != kLines) state.SkipWithError("fixed-column file misread");
-    benchmark::DoNotOptimize(rows);
+    auto list = mx::refs::ReadFixedColumnFile(path, mx::refs::kCountriesLayout);
+    if (!list || list->rows.size() != kLines) state.SkipWithError("fixed-column file misread");
+    benchmark::DoNotOptimize(list);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }

@@ -248,21 +248,22 @@ TEST_F(ShippedFiles, EncodingsAndLineEnds) {
 TEST_F(ShippedFiles, DialingCodes) {
   std::u16string text = TextOf("Countries.dat");
   std::vector<std::u16string> lines = RawLines(text);
-  std::optional<std::vector<FixedColumnRow>> rows = ReadFixedColumnFile(kStage / "Countries.dat", kCountriesLayout);
-  ASSERT_TRUE(rows);
-  ASSERT_EQ(rows->size(), lines.size()) << "a line ends the reading early";
+  std::optional<FixedColumnList> list = ReadFixedColumnFile(kStage / "Countries.dat", kCountriesLayout);
+  ASSERT_TRUE(list);
+  const std::vector<FixedColumnRow>& rows = list->rows;
+  ASSERT_EQ(rows.size(), lines.size()) << "a line ends the reading early";
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(Utf8Of(lines[i]));
     EXPECT_LE(lines[i].size(), kLongestWholeLine);
     EXPECT_EQ(lines[i][kCountriesLayout.splitColumn - 1], u' ') << "the name runs into the code";
-    EXPECT_FALSE((*rows)[i].name.empty());
-    EXPECT_EQ((*rows)[i].code, lines[i].substr(kCountriesLayout.splitColumn));
-    EXPECT_GT((*rows)[i].itemData, 0) << "the code must begin with its number";
+    EXPECT_FALSE(rows[i].name.empty());
+    EXPECT_EQ(rows[i].code, lines[i].substr(kCountriesLayout.splitColumn));
+    EXPECT_GT(rows[i].itemData, 0) << "the code must begin with its number";
   }
   for (const SourceFacts::Calling& expected : Facts().calling) {
     SCOPED_TRACE(expected.region);
-    auto row = std::find_if(rows->begin(), rows->end(), [&](const FixedColumnRow& r) { return r.name == expected.name; });
-    ASSERT_NE(row, rows->end()) << "no dialing code for " << Utf8Of(expected.name);
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const FixedColumnRow& r) { return r.name == expected.name; });
+    ASSERT_NE(row, rows.end()) << "no dialing code for " << Utf8Of(expected.name);
     EXPECT_EQ(row->itemData, expected.code);
     if (expected.code == 1 && expected.region != "US" && expected.region != "CA") {
       EXPECT_EQ(row->code.substr(0, 2), u"1-");
@@ -275,14 +276,15 @@ TEST_F(ShippedFiles, DialingCodes) {
 
 TEST_F(ShippedFiles, CountryCodesAreIso3166) {
   std::vector<std::u16string> lines = RawLines(TextOf("CountryAbbr.dat"));
-  std::optional<std::vector<FixedColumnRow>> rows = ReadFixedColumnFile(kStage / "CountryAbbr.dat", kCountryAbbrLayout);
-  ASSERT_TRUE(rows);
-  ASSERT_EQ(rows->size(), lines.size());
+  std::optional<FixedColumnList> list = ReadFixedColumnFile(kStage / "CountryAbbr.dat", kCountryAbbrLayout);
+  ASSERT_TRUE(list);
+  const std::vector<FixedColumnRow>& rows = list->rows;
+  ASSERT_EQ(rows.size(), lines.size());
   std::map<std::u16string, std::u16string> shipped;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     EXPECT_LE(lines[i].size(), kLongestWholeLine);
     EXPECT_EQ(lines[i][kCountryAbbrLayout.splitColumn - 1], u' ') << Utf8Of(lines[i]);
-    shipped[(*rows)[i].code] = (*rows)[i].name;
+    shipped[std::u16string(rows[i].code)] = rows[i].name;
   }
   ASSERT_EQ(shipped.size(), Facts().countries.size());
   for (const auto& [code, name] : Facts().countries) {
@@ -352,31 +354,33 @@ TEST_F(ShippedFiles, CurrencyLists) {
   for (const std::string name : {"CurrencyCode.dat", "Euro.dat"}) {
     SCOPED_TRACE(name);
     std::vector<std::u16string> lines = RawLines(TextOf(name));
-    std::optional<std::vector<CurrencyRow>> rows = ReadCurrencyList(kStage / name);
-    ASSERT_TRUE(rows);
-    ASSERT_EQ(rows->size(), lines.size());
+    std::optional<CurrencyList> list = ReadCurrencyList(kStage / name);
+    ASSERT_TRUE(list);
+    const std::vector<CurrencyRow>& rows = list->rows;
+    ASSERT_EQ(rows.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       SCOPED_TRACE(Utf8Of(lines[i]));
       EXPECT_LE(lines[i].size(), kLongestWholeLine);
       ASSERT_GT(lines[i].size(), 4u);
       EXPECT_EQ(lines[i][3], u'\t');
       EXPECT_TRUE(std::all_of(lines[i].begin(), lines[i].begin() + 3, [](char16_t c) { return c >= u'A' && c <= u'Z'; }));
-      EXPECT_EQ((*rows)[i].name, lines[i].substr(4));
+      EXPECT_EQ(rows[i].name, lines[i].substr(4));
     }
     if (name == std::string("CurrencyCode.dat")) {
-      for (const CurrencyRow& row : *rows) EXPECT_TRUE(all.emplace(row.code, row.name).second) << Utf8Of(row.code) << " twice";
-      for (const CurrencyRow& row : *rows) {
-        auto iso = Facts().currencies.find(row.code);
+      for (const CurrencyRow& row : rows) EXPECT_TRUE(all.emplace(row.code, row.name).second) << Utf8Of(row.code) << " twice";
+      for (const CurrencyRow& row : rows) {
+        auto iso = Facts().currencies.find(std::u16string(row.code));
         if (iso != Facts().currencies.end()) {
           EXPECT_EQ(row.name, iso->second) << Utf8Of(row.code);
         }
       }
     } else {
       std::vector<std::u16string> codes;
-      for (const CurrencyRow& row : *rows) {
-        codes.push_back(row.code);
-        ASSERT_TRUE(all.count(row.code)) << Utf8Of(row.code) << " of Euro.dat is not in CurrencyCode.dat";
-        EXPECT_EQ(all[row.code], row.name);
+      for (const CurrencyRow& row : rows) {
+        const std::u16string code(row.code);
+        codes.push_back(code);
+        ASSERT_TRUE(all.count(code)) << Utf8Of(code) << " of Euro.dat is not in CurrencyCode.dat";
+        EXPECT_EQ(all[code], row.name);
       }
       EXPECT_EQ(codes, (std::vector<std::u16string>{u"EUR", u"ATS", u"BEF", u"EEK", u"FIM", u"FRF", u"DEM", u"GRD",
                                                     u"IEP", u"ITL", u"LUF", u"NLG", u"PTE", u"ESP", u"SIT", u"SKK"}));
@@ -390,11 +394,11 @@ TEST_F(ShippedFiles, CurrencyLists) {
   EXPECT_TRUE(all.count(u"CAD"));
   // A code that ISO no longer lists must be one the program needs: a former euro currency or a
   // code of the rates file.
-  std::optional<std::vector<CurrencyRow>> euro = ReadCurrencyList(kStage / "Euro.dat");
+  std::optional<CurrencyList> euro = ReadCurrencyList(kStage / "Euro.dat");
   ASSERT_TRUE(euro);
   for (const auto& [code, name] : all) {
     bool needed = ratesCodes.count(code) ||
-                  std::any_of(euro->begin(), euro->end(), [&](const CurrencyRow& r) { return r.code == code; });
+                  std::any_of(euro->rows.begin(), euro->rows.end(), [&](const CurrencyRow& r) { return r.code == code; });
     EXPECT_TRUE(Facts().currencies.count(code) || needed) << Utf8Of(code) << " is neither current nor needed";
   }
 }
@@ -456,13 +460,13 @@ TEST_F(ShippedFiles, HeaderLineTables) {
     ASSERT_TRUE(table);
     ASSERT_EQ(table->headings.size(), file.columns.size());
     ASSERT_EQ(table->rows.size() + 1, lines.size()) << "a line ends the reading early";
-    for (const std::u16string& heading : table->headings) EXPECT_FALSE(heading.empty());
+    for (std::u16string_view heading : table->headings) EXPECT_FALSE(heading.empty());
     for (std::size_t i = 0; i < lines.size(); ++i) {
       EXPECT_EQ(static_cast<std::size_t>(std::count(lines[i].begin(), lines[i].end(), u'\t')), file.columns.size() - 1)
           << Utf8Of(lines[i]) << ": one field a column";
     }
-    for (const std::vector<std::u16string>& row : table->rows) {
-      for (const std::u16string& field : row) EXPECT_FALSE(field.empty()) << Utf8Of(row.front());
+    for (const std::vector<std::u16string_view>& row : table->rows) {
+      for (std::u16string_view field : row) EXPECT_FALSE(field.empty()) << Utf8Of(row.front());
     }
   }
 }
@@ -488,8 +492,8 @@ TEST_F(ShippedFiles, Anniversaries) {
   std::optional<AnniversaryTable> table = ReadAnniversaryTable(kStage / "WedAnni.dat");
   ASSERT_TRUE(table);
   ASSERT_EQ(table->rows.size() + 1, lines.size());
-  for (const std::u16string& heading : table->headings) EXPECT_FALSE(heading.empty());
-  for (const std::vector<std::u16string>& row : table->rows) {
+  for (std::u16string_view heading : table->headings) EXPECT_FALSE(heading.empty());
+  for (const std::vector<std::u16string_view>& row : table->rows) {
     EXPECT_EQ(row.size(), kAnniversaryColumns) << Utf8Of(row.front());
   }
 }

@@ -9,7 +9,7 @@
 namespace mx::refs {
 namespace {
 
-using Fields = std::vector<std::u16string>;
+using Fields = std::vector<std::u16string_view>;
 using Rows = std::vector<Fields>;
 
 TEST(AnniversaryTableOf, RunsOfTabsSeparateSoTwoTabsGiveNoEmptyCell) {

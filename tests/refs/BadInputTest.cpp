@@ -22,8 +22,8 @@ bool HasLineEnd(std::u16string_view text) { return text.find_first_of(u"\r\n") !
 // Runs every reader on the file and checks what each promises of its rows, whatever the bytes.
 void ReadWithEveryReader(const std::filesystem::path& path) {
   for (const FixedColumnLayout* layout : {&kCountriesLayout, &kCountryAbbrLayout}) {
-    if (auto rows = ReadFixedColumnFile(path, *layout)) {
-      for (const FixedColumnRow& row : *rows) {
+    if (auto list = ReadFixedColumnFile(path, *layout)) {
+      for (const FixedColumnRow& row : list->rows) {
         ASSERT_LE(row.name.size(), layout->splitColumn);
         ASSERT_LE(row.name.size() + row.code.size(), kLongLine);
         ASSERT_FALSE(HasLineEnd(row.name) || HasLineEnd(row.code));
@@ -55,8 +55,8 @@ void ReadWithEveryReader(const std::filesystem::path& path) {
       for (const auto& row : table->rows) ASSERT_EQ(row.size(), file.columns.size());
     }
   }
-  if (auto rows = ReadCurrencyList(path)) {
-    for (const CurrencyRow& row : *rows) {
+  if (auto list = ReadCurrencyList(path)) {
+    for (const CurrencyRow& row : list->rows) {
       ASSERT_EQ(row.code.size(), kCurrencyCodeLength);
       ASSERT_LT(row.name.size(), kLongLine);
     }
@@ -74,7 +74,7 @@ void ReadWithEveryReader(const std::filesystem::path& path) {
     ASSERT_TRUE(table->headings.empty() || table->headings.size() == kAnniversaryColumns);
     for (const auto& row : table->rows) {
       ASSERT_FALSE(row.empty());
-      for (const std::u16string& field : row) ASSERT_FALSE(field.empty() || field.find(u'\t') != std::u16string::npos);
+      for (std::u16string_view field : row) ASSERT_FALSE(field.empty() || field.find(u'\t') != std::u16string_view::npos);
     }
   }
 }

@@ -11,30 +11,32 @@ namespace {
 
 using Rows = std::vector<CurrencyRow>;
 
-TEST(CurrencyRows, CodeIsTheFirstThreeCharactersAndNameFollowsTheFirstTab) {
-  EXPECT_EQ(CurrencyRows(u"USD\tUS Dollar\r\nEUR\tEuro\tcommon\r\nXAU\r\nCHF Swiss Franc\r\n"),
+TEST(CurrencyListOf, CodeIsTheFirstThreeCharactersAndNameFollowsTheFirstTab) {
+  EXPECT_EQ(CurrencyListOf(u"USD\tUS Dollar\r\nEUR\tEuro\tcommon\r\nXAU\r\nCHF Swiss Franc\r\n").rows,
             (Rows{{u"USD", u"US Dollar"}, {u"EUR", u"Euro\tcommon"}, {u"XAU", u""}, {u"CHF", u""}}));
 }
 
-TEST(CurrencyRows, ATwoCharacterLineEndsTheListAndBlankLinesAreSkipped) {
-  EXPECT_EQ(CurrencyRows(u"USD\tUS Dollar\r\n\r\n\nEUR\tEuro\nUS\r\nJPY\tYen\r\n"),
+TEST(CurrencyListOf, ATwoCharacterLineEndsTheListAndBlankLinesAreSkipped) {
+  EXPECT_EQ(CurrencyListOf(u"USD\tUS Dollar\r\n\r\n\nEUR\tEuro\nUS\r\nJPY\tYen\r\n").rows,
             (Rows{{u"USD", u"US Dollar"}, {u"EUR", u"Euro"}}));
 }
 
-TEST(CurrencyRows, ALineOf200CharactersIsReadAsItsFirst127) {
+TEST(CurrencyListOf, ALineOf200CharactersIsReadAsItsFirst127) {
   const std::u16string name(196, u'n');
-  Rows rows = CurrencyRows(u"ABC\t" + name + u"\r\n");
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].name, name.substr(0, 127 - 4));
+  CurrencyList list = CurrencyListOf(u"ABC\t" + name + u"\r\n");
+  ASSERT_EQ(list.rows.size(), 1u);
+  EXPECT_EQ(list.rows[0].name, name.substr(0, 127 - 4));
 }
 
 TEST(ReadCurrencyList, ReadsEitherEncodingAndFailsWithoutAFile) {
   auto folder = test::FreshFolder();
   EXPECT_EQ(ReadCurrencyList(folder / "Euro.dat"), std::nullopt);
-  EXPECT_EQ(ReadCurrencyList(test::WriteFile(folder, "Euro.dat", "EUR\tEuro\r\nFIM\tMarkka\r\n")),
-            (Rows{{u"EUR", u"Euro"}, {u"FIM", u"Markka"}}));
-  EXPECT_EQ(ReadCurrencyList(test::WriteFile(folder, "CurrencyCode.dat", test::Utf16Le(u"ISK\t\u00CDslensk kr\u00F3na\r\n"))),
-            (Rows{{u"ISK", u"\u00CDslensk kr\u00F3na"}}));
+  auto ansi = ReadCurrencyList(test::WriteFile(folder, "Euro.dat", "EUR\tEuro\r\nFIM\tMarkka\r\n"));
+  ASSERT_TRUE(ansi);
+  EXPECT_EQ(ansi->rows, (Rows{{u"EUR", u"Euro"}, {u"FIM", u"Markka"}}));
+  auto utf16 = ReadCurrencyList(test::WriteFile(folder, "CurrencyCode.dat", test::Utf16Le(u"ISK\t\u00CDslensk kr\u00F3na\r\n")));
+  ASSERT_TRUE(utf16);
+  EXPECT_EQ(utf16->rows, (Rows{{u"ISK", u"\u00CDslensk kr\u00F3na"}}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace mx::refs {
 namespace {
 
-using Fields = std::vector<std::u16string>;
+using Fields = std::vector<std::u16string_view>;
 
 TEST(HeaderLineFields, SingleTabsSeparateAndTheLastColumnTakesTheRest) {
   EXPECT_EQ(HeaderLineFields(u"Ontario\t13%\t5%\t8%", 4), (Fields{u"Ontario", u"13%", u"5%", u"8%"}));

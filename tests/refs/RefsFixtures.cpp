@@ -63,13 +63,13 @@ std::string Quoted(std::u16string_view text) {
   return out + "\"";
 }
 
-void PrintFields(const std::vector<std::u16string>& fields, std::ostream* os) {
+void PrintFields(const std::vector<std::u16string_view>& fields, std::ostream* os) {
   *os << "[";
   for (std::size_t i = 0; i < fields.size(); ++i) *os << (i ? ", " : "") << Quoted(fields[i]);
   *os << "]";
 }
 
-void PrintRows(const std::vector<std::vector<std::u16string>>& rows, std::ostream* os) {
+void PrintRows(const std::vector<std::vector<std::u16string_view>>& rows, std::ostream* os) {
   *os << " rows ";
   for (const auto& row : rows) PrintFields(row, os);
 }

@@ -42,10 +42,50 @@ TEST(CutIntoLines, ALongLineKeeps127CharactersAndA128CharacterLineStaysWhole) {
   }
 }
 
+// The lines of a text cut one character at a time, to hold the block-wise cutter against.
+Lines PlainCut(std::u16string_view text) {
+  Lines lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == u'\r' || text[i] == u'\n') {
+      if (i > start) lines.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return lines;
+}
+
+TEST(CutIntoLines, FindsEveryLineEndWhateverTheCharactersBesideIt) {
+  // The search passes four characters at a time: characters just below and above CR and the
+  // highest ones must neither hide a line end nor pass for one, at any place in a block.
+  const std::u16string fillers = std::u16string(u"x\u000E\t\u8000\f\uFFFF\u000B") + u'\0';
+  for (std::size_t length = 1; length <= 13; ++length) {
+    for (std::size_t first = 0; first < fillers.size(); ++first) {
+      std::u16string base;
+      for (std::size_t i = 0; i < length; ++i) base += fillers[(first + i) % fillers.size()];
+      for (std::size_t at = 0; at <= length; ++at) {
+        for (std::u16string_view end : {u"\r", u"\n", u"\r\n"}) {
+          std::u16string text = base;
+          text.insert(at, end);
+          ASSERT_EQ(CutIntoLines(text, LineRules{}), PlainCut(text)) << "length " << length << " end at " << at;
+        }
+      }
+    }
+  }
+}
+
 TEST(TrimTrailingSpace, TakesOffTheCWhiteSpaceAtTheEndOnly) {
   EXPECT_EQ(TrimTrailingSpace(u"  Canada \t\v\f "), u"  Canada");
   EXPECT_EQ(TrimTrailingSpace(u"Canada\u00A0"), u"Canada\u00A0");
   EXPECT_EQ(TrimTrailingSpace(u"   "), u"");
+  // Blanks are taken off four at a time first: every count must come off, and no more.
+  for (std::size_t blanks = 0; blanks <= 9; ++blanks) {
+    const std::u16string padding(blanks, u' ');
+    EXPECT_EQ(TrimTrailingSpace(u"Fiji" + padding), u"Fiji") << blanks;
+    EXPECT_EQ(TrimTrailingSpace(u"Fiji\t" + padding), u"Fiji") << blanks;
+    EXPECT_EQ(TrimTrailingSpace(u"a   b" + padding), u"a   b") << blanks;
+    EXPECT_EQ(TrimTrailingSpace(padding), u"") << blanks;
+  }
 }
 
 TEST(LeadingDecimalInteger, ReadsAsTheCLibraryDoes) {
