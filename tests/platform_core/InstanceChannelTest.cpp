@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -245,7 +247,9 @@ TEST(InstanceChannelTest, OnlyTheOwningUserIsServed) {
     const int fd = RawConnect(socket);
     if (fd < 0) return 3;  // the folder's rights kept it out
     const std::string request("MXI1\x01\0\0\0\0", 9);
-    if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) return 4;
+    if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+      // The running instance may drop a stranger before its request is even sent.
+      return errno == EPIPE || errno == ECONNRESET ? 0 : 4;
     return EndsWithoutAnswer(fd) ? 0 : 5;
   };
   Served served = ServeUntilExit(*first.channel, Spawn(stranger));
