@@ -1,6 +1,8 @@
 #include "platform/core/CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace mx::platform {
 namespace {
@@ -45,7 +47,19 @@ std::string Utf16ToAnsi(std::u16string_view text) {
 
 std::u16string AnsiToUtf16(std::string_view bytes) {
   std::u16string text(bytes.size(), u'\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) text[i] = kAnsiToUtf16[static_cast<unsigned char>(bytes[i])];
+  const std::size_t size = bytes.size();
+  std::size_t i = 0;
+  // Data files are mostly ASCII: eight bytes below 0x80 widen as they are, without the table.
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    if (word & 0x8080808080808080u) {
+      for (std::size_t k = i; k < i + 8; ++k) text[k] = kAnsiToUtf16[static_cast<unsigned char>(bytes[k])];
+    } else {
+      for (std::size_t k = 0; k < 8; ++k) text[i + k] = static_cast<char16_t>(static_cast<unsigned char>(bytes[i + k]));
+    }
+  }
+  for (; i < size; ++i) text[i] = kAnsiToUtf16[static_cast<unsigned char>(bytes[i])];
   return text;
 }
 
