@@ -1,10 +1,10 @@
 #include "ScreenFixture.h"
 
+#include "app/common/GradientList.h"
+#include "app/common/OptionsScreen.h"
 #include "app/logic/HomeIconSize.h"
-#include "app/screens/GradientList.h"
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
-#include "app/screens/OptionsScreen.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"

@@ -7,8 +7,8 @@
 #include "units/ui/CategoryChooser.h"
 #include "units/ui/UnitListScreen.h"
 
+#include "app/common/OptionsScreen.h"
 #include "app/screens/HomeScreen.h"
-#include "app/screens/OptionsScreen.h"
 #include "platform/qt/Density.h"
 #include "res/ResourceIds.h"
 

@@ -1,4 +1,4 @@
-#include "app/screens/GradientList.h"
+#include "app/common/GradientList.h"
 
 #include "app/logic/ThemedPlatform.h"
 #include "platform/core/Services.h"
