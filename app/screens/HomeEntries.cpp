@@ -1,8 +1,8 @@
 #include "app/screens/HomeEntries.h"
 
+#include "app/common/OptionsScreen.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/ListScreens.h"
-#include "app/screens/OptionsScreen.h"
 #include "res/ResourceIds.h"
 #include "units/ui/UnitScreen.h"
 

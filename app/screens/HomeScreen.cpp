@@ -56,12 +56,9 @@ void HomeScreen::OnInitDialog(Message&) {
 
 void HomeScreen::OnSize(Message&) { LayOut(); }
 
-// The list fills the page, and the selected row stays in view.
+// The list fills the page.
 void HomeScreen::LayOut() {
-  platform::ListViewControl* list = List(res::kControlList);
-  if (!list || !rows_) return;
-  list->setGeometry(QRect(QPoint(0, 0), ClientSize()));
-  if (list->SelectedIndex() >= 0) list->EnsureVisible(list->SelectedIndex());
+  if (rows_) rows_->Place(QRect(QPoint(0, 0), ClientSize()));
 }
 
 void HomeScreen::OnListTap(Message&) { OpenSelectedEntry(); }

@@ -3,7 +3,7 @@
 // The home screen: eight rows, each opening one of the program's screens. Ending it ends the
 // program.
 
-#include "app/screens/GradientList.h"
+#include "app/common/GradientList.h"
 #include "platform/qt/Page.h"
 
 #include <memory>

@@ -58,14 +58,9 @@ void EntryListScreen::OnInitDialog(Message& m) {
 
 void EntryListScreen::OnSize(Message&) { LayOut(); }
 
-// The list keeps its top, below the title band, and takes the rest of the page; the selected
-// row stays in view.
+// The list keeps its top, below the title band, and takes the rest of the page.
 void EntryListScreen::LayOut() {
-  platform::ListViewControl* list = List(res::kControlList);
-  if (!list || !rows_) return;
-  const int top = list->geometry().top();
-  list->setGeometry(0, top, ClientSize().width(), std::max(0, ClientSize().height() - top));
-  if (list->SelectedIndex() >= 0) list->EnsureVisible(list->SelectedIndex());
+  if (rows_) rows_->FillBelowTop(ClientSize());
 }
 
 void EntryListScreen::OnListTap(Message& m) {

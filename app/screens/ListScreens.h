@@ -3,8 +3,8 @@
 // The References and Calculations lists: their entries in alphabetical order, each row holding
 // its entry's index; the chosen index goes to the list's launcher.
 
+#include "app/common/GradientList.h"
 #include "app/common/StandardScreen.h"
-#include "app/screens/GradientList.h"
 
 #include <memory>
 

@@ -45,27 +45,21 @@ void ButtonControl::paintEvent(QPaintEvent* e) {
   hook_(painter, CurrentDrawItem());
 }
 
-CheckBoxControl::CheckBoxControl(Window* page, int id, std::u16string_view text)
-    : QCheckBox(page), Control(page, id), text_(text) {
-  setText(ButtonLabel(text));
-  connect(this, &QAbstractButton::clicked, this, [this] { NotifyCommand(BN_CLICKED); });
+template <class QtButton>
+TwoStateButtonControl<QtButton>::TwoStateButtonControl(Window* page, int id, std::u16string_view text)
+    : QtButton(page), Control(page, id), text_(text) {
+  this->setText(ButtonLabel(text));
+  QObject::connect(this, &QAbstractButton::clicked, this, [this] { NotifyCommand(BN_CLICKED); });
 }
 
-void CheckBoxControl::SetText(std::u16string_view text) {
+template <class QtButton>
+void TwoStateButtonControl<QtButton>::SetText(std::u16string_view text) {
   text_ = std::u16string(text);
-  setText(ButtonLabel(text));
+  this->setText(ButtonLabel(text));
 }
 
-RadioButtonControl::RadioButtonControl(Window* page, int id, std::u16string_view text)
-    : QRadioButton(page), Control(page, id), text_(text) {
-  setText(ButtonLabel(text));
-  connect(this, &QAbstractButton::clicked, this, [this] { NotifyCommand(BN_CLICKED); });
-}
-
-void RadioButtonControl::SetText(std::u16string_view text) {
-  text_ = std::u16string(text);
-  setText(ButtonLabel(text));
-}
+template class TwoStateButtonControl<QCheckBox>;
+template class TwoStateButtonControl<QRadioButton>;
 
 GroupBoxControl::GroupBoxControl(Window* page, int id, std::u16string_view text)
     : QGroupBox(page), Control(page, id), text_(text) {

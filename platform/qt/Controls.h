@@ -167,33 +167,25 @@ class ButtonControl : public QPushButton, public Control {
   DrawHook hook_;
 };
 
-// A check box that toggles itself on a tap, then sends BN_CLICKED.
-class CheckBoxControl : public QCheckBox, public Control {
-  Q_OBJECT
+// A check box or a radio button: it toggles itself on a tap, then sends BN_CLICKED. The radio
+// buttons of a page exclude each other.
+template <class QtButton>
+class TwoStateButtonControl : public QtButton, public Control {
  public:
-  CheckBoxControl(Window* page, int id, std::u16string_view text);
+  TwoStateButtonControl(Window* page, int id, std::u16string_view text);
   std::u16string Text() const override { return text_; }
   void SetText(std::u16string_view text) override;
-  bool IsChecked() const { return isChecked(); }
-  void SetChecked(bool checked) { setChecked(checked); }
+  bool IsChecked() const { return this->isChecked(); }
+  void SetChecked(bool checked) { this->setChecked(checked); }
 
  private:
   std::u16string text_;
 };
 
-// A radio button; the radio buttons of a page exclude each other.
-class RadioButtonControl : public QRadioButton, public Control {
-  Q_OBJECT
- public:
-  RadioButtonControl(Window* page, int id, std::u16string_view text);
-  std::u16string Text() const override { return text_; }
-  void SetText(std::u16string_view text) override;
-  bool IsChecked() const { return isChecked(); }
-  void SetChecked(bool checked) { setChecked(checked); }
-
- private:
-  std::u16string text_;
-};
+extern template class TwoStateButtonControl<QCheckBox>;
+extern template class TwoStateButtonControl<QRadioButton>;
+using CheckBoxControl = TwoStateButtonControl<QCheckBox>;
+using RadioButtonControl = TwoStateButtonControl<QRadioButton>;
 
 class GroupBoxControl : public QGroupBox, public Control {
   Q_OBJECT

@@ -1,10 +1,10 @@
 #include "ScreenFixture.h"
 
+#include "app/common/GradientList.h"
+#include "app/common/OptionsScreen.h"
 #include "app/logic/HomeIconSize.h"
-#include "app/screens/GradientList.h"
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
-#include "app/screens/OptionsScreen.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
@@ -128,7 +128,7 @@ TEST_F(ListScreens, ATapOnARowHandsItsIndexOnAndATapBelowTheRowsDoesNothing) {
 }
 
 TEST_F(ListScreens, HomeOpensTheTappedEntryAndNothingForATapBelowItsRows) {
-  MakeDriver(96, QSize(240, 480));
+  MakeDriver({.dpi = 96, .screen = QSize(240, 480)});
   HomeScreen home;
   driver().Open(home);
   ListViewControl* list = home.List(res::kControlList);
@@ -159,7 +159,7 @@ TEST_F(ListScreens, HomeIconSizeFollowsTheDensity) {
   for (const Row& row : {Row{96, 24}, Row{128, 32}, Row{131, 32}, Row{192, 48}, Row{144, 36}, Row{120, 30}}) {
     EXPECT_EQ(HomeIconSize(row.dpi), row.size) << row.dpi << " dpi";
   }
-  MakeDriver(192);
+  MakeDriver({.dpi = 192});
   HomeScreen home;
   driver().Open(home);
   EXPECT_EQ(home.IconSize(), 48);
@@ -204,7 +204,7 @@ TEST_F(RowLooks, UnthemedSelectedRowHasTheOrangeFrameAndGradient) {
 }
 
 TEST_F(RowLooks, AtTwiceTheDensityTheFrameIsDrawnTwice) {
-  MakeDriver(192);
+  MakeDriver({.dpi = 192});
   ReferencesListScreen screen;
   const QImage image = ShowReferences(screen);
   ListViewControl* list = screen.List(res::kControlList);

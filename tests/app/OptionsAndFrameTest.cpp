@@ -1,11 +1,11 @@
 #include "ScreenFixture.h"
 #include "TestEnvironment.h"
 
+#include "app/common/OptionsScreen.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/MessageLoop.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
-#include "app/screens/OptionsScreen.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
 

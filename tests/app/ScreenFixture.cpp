@@ -2,12 +2,14 @@
 
 #include "platform/core/Services.h"
 
+#include <string>
+
 namespace mx::test {
 
-void ScreenTest::MakeDriver(int dpi, QSize screen) {
+void ScreenTest::MakeDriver(ScreenDriver::Options options) {
   driver_.reset();
   Settings() = SettingsStore{};
-  driver_ = std::make_unique<ScreenDriver>(ScreenDriver::Options{.dpi = dpi, .screen = screen});
+  driver_ = std::make_unique<ScreenDriver>(options);
   platform::Core().os = &os_;  // put back by the driver when it ends
   SetThemed(false);
 }
@@ -21,10 +23,12 @@ void ScreenTest::SetThemed(bool themed) {
   }
 }
 
-std::optional<std::uint32_t> ScreenTest::StoredDword(std::u16string_view name) {
+std::optional<std::uint32_t> ScreenTest::StoredDword(std::u16string_view subkey, std::u16string_view name) {
   platform::Registry& registry = driver_->registry;
+  std::u16string path = u"Software\\Mensurix";
+  if (!subkey.empty()) path += u"\\" + std::u16string(subkey);
   platform::RegKey key = 0;
-  if (!registry.OpenKey(platform::Hive::CurrentUser, u"Software\\Mensurix", key)) return std::nullopt;
+  if (!registry.OpenKey(platform::Hive::CurrentUser, path, key)) return std::nullopt;
   std::optional<std::uint32_t> value = registry.ReadDword(key, name);
   registry.CloseKey(key);
   return value;

@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using test::ScopedVariable;
 
 constexpr char16_t kProgram[] = u"Mensurix";
 
@@ -262,19 +263,6 @@ TEST(InstanceChannelTest, OnlyTheOwningUserIsServed) {
   EXPECT_EQ(served.exitCode, 0);
   EXPECT_TRUE(served.requests.empty());
 }
-
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(InstanceChannelTest, WithoutAPrivateRuntimeFolderAPrivateTemporaryOneIsUsed) {
   const fs::path temporary = test::TemporaryHome() / "tmp";

@@ -1,4 +1,5 @@
 #include "ScreenDriver.h"
+#include "TestEnvironment.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/SystemMetrics.h"
@@ -35,10 +36,7 @@ TEST(Density, ScaledRoundsHalvesAwayFromZero) {
 TEST(Density, ForcedByEnvironmentThenRegistry) {
   test::ScreenDriver driver;
   driver.registry.PutDword(Hive::CurrentUser, u"Software\\Mensurix\\Device", u"Dpi", 131);
-  const char* saved = std::getenv("MX_DPI");
-  const std::string keep = saved ? saved : "";
-
-  setenv("MX_DPI", "192", 1);
+  const test::ScopedVariable dpi("MX_DPI", "192");
   ForgetScreenDensity();
   EXPECT_EQ(ScreenDensity(), (Density{192, 192}));
 
@@ -51,7 +49,6 @@ TEST(Density, ForcedByEnvironmentThenRegistry) {
   ForgetScreenDensity();
   EXPECT_EQ(ScreenDensity(), (Density{96, 96}));  // the offscreen screen's own density
 
-  if (saved) setenv("MX_DPI", keep.c_str(), 1);
   OverrideScreenDensity({96, 96});
 }
 

@@ -43,7 +43,7 @@ TEST_F(Chooser, ShowsTheTwentyNamesAlphabeticallyWithTheirIdsAndTheCurrentOneSel
 }
 
 TEST_F(Chooser, ATapOnARowOrEnterChoosesItAndATapOnNoRowDoesNothing) {
-  MakeDriver({.size = QSize(240, 800)});  // room below the twenty rows
+  MakeDriver({.screen = QSize(240, 800)});  // room below the twenty rows
   {
     CategoryChooser chooser(0);
     driver().Open(chooser);

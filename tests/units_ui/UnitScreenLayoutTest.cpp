@@ -68,7 +68,7 @@ TEST_F(UnitScreenLayout, TheKeypadShowsInPortraitAndIsHiddenInLandscape) {
     for (int id : kKeypadIds) EXPECT_TRUE(screen.Item(id)->isVisible()) << id;
     screen.Close();
   }
-  MakeDriver({.size = QSize(320, 240)});
+  MakeDriver({.screen = QSize(320, 240)});
   UnitScreen screen;
   driver().Open(screen);
   for (int id : kKeypadIds) {
@@ -80,7 +80,7 @@ TEST_F(UnitScreenLayout, TheKeypadShowsInPortraitAndIsHiddenInLandscape) {
 }
 
 TEST_F(UnitScreenLayout, ConvertKeepsToTheRightEdgeWhenTheScreenIsResized) {
-  MakeDriver({.size = QSize(320, 240)});
+  MakeDriver({.screen = QSize(320, 240)});
   UnitScreen screen;
   driver().Open(screen);
   const auto rightGap = [&] {

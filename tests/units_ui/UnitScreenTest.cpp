@@ -7,8 +7,8 @@
 #include "units/ui/CategoryChooser.h"
 #include "units/ui/UnitListScreen.h"
 
+#include "app/common/OptionsScreen.h"
 #include "app/screens/HomeScreen.h"
-#include "app/screens/OptionsScreen.h"
 #include "platform/qt/Density.h"
 #include "res/ResourceIds.h"
 
@@ -139,7 +139,7 @@ TEST_F(UnitScreenFlows, LeavingTheChooserWithoutAChoiceRebuildsTheCategoryAndEmp
   driver().Open(screen);
   driver().Type(S::kFromField, QStringLiteral("3"));
   const int feet = UnitIndex(kLength, u"ft");
-  driver().ExpectModal([&](platform::Page& page) { driver().TapRow(res::kControlList, feet); });
+  driver().ExpectModal([&](platform::Page&) { driver().TapRow(res::kControlList, feet); });
   driver().Tap(S::kToButton);
   ASSERT_FALSE(driver().Text(S::kToField).empty());
 

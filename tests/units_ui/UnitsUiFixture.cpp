@@ -3,38 +3,9 @@
 #include "units/UnitCategory.h"
 #include "units/ui/UnitByName.h"
 
-#include "platform/core/Services.h"
+#include <memory>
 
 namespace mx::test {
-
-void UnitsUiTest::MakeDriver(Screen screen) {
-  driver_.reset();
-  Settings() = SettingsStore{};
-  driver_ = std::make_unique<ScreenDriver>(
-      ScreenDriver::Options{.dpi = screen.dpi, .screen = screen.size, .desktopClipboard = screen.desktopClipboard});
-  platform::Core().os = &os_;  // put back by the driver when it ends
-  SetThemed(false);
-}
-
-void UnitsUiTest::SetThemed(bool themed) {
-  if (themed) {
-    driver_->registry.PutText(platform::Hive::LocalMachine, platform::kVersionsKey, platform::kAkuValue,
-                              platform::kFactoryAku);
-  } else {
-    driver_->registry.DeleteKey(platform::Hive::LocalMachine, platform::kVersionsKey);
-  }
-}
-
-std::optional<std::uint32_t> UnitsUiTest::StoredDword(std::u16string_view subkey, std::u16string_view name) {
-  platform::Registry& registry = driver_->registry;
-  std::u16string path = u"Software\\Mensurix";
-  if (!subkey.empty()) path += u"\\" + std::u16string(subkey);
-  platform::RegKey key = 0;
-  if (!registry.OpenKey(platform::Hive::CurrentUser, path, key)) return std::nullopt;
-  std::optional<std::uint32_t> value = registry.ReadDword(key, name);
-  registry.CloseKey(key);
-  return value;
-}
 
 int UnitsUiTest::UnitIndex(int categoryId, std::u16string_view name) {
   const std::unique_ptr<units::UnitCategory> category = units::CreateUnitCategory(categoryId);

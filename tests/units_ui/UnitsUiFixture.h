@@ -1,20 +1,14 @@
 #pragma once
 
-// The unit screens under the shell's screen driver, on a first run (default settings) with a
-// version record the test chooses.
+// The unit screens under the program's screen-test fixture, with the categories and units the
+// tests name.
 
-#include "ScreenDriver.h"
+#include "ScreenFixture.h"
 
 #include "units/ui/UnitScreen.h"
 
-#include "app/settings/SettingsStore.h"
-#include "platform/core/RegistryOsInfo.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace mx::test {
 
@@ -22,26 +16,8 @@ inline constexpr int kTemperature = 0;
 inline constexpr int kLength = 2;
 inline constexpr int kFlowRateVolume = 14;
 
-class UnitsUiTest : public ::testing::Test {
+class UnitsUiTest : public ScreenTest {
  protected:
-  void SetUp() override { MakeDriver(); }
-  void TearDown() override { driver_.reset(); }
-
-  struct Screen {
-    int dpi = 96;
-    QSize size{};  // empty: portrait
-    bool desktopClipboard = false;
-  };
-  void MakeDriver(Screen screen);
-  void MakeDriver() { MakeDriver(Screen{}); }
-  ScreenDriver& driver() { return *driver_; }
-
-  // Version 5.2 with the release ".6.0" (themed), or without a release record (not themed).
-  void SetThemed(bool themed);
-
-  // A value under "Software\Mensurix" (subkey empty) or one of its subkeys.
-  std::optional<std::uint32_t> StoredDword(std::u16string_view subkey, std::u16string_view name);
-
   // The index of the unit of that name in the category's table; fails the test when none.
   static int UnitIndex(int categoryId, std::u16string_view name);
   // Stores the category's From/To pair in the settings, as the screen would leave it.
@@ -50,9 +26,6 @@ class UnitsUiTest : public ::testing::Test {
   // What the open unit screen's buttons show.
   std::u16string FromUnit(const units::UnitScreen& screen) const;
   std::u16string ToUnit(const units::UnitScreen& screen) const;
-
-  platform::FixedOsInfo os_{platform::OsVersion{5, 2, 0}};
-  std::unique_ptr<ScreenDriver> driver_;
 };
 
 }  // namespace mx::test

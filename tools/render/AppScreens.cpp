@@ -3,11 +3,11 @@
 
 #include "RenderRegistry.h"
 
+#include "app/common/OptionsScreen.h"
 #include "app/frame/ResourceIcons.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
-#include "app/screens/OptionsScreen.h"
 #include "app/settings/SettingsStore.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"

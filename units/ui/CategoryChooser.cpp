@@ -8,7 +8,6 @@
 #include "platform/qt/SystemMetrics.h"
 #include "res/ResourceIds.h"
 
-#include <algorithm>
 
 namespace mx::units {
 
@@ -55,14 +54,9 @@ void CategoryChooser::OnInitDialog(Message& m) {
 
 void CategoryChooser::OnSize(Message&) { LayOut(); }
 
-// Below its top edge the list takes the page's width and the rest of its height; the
-// selected row stays in view.
+// The list keeps its top, below the title band, and takes the rest of the page.
 void CategoryChooser::LayOut() {
-  platform::ListViewControl* list = List(res::kControlList);
-  if (!list || !rows_) return;
-  const int top = list->geometry().top();
-  list->setGeometry(0, top, ClientSize().width(), std::max(0, ClientSize().height() - top));
-  if (list->SelectedIndex() >= 0) list->EnsureVisible(list->SelectedIndex());
+  if (rows_) rows_->FillBelowTop(ClientSize());
 }
 
 void CategoryChooser::OnListTap(Message& m) {

@@ -3,8 +3,8 @@
 // The list of the twenty unit categories, in alphabetical order under the "Mensurix" title
 // band, each row holding its category id. The current category is selected when it opens.
 
+#include "app/common/GradientList.h"
 #include "app/common/StandardScreen.h"
-#include "app/screens/GradientList.h"
 
 #include <memory>
 

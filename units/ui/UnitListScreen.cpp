@@ -41,12 +41,9 @@ void UnitListScreen::OnInitDialog(Message& m) {
 
 void UnitListScreen::OnSize(Message&) { LayOut(); }
 
-// The list fills the page; the selected row stays in view.
+// The list fills the page.
 void UnitListScreen::LayOut() {
-  platform::ListViewControl* list = List(res::kControlList);
-  if (!list || !rows_) return;
-  list->setGeometry(QRect(QPoint(0, 0), ClientSize()));
-  if (list->SelectedIndex() >= 0) list->EnsureVisible(list->SelectedIndex());
+  if (rows_) rows_->Place(QRect(QPoint(0, 0), ClientSize()));
 }
 
 void UnitListScreen::OnListTap(Message&) {

@@ -3,8 +3,8 @@
 // The full-screen list of a category's units that a unit button opens: rows in unit order, the
 // button's unit selected. A tap on a row or the Enter key takes the selected unit.
 
+#include "app/common/GradientList.h"
 #include "app/common/StandardScreen.h"
-#include "app/screens/GradientList.h"
 
 #include <memory>
 

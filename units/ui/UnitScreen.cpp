@@ -3,9 +3,9 @@
 #include "units/NumberText.h"
 #include "units/ui/CategoryChooser.h"
 
+#include "app/common/OptionsScreen.h"
 #include "app/common/ScreenFont.h"
 #include "app/common/ScreenServices.h"
-#include "app/screens/OptionsScreen.h"
 #include "app/settings/SettingsStore.h"
 #include "platform/core/OsInfo.h"
 #include "platform/core/Services.h"

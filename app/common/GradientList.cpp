@@ -1,4 +1,4 @@
-#include "app/screens/GradientList.h"
+#include "app/common/GradientList.h"
 
 #include "app/logic/ThemedPlatform.h"
 #include "platform/core/Services.h"
@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace mx {
 namespace {
@@ -77,6 +79,16 @@ void GradientList::SetRowSpacingWithoutIcon() { SetRowHeightFor(QSize(0, platfor
 void GradientList::SelectRow(int row) {
   list_.SetSelection(row);
   list_.EnsureVisible(row);
+}
+
+void GradientList::Place(const QRect& area) {
+  list_.setGeometry(area);
+  if (list_.SelectedIndex() >= 0) list_.EnsureVisible(list_.SelectedIndex());
+}
+
+void GradientList::FillBelowTop(QSize page) {
+  const int top = list_.geometry().top();
+  Place(QRect(0, top, page.width(), std::max(0, page.height() - top)));
 }
 
 bool GradientList::PaintRow(QPainter& painter, const platform::ListRowPaint& row) const {

@@ -1,4 +1,4 @@
-#include "app/screens/OptionsScreen.h"
+#include "app/common/OptionsScreen.h"
 
 #include "app/common/ScreenFont.h"
 #include "app/common/ScreenServices.h"

@@ -7,6 +7,7 @@
 #include "platform/qt/Controls.h"
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 
 #include <vector>
@@ -42,6 +43,11 @@ class GradientList {
 
   // Selects and focuses the row and scrolls it into view.
   void SelectRow(int row);
+
+  // The list screens' layout: the list takes the rectangle, or below its own top edge the
+  // page's width and the rest of its height; either way the selected row stays in view.
+  void Place(const QRect& area);
+  void FillBelowTop(QSize page);
 
   // Paints one row completely; false on a themed platform, which paints its own rows.
   bool PaintRow(QPainter& painter, const platform::ListRowPaint& row) const;
