@@ -1,8 +1,10 @@
 #include "platform/qt/DesktopServices.h"
 
+#include "platform/core/Services.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/Messages.h"
+#include "platform/qt/QtLocaleInfo.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
@@ -133,8 +135,10 @@ void InstallDesktopServices() {
   static DesktopMessageBoxes messageBoxes;
   static DesktopShellOpener shellOpener;
   static DesktopProcessLauncher processes;
+  static QtLocaleInfo locale;
   Shell() = ShellServices{.clipboard = &clipboard, .beeper = &beeper, .waitCursor = &waitCursor,
                           .messageBoxes = &messageBoxes, .shellOpener = &shellOpener, .processes = &processes};
+  Core().locale = &locale;
 }
 
 void PrepareDeviceApplication() {

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace mx::platform {
 namespace {
 
@@ -125,12 +127,13 @@ void Page::Open(Window* owner) {
   ended_ = false;
   open_ = true;
   device->Push(*this);
-  for (QWidget* control : items_) {
-    if (control->isEnabled() && control->isVisibleTo(this) && control->focusPolicy() != Qt::NoFocus) {
-      control->setFocus(Qt::OtherFocusReason);
-      break;
-    }
-  }
+  const auto focusable = std::find_if(items_.begin(), items_.end(), [this](QWidget* control) {
+    return control->isEnabled() && control->isVisibleTo(this) && control->focusPolicy() != Qt::NoFocus;
+  });
+  // A page with nothing to focus takes the focus itself, so that its keys never reach the
+  // page below it.
+  if (focusable != items_.end()) (*focusable)->setFocus(Qt::OtherFocusReason);
+  else setFocus(Qt::OtherFocusReason);
   Message init{.code = WM_INITDIALOG};
   SendMessage(init);
   device->RefreshBars();

@@ -1,5 +1,8 @@
 #include "platform/qt/QtLocaleInfo.h"
 
+#include "platform/core/Services.h"
+#include "platform/qt/DesktopServices.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,6 +47,18 @@ TEST(QtLocaleInfoTest, TheDefaultIsTheUsersLocaleFromTheEnvironment) {
   QtLocaleInfo info;
   EXPECT_EQ(info.UserNumberValues().decimalSeparator, u",");
   EXPECT_EQ(info.UserNumberValues().thousandSeparator, u".");
+}
+
+TEST(QtLocaleInfoTest, TheDesktopServicesGiveTheProgramTheUsersLocale) {
+  // The program's start installs the desktop's services; grouped results then follow the user.
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  const mx::platform::CoreServices saved = mx::platform::Core();
+  mx::platform::InstallDesktopServices();
+  mx::platform::LocaleInfo* locale = mx::platform::Core().locale;
+  ASSERT_NE(locale, nullptr);
+  EXPECT_EQ(locale->UserNumberValues().decimalSeparator, u",");
+  EXPECT_EQ(locale->UserNumberValues().thousandSeparator, u".");
+  mx::platform::Core() = saved;
 }
 
 }  // namespace

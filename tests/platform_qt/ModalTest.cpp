@@ -21,12 +21,14 @@ class InnerPage : public Page {
   MX_MESSAGE_MAP(InnerPage, Page)
   void OnInit(Message&) { ShowFullScreen(true); }
   void OnOk() { EndDialog(IDOK); }
+  void OnCancel() { EndDialog(IDCANCEL); }
 };
 
 std::span<const MessageEntry<InnerPage>> InnerPage::Messages() {
   static constexpr MessageEntry<InnerPage> kMessages[] = {
       OnMessage(WM_INITDIALOG, &InnerPage::OnInit),
       OnCommand(IDOK, &InnerPage::OnOk),
+      OnCommand(IDCANCEL, &InnerPage::OnCancel),
   };
   return kMessages;
 }
@@ -74,6 +76,23 @@ TEST(Modal, NestedPagesRunOnTheStackAndAreAnsweredByTheDriver) {
   });
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_TRUE(driver.device().Pages().empty());
+}
+
+TEST(Modal, KeysReachATopPageWithoutFieldsNotThePageBelow) {
+  test::ScreenDriver driver;
+  OuterPage outer;
+  const int result = driver.Run(outer, [&](Page&) {
+    driver.ExpectModal([&](Page& inner) {
+      driver.PressKey(Qt::Key_Escape);
+      EXPECT_TRUE(inner.HasEnded());
+      EXPECT_FALSE(outer.HasEnded());
+    });
+    driver.Tap(1112);
+    EXPECT_EQ(outer.innerResult, IDCANCEL);
+    EXPECT_FALSE(outer.HasEnded());
+    driver.PressKey(Qt::Key_Escape);
+  });
+  EXPECT_EQ(result, IDCANCEL);
 }
 
 TEST(Modal, AnUnexpectedModalPageFailsInsteadOfHanging) {

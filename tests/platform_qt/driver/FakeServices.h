@@ -4,6 +4,7 @@
 // and answer as the test says.
 
 #include "platform/core/Folders.h"
+#include "platform/core/LocaleInfo.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/qt/ShellServices.h"
 
@@ -109,6 +110,14 @@ class FakeFolders : public platform::Folders {
   std::filesystem::path ProgramFolder() override { return programFolder; }
   std::filesystem::path programFolder;
   std::filesystem::path applicationData;
+};
+
+// The user's number conventions, "." and "," grouped by three unless a test says otherwise, so
+// that screen tests do not follow the locale of the machine they run on.
+class FakeLocale : public platform::LocaleInfo {
+ public:
+  platform::LocaleNumberValues UserNumberValues() override { return values; }
+  platform::LocaleNumberValues values;
 };
 
 }  // namespace mx::test

@@ -50,6 +50,7 @@ ScreenDriver::ScreenDriver(Options options) : options_(options) {
   shell.processes = &processes;
   platform::Core().registry = &registry;
   platform::Core().folders = &folders;
+  platform::Core().locale = &locale;
   device_ = std::make_unique<platform::Device>(options.screen.isEmpty() ? platform::Device::PortraitSize()
                                                                         : options.screen);
   device_->SetModalObserver(this);

@@ -55,6 +55,7 @@ class ScreenDriver : public platform::ModalObserver {
   FakeProcessLauncher processes;
   FakeRegistry registry;
   FakeFolders folders;
+  FakeLocale locale;
 
   // Opens a page on the device without waiting, then delivers what it posted.
   void Open(platform::Page& page);
