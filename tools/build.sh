@@ -4,4 +4,4 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/deps.sh"
 cmake -S "$top" -B "$top/build" -G Ninja "$@" >/dev/null
-cmake --build "$top/build" --parallel "$(nproc)"
+cmake --build "$top/build" --parallel "${MX_JOBS:-$(nproc)}"

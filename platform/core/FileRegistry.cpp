@@ -1,5 +1,6 @@
 #include "platform/core/FileRegistry.h"
 
+#include "platform/core/FileAccess.h"
 #include "platform/core/HiveText.h"
 #include "platform/core/XdgFolders.h"
 
@@ -14,74 +15,34 @@
 namespace mx::platform {
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-enum class ReadOutcome { Missing, Read, NotAHive, Unreadable };
+enum class HiveOutcome { Missing, Read, NotAHive, Unreadable };
 
 struct FileContent {
-  ReadOutcome outcome = ReadOutcome::Missing;
+  HiveOutcome outcome = HiveOutcome::Missing;
   std::string text;
   struct stat status {};
 };
 
 FileContent ReadHiveFile(const std::filesystem::path& path) {
+  FileBytes file = ReadRegularFile(path, kMaxHiveFileSize);
   FileContent content;
-  FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (fd.get() < 0) {
-    content.outcome = errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Unreadable;
-    return content;
+  content.status = file.status;
+  switch (file.outcome) {
+    case ReadOutcome::Read:
+      content.outcome = HiveOutcome::Read;
+      content.text = std::move(file.bytes);
+      break;
+    case ReadOutcome::Missing:
+      content.outcome = HiveOutcome::Missing;
+      break;
+    case ReadOutcome::TooLarge:
+      content.outcome = HiveOutcome::NotAHive;
+      break;
+    case ReadOutcome::Unreadable:
+      content.outcome = HiveOutcome::Unreadable;
+      break;
   }
-  if (fstat(fd.get(), &content.status) != 0 || !S_ISREG(content.status.st_mode)) {
-    content.outcome = ReadOutcome::Unreadable;
-    return content;
-  }
-  if (static_cast<std::uintmax_t>(content.status.st_size) > kMaxHiveFileSize) {
-    content.outcome = ReadOutcome::NotAHive;
-    return content;
-  }
-  content.text.resize(static_cast<std::size_t>(content.status.st_size));
-  std::size_t done = 0;
-  while (true) {
-    if (done == content.text.size()) content.text.resize(done + 4096);
-    const ssize_t n = read(fd.get(), content.text.data() + done, content.text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      content.outcome = ReadOutcome::Unreadable;
-      return content;
-    }
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-    if (done > kMaxHiveFileSize) {
-      content.outcome = ReadOutcome::NotAHive;
-      return content;
-    }
-  }
-  content.text.resize(done);
-  content.outcome = ReadOutcome::Read;
   return content;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // Renames without ever replacing a file already there.
@@ -124,26 +85,26 @@ FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
   const auto path = HivePath(hive);
   FileContent content = ReadHiveFile(path);
   Loaded loaded;
-  if (content.outcome != ReadOutcome::Missing) {
+  if (content.outcome != HiveOutcome::Missing) {
     loaded.identity = {true, content.status.st_dev, content.status.st_ino, content.status.st_size,
                        content.status.st_mtim};
   }
   std::optional<RegistryTree> tree;
-  if (content.outcome == ReadOutcome::Read) {
+  if (content.outcome == HiveOutcome::Read) {
     // An empty file holds nothing to keep: it reads as an empty hive.
     tree = content.text.empty() ? RegistryTree() : ParseHiveText(content.text, hive);
-    if (!tree) content.outcome = ReadOutcome::NotAHive;
+    if (!tree) content.outcome = HiveOutcome::NotAHive;
   }
   switch (content.outcome) {
-    case ReadOutcome::Missing:
+    case HiveOutcome::Missing:
       break;
-    case ReadOutcome::Read:
+    case HiveOutcome::Read:
       loaded.tree = std::move(*tree);
       break;
-    case ReadOutcome::Unreadable:
+    case HiveOutcome::Unreadable:
       loaded.writable = false;
       break;
-    case ReadOutcome::NotAHive:
+    case HiveOutcome::NotAHive:
       if (!locked) {
         const FileDescriptor lock(Lock(hive));
         if (lock.get() < 0) {
@@ -214,23 +175,7 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
   if (text.size() > kMaxHiveFileSize) return false;
 
   const auto path = HivePath(hive);
-  const std::string temporary = path.string() + ".tmp";
-  {
-    const FileDescriptor out(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
-    if (out.get() < 0) return false;
-    struct stat old {};
-    if (loaded.identity.exists && stat(path.c_str(), &old) == 0) fchmod(out.get(), old.st_mode & 07777);
-    if (!WriteAll(out.get(), text) || fsync(out.get()) != 0) {
-      unlink(temporary.c_str());
-      return false;
-    }
-  }
-  if (rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
-    return false;
-  }
-  const FileDescriptor folder(open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() >= 0) fsync(folder.get());
+  if (!ReplaceFileAtomically(path, text)) return false;
 
   struct stat status {};
   FileIdentity written;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -69,7 +70,9 @@ TEST_F(FileRegistryTest, HivesLieInTheConfigFolderAndChangesReachThemOnClose) {
   EXPECT_EQ(Contents(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
                              "\"DeciSize\"=dword:00000003\n");
   EXPECT_FALSE(fs::exists(folder_ / "machine.reg"));
-  EXPECT_FALSE(fs::exists(folder_ / "user.reg.tmp"));
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"user.reg", "user.reg.lock"}));  // no temporary file left
   EXPECT_EQ(fs::status(folder_).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 

@@ -1,0 +1,121 @@
+#include "platform/core/FileAccess.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
+
+namespace mx::platform {
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) close(fd_);
+}
+
+FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  FileBytes file;
+  // O_NONBLOCK: opening a FIFO for reading must not wait for a writer.
+  const FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (fd.get() < 0) {
+    file.outcome = errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    return file;
+  }
+  if (fstat(fd.get(), &file.status) != 0 || !S_ISREG(file.status.st_mode)) {
+    file.outcome = ReadOutcome::Unreadable;
+    return file;
+  }
+  if (static_cast<std::uintmax_t>(file.status.st_size) > maxBytes) {
+    file.outcome = ReadOutcome::TooLarge;
+    return file;
+  }
+  // The size is a hint only: the file may grow or shrink while it is read.
+  file.bytes.resize(static_cast<std::size_t>(file.status.st_size));
+  std::size_t done = 0;
+  while (true) {
+    if (done == file.bytes.size()) {
+      if (done > maxBytes) {
+        file.bytes.clear();
+        file.outcome = ReadOutcome::TooLarge;
+        return file;
+      }
+      file.bytes.resize(done + 4096);
+    }
+    const ssize_t n = read(fd.get(), file.bytes.data() + done, file.bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      file.bytes.clear();
+      file.outcome = ReadOutcome::Unreadable;
+      return file;
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (done > maxBytes) {
+    file.bytes.clear();
+    file.outcome = ReadOutcome::TooLarge;
+    return file;
+  }
+  file.bytes.resize(done);
+  file.outcome = ReadOutcome::Read;
+  return file;
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+namespace {
+
+// A new file beside path that nobody else can have opened: O_EXCL on a name no other writer
+// picks (this process's id, a counter and a random part).
+int CreateTemporaryBeside(const std::filesystem::path& path, std::string& temporary) {
+  static std::atomic<unsigned> counter{0};
+  std::random_device random;
+  const std::string stem = (path.parent_path() / ("." + path.filename().string())).string();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = stem + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+                std::to_string(random() % 1000000);
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  std::string temporary;
+  {
+    const FileDescriptor out(CreateTemporaryBeside(path, temporary));
+    if (out.get() < 0) return false;
+    struct stat old {};
+    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(out.get(), old.st_mode & 07777);
+    if (!WriteAll(out.get(), bytes) || fsync(out.get()) != 0) {
+      unlink(temporary.c_str());
+      return false;
+    }
+  }
+  if (rename(temporary.c_str(), path.c_str()) != 0) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  const FileDescriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folderFd.get() >= 0) fsync(folderFd.get());
+  return true;
+}
+
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes) {
+  const FileBytes source = ReadRegularFile(from, maxBytes);
+  return source.outcome == ReadOutcome::Read && ReplaceFileAtomically(to, source.bytes);
+}
+
+}  // namespace mx::platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace mx::platform {
+
+// A file descriptor closed when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  ~FileDescriptor();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+enum class ReadOutcome {
+  Read,        // bytes holds the whole file
+  Missing,     // nothing at the path
+  TooLarge,    // a regular file of more than the limit
+  Unreadable,  // no rights, not a regular file (a folder, a FIFO, a device), or a read error
+};
+
+struct FileBytes {
+  ReadOutcome outcome = ReadOutcome::Missing;
+  std::string bytes;
+  struct stat status {};  // valid unless the outcome is Missing
+};
+
+// Reads a regular file whole with read(), never more than maxBytes: a FIFO or a device at the
+// path is refused without blocking, and a file that another writer truncates while it is read
+// gives what could be read instead of a fault (as a mapping would).
+FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// Writes all of text to fd, going on after interruptions; false on any write error.
+bool WriteAll(int fd, std::string_view text);
+
+// Replaces the file at path with bytes, durably and atomically: the bytes go to a new temporary
+// file in the same folder, which is flushed to disk and renamed over path, and the folder is
+// flushed too. Readers see the old file or the new one, never a part of either; after any
+// failure the old file is as it was and no temporary file is left. An existing file's
+// permissions are kept; a new file gets 0666 less the umask.
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Copies the regular file from (at most maxBytes) over to with ReplaceFileAtomically.
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes);
+
+}  // namespace mx::platform
