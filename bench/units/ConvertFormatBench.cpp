@@ -20,6 +20,7 @@ constexpr int kLength = 2, kMile = 4, kFoot = 6;
 class EnglishLocale final : public mx::platform::LocaleInfo {
  public:
   mx::platform::LocaleNumberValues UserNumberValues() override { return {}; }
+  std::u16string LongDate(const mx::platform::DateTime& date) override { return mx::platform::EnglishLongDate(date); }
 };
 
 void Floor(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Calendar.h"
+
 #include <string>
 
 namespace mx::platform {
@@ -18,6 +20,13 @@ class LocaleInfo {
  public:
   virtual ~LocaleInfo() = default;
   virtual LocaleNumberValues UserNumberValues() = 0;
+  // The date in the user's long date form (the platform's long date format), at most 64
+  // characters; the time of the record is not shown.
+  virtual std::u16string LongDate(const DateTime& date) = 0;
 };
+
+// A long date as the English (United States) locale writes it: "Monday, April 14, 2014"; the
+// weekday is the record's own.
+std::u16string EnglishLongDate(const DateTime& date);
 
 }  // namespace mx::platform

@@ -6,6 +6,7 @@
 
 namespace mx::platform {
 
+class Clock;
 class Registry;
 class Folders;
 class LocaleInfo;
@@ -16,6 +17,7 @@ struct CoreServices {
   Folders* folders = nullptr;
   LocaleInfo* locale = nullptr;
   OsInfo* os = nullptr;
+  Clock* clock = nullptr;
 };
 
 // The process-wide set; a service nobody installed is null.

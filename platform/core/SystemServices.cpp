@@ -23,6 +23,7 @@ ScopedCoreServices::ScopedCoreServices(const CoreServices& services) : previous_
   Install(core.folders, services.folders);
   Install(core.locale, services.locale);
   Install(core.os, services.os);
+  Install(core.clock, services.clock);
 }
 
 ScopedCoreServices::~ScopedCoreServices() {
@@ -31,9 +32,10 @@ ScopedCoreServices::~ScopedCoreServices() {
   Restore(core.folders, installed_.folders, previous_.folders);
   Restore(core.locale, installed_.locale, previous_.locale);
   Restore(core.os, installed_.os, previous_.os);
+  Restore(core.clock, installed_.clock, previous_.clock);
 }
 
-SystemServices::SystemServices() : installed_({.registry = &registry_, .folders = &folders_, .os = &os_}) {
+SystemServices::SystemServices() : installed_({.registry = &registry_, .folders = &folders_, .os = &os_, .clock = &clock_}) {
   SeedMachineHive(registry_);
 }
 

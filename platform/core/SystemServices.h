@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Calendar.h"
 #include "platform/core/FileRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/Services.h"
@@ -33,11 +34,13 @@ class SystemServices {
   FileRegistry& registry() { return registry_; }
   XdgFolders& folders() { return folders_; }
   RegistryOsInfo& os() { return os_; }
+  SystemClock& clock() { return clock_; }
 
  private:
   FileRegistry registry_;
   XdgFolders folders_;
   RegistryOsInfo os_{registry_};
+  SystemClock clock_;
   ScopedCoreServices installed_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/qt/QtLocaleInfo.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -41,12 +42,16 @@ int NegativeOrder(const QLocale& locale) {
 
 }  // namespace
 
-QtLocaleInfo::QtLocaleInfo(const QLocale& locale) {
+QtLocaleInfo::QtLocaleInfo(const QLocale& locale) : locale_(locale) {
   values_.decimalSeparator = locale.decimalPoint().toStdU16String();
   values_.thousandSeparator = locale.groupSeparator().toStdU16String();
   values_.grouping = GroupingPattern(locale);
   values_.leadingZero = 1;  // the locale always writes 0.5, never .5
   values_.negativeOrder = NegativeOrder(locale);
+}
+
+std::u16string QtLocaleInfo::LongDate(const DateTime& date) {
+  return locale_.toString(QDate(date.year, date.month, date.day), QLocale::LongFormat).left(64).toStdU16String();
 }
 
 }  // namespace mx::platform

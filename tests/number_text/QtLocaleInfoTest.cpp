@@ -62,3 +62,10 @@ TEST(QtLocaleInfoTest, TheDesktopServicesGiveTheProgramTheUsersLocale) {
 }
 
 }  // namespace
+
+TEST(QtLocaleInfoTest, WritesTheLongDateOfTheLocale) {
+  const mx::platform::DateTime date{2014, 4, 1, 14, 9, 30, 0, 0};
+  EXPECT_EQ(QtLocaleInfo{QLocale(QStringLiteral("en_US"))}.LongDate(date), u"Monday, April 14, 2014");
+  EXPECT_EQ(QtLocaleInfo{QLocale(QStringLiteral("de_DE"))}.LongDate(date), u"Montag, 14. April 2014");
+  EXPECT_EQ(QtLocaleInfo{QLocale(QStringLiteral("en_US"))}.LongDate({9999, 12, 5, 31}), u"Friday, December 31, 9999");
+}

@@ -114,6 +114,7 @@ class FixedLocale final : public mx::platform::LocaleInfo {
  public:
   explicit FixedLocale(LocaleNumberValues values) : values_(std::move(values)) {}
   LocaleNumberValues UserNumberValues() override { return values_; }
+  std::u16string LongDate(const mx::platform::DateTime& date) override { return mx::platform::EnglishLongDate(date); }
 
  private:
   LocaleNumberValues values_;

@@ -112,12 +112,22 @@ class FakeFolders : public platform::Folders {
   std::filesystem::path applicationData;
 };
 
-// The user's number conventions, "." and "," grouped by three unless a test says otherwise, so
-// that screen tests do not follow the locale of the machine they run on.
+// The user's number conventions, "." and "," grouped by three unless a test says otherwise, and
+// the English (United States) long date ("Monday, April 14, 2014"), so that screen tests do not
+// follow the locale of the machine they run on.
 class FakeLocale : public platform::LocaleInfo {
  public:
   platform::LocaleNumberValues UserNumberValues() override { return values; }
+  std::u16string LongDate(const platform::DateTime& date) override { return platform::EnglishLongDate(date); }
   platform::LocaleNumberValues values;
+};
+
+// A clock standing still at a time the test sets: Tuesday 15 April 2014, 10:30 unless it says
+// otherwise.
+class FakeClock : public platform::Clock {
+ public:
+  platform::DateTime LocalNow() override { return now; }
+  platform::DateTime now{2014, 4, 2, 15, 10, 30, 0, 0};
 };
 
 }  // namespace mx::test

@@ -51,6 +51,7 @@ ScreenDriver::ScreenDriver(Options options) : options_(options) {
   platform::Core().registry = &registry;
   platform::Core().folders = &folders;
   platform::Core().locale = &locale;
+  platform::Core().clock = &clock;
   device_ = std::make_unique<platform::Device>(options.screen.isEmpty() ? platform::Device::PortraitSize()
                                                                         : options.screen);
   device_->SetModalObserver(this);

@@ -56,6 +56,7 @@ class ScreenDriver : public platform::ModalObserver {
   FakeRegistry registry;
   FakeFolders folders;
   FakeLocale locale;
+  FakeClock clock;
 
   // Opens a page on the device without waiting, then delivers what it posted.
   void Open(platform::Page& page);
