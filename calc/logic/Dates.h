@@ -21,7 +21,7 @@ inline constexpr platform::DateTime kLastPickerDate = platform::MidnightOf(9999,
 // Both must be real dates.
 std::int64_t DaysBetween(const platform::DateTime& from, const platform::DateTime& to);
 
-// The days-between field's text: the count as "%d".
+// The days-between field's text: the count as "%d" ("0" for the same date, "-366" backwards).
 std::u16string DaysBetweenText(const platform::DateTime& from, const platform::DateTime& to);
 
 // The add/subtract days screen's count fields.

@@ -31,7 +31,7 @@ struct NumberBaseTexts {
   bool operator==(const NumberBaseTexts&) const = default;
 };
 
-// The four fields' texts of a value. Grouped, the decimal text has the locale's thousands
+// The four fields' texts of a value (0 writes "0" and "0000"). Grouped, the decimal text has the locale's thousands
 // separators (the number format of results, no fraction digits), the hexadecimal and binary
 // texts a space before each group of four digits from the right, the octal text before each
 // group of three.

@@ -33,7 +33,8 @@ struct TipAmounts {
 Outcome<TipAmounts, TipField> CalculateTip(const TipInput& input);
 
 // The message of string 29 ("Total to pay: %.02f\r\nTip amount: %.02f\r\nAmount per person:
-// %.02f"): each "%.02f" of the format in turn takes the total, the tip and the share.
+// %.02f"): each "%.02f" of the format in turn takes the total, the tip and the share, negative
+// ones with their minus.
 std::u16string TipMessage(std::u16string_view format, const TipAmounts& amounts);
 
 }  // namespace mx::calc
