@@ -8,7 +8,7 @@ packages=(
   fonts-wine fonts-dejavu-core
   xvfb xauth
   python3 iso-codes python3-phonenumbers
-  locales
+  locales tzdata
 )
 missing=()
 for p in "${packages[@]}"; do
