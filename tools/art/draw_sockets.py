@@ -20,6 +20,9 @@ Writes data/images/wPlugs/<id>/32x32.svg (one drawing serves both sizes).
   113 Type K  Denmark: round holes with a half-round earth hole below
   114 Type L  Italy: three round holes in a line
   115 Type M  South Africa: three large round holes in a triangle
+  116 Type N  Brazil, South Africa (IEC 60906-1): three round holes, earth a little below the line
+              of the other two, in a recessed hexagonal socket
+  117 Type O  Thailand (TIS 166-2549): three round holes, earth well below between the other two
 
 Run it from anywhere: python3 tools/art/draw_sockets.py
 """
@@ -175,10 +178,28 @@ def type_m(svg):
     hole(svg, 23.5, 22, 3.4)
 
 
+def type_n(svg):
+    plate(svg)
+    fill = svg.linear(0, 5, 0, 27, [(0, "#B9BCE0"), (1, "#D8DAF2")])
+    svg.path("M10 5 H22 L29 16 L22 27 H10 L3 16 Z", fill=fill, stroke=RECESS_EDGE, width=1.5,
+             extra='stroke-linejoin="round"')
+    hole(svg, 9.5, 14.5, 2.4)
+    hole(svg, 22.5, 14.5, 2.4)
+    hole(svg, 16, 18.5, 2.4)
+
+
+def type_o(svg):
+    plate(svg)
+    round_recess(svg)
+    hole(svg, 10, 12.5, 2.5)
+    hole(svg, 22, 12.5, 2.5)
+    hole(svg, 16, 22, 2.5)
+
+
 SOCKETS = [
     (101, type_a_us), (102, type_a_japan), (103, type_b), (104, type_b_20a), (105, type_c),
     (106, type_d), (107, type_e), (108, type_f), (109, type_g), (110, type_h), (111, type_i),
-    (112, type_j), (113, type_k), (114, type_l), (115, type_m),
+    (112, type_j), (113, type_k), (114, type_l), (115, type_m), (116, type_n), (117, type_o),
 ]
 
 
