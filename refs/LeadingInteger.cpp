@@ -3,6 +3,7 @@
 #include "refs/TextLines.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace mx::refs {
@@ -19,6 +20,12 @@ std::int32_t LeadingDecimalInteger(std::u16string_view text) {
   }
   if (negative) return static_cast<std::int32_t>(-std::min(magnitude, kLimit));
   return static_cast<std::int32_t>(std::min(magnitude, kLimit - 1));
+}
+
+std::u16string DecimalText(std::int32_t number) {
+  char digits[16];
+  char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  return std::u16string(static_cast<char*>(digits), end);
 }
 
 }  // namespace mx::refs

@@ -1,26 +1,13 @@
 #pragma once
 
+#include "refs/ColumnSpec.h"
+
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
 
 namespace mx::refs {
-
-enum class ColumnAlign { Left, Right };
-
-enum class ColumnWidth {
-  Pixels,      // scaled(pixels), pixels given at 96 dots per inch
-  Rest,        // the screen width less a vertical scroll bar less the other columns
-  EqualShare,  // (screen width - vertical scroll bar) / number of columns
-};
-
-// One column of a `column spec`.
-struct ColumnSpec {
-  ColumnWidth width;
-  int pixels;  // for ColumnWidth::Pixels
-  ColumnAlign align;
-};
 
 // A header-line table file and the `column spec` its screen shows it with; the number of
 // columns of the file is the number of entries.

@@ -22,6 +22,7 @@
 #include "refs/GroupedEntries.h"
 #include "refs/GroupedFile.h"
 #include "refs/HeaderLineTable.h"
+#include "refs/PictureRows.h"
 #include "refs/TabTokens.h"
 #include "refs/TableFiles.h"
 #include "TestEnvironment.h"
@@ -262,14 +263,23 @@ TEST_F(ShippedFiles, DialingCodes) {
   }
   for (const SourceFacts::Calling& expected : Facts().calling) {
     SCOPED_TRACE(expected.region);
-    auto row = std::find_if(rows.begin(), rows.end(), [&](const FixedColumnRow& r) { return r.name == expected.name; });
-    ASSERT_NE(row, rows.end()) << "no dialing code for " << Utf8Of(expected.name);
-    EXPECT_EQ(row->itemData, expected.code);
+    std::vector<std::u16string_view> codes;
+    for (const FixedColumnRow& row : rows) {
+      if (row.name != expected.name) continue;
+      EXPECT_EQ(row.itemData, expected.code);
+      codes.push_back(row.code);
+    }
+    ASSERT_FALSE(codes.empty()) << "no dialing code for " << Utf8Of(expected.name);
     if (expected.code == 1 && expected.region != "US" && expected.region != "CA") {
-      EXPECT_EQ(row->code.substr(0, 2), u"1-");
-      EXPECT_NE(row->code.find(expected.areaCode), std::u16string::npos) << Utf8Of(row->code);
+      // One row an area code, each "1-" and the area code alone, so that it fits its column.
+      for (std::u16string_view code : codes) {
+        EXPECT_EQ(code.size(), 5u) << Utf8Of(code);
+        EXPECT_EQ(code.substr(0, 2), u"1-") << Utf8Of(code);
+      }
+      EXPECT_NE(std::find(codes.begin(), codes.end(), u"1-" + expected.areaCode), codes.end());
     } else {
-      EXPECT_EQ(row->code, Utf16Of(std::to_string(expected.code)));
+      const std::u16string code = Utf16Of(std::to_string(expected.code));
+      EXPECT_EQ(codes, std::vector<std::u16string_view>{code});
     }
   }
 }
@@ -430,6 +440,17 @@ TEST_F(ShippedFiles, CityAreaCodes) {
   EXPECT_EQ(northAmericanCodes, Facts().areaCodes) << "the area codes of the states and provinces";
 }
 
+TEST_F(ShippedFiles, AnOverlayCodeListsTheCitiesOfTheCodeItOverlays) {
+  // 659 overlays 205 in Alabama since 2019.
+  std::map<int, std::set<std::u16string>> alabama;
+  for (const std::u16string& line : ReadGrouped("CityArea.dat").lines) {
+    std::optional<CityAreaLine> parsed = CityAreaLineOf(line);
+    if (parsed && parsed->entry && parsed->group == u"Alabama") alabama[parsed->entry->areaCode].insert(parsed->entry->city);
+  }
+  EXPECT_TRUE(alabama[205].count(u"Birmingham"));
+  EXPECT_EQ(alabama[659], alabama[205]);
+}
+
 TEST_F(ShippedFiles, EmergencyNumbers) {
   GroupedLines read = ReadGrouped("EmerNums.dat");
   ASSERT_TRUE(read.read);
@@ -469,6 +490,20 @@ TEST_F(ShippedFiles, HeaderLineTables) {
       for (std::u16string_view field : row) EXPECT_FALSE(field.empty()) << Utf8Of(row.front());
     }
   }
+}
+
+TEST_F(ShippedFiles, EverySocketTypeOfTheVoltagesHasItsPicture) {
+  std::optional<HeaderLineTable> table = ReadHeaderLineTable(kStage / "VoltPlugs.dat", kVoltPlugsFile.columns.size());
+  ASSERT_TRUE(table);
+  std::set<char16_t> letters;
+  for (const std::vector<std::u16string_view>& row : table->rows) {
+    for (char16_t c : row[3]) {  // "A, B, F, I"
+      if (c == u',' || c == u' ') continue;
+      letters.insert(c);
+      EXPECT_TRUE(SocketRowOf(c)) << Utf8Of(row[0]) << ": type " << Utf8Of(std::u16string(1, c)) << " has no picture";
+    }
+  }
+  EXPECT_TRUE(letters.count(u'N') && letters.count(u'O'));
 }
 
 TEST_F(ShippedFiles, WireGaugesFollowTheGaugeFormula) {

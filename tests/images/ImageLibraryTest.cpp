@@ -1,4 +1,5 @@
 #include "platform/qt/ImageLibrary.h"
+#include "refs/PictureRows.h"
 
 #include "GuiApplication.h"
 
@@ -122,10 +123,22 @@ TEST_F(ImageLibraryTest, EveryPictureTheCareLabelListNamesIsInItsLibrary) {
   }
 }
 
+// Every picture id of the socket gallery, first and second ones.
+std::vector<int> SocketPictureIds() {
+  std::vector<int> ids;
+  for (const mx::refs::SocketType& socket : mx::refs::kSocketTypes) {
+    ids.push_back(socket.picture.firstImage);
+    if (socket.picture.secondImage != 0) ids.push_back(socket.picture.secondImage);
+  }
+  return ids;
+}
+
 TEST_F(ImageLibraryTest, EverySocketOfTheSocketTableIsInItsLibrary) {
   const std::unique_ptr<ImageLibrary> library = ImageLibrary::Load(kPlugs);
   ASSERT_TRUE(library);
-  for (int id = 101; id <= 115; ++id) {
+  const std::vector<int> ids = SocketPictureIds();
+  EXPECT_EQ(ids.size(), 17u) << "types A and B have two pictures, C to O one";
+  for (int id : ids) {
     SCOPED_TRACE(testing::Message() << "socket " << id);
     for (int size : {16, 32}) ExpectPicture(library->Icon(id, size, size), size);
   }
@@ -138,7 +151,7 @@ TEST_F(ImageLibraryTest, PicturesAreDrawnOnePerId) {
   const std::unique_ptr<ImageLibrary> labels = ImageLibrary::Load(kLabels);
   ASSERT_TRUE(plugs && labels);
   std::vector<QImage> seen;
-  for (int id = 101; id <= 115; ++id) {
+  for (int id : SocketPictureIds()) {
     const QImage image = plugs->Icon(id, 32, 32).toImage();
     for (const QImage& other : seen) EXPECT_NE(image, other) << "socket " << id;
     seen.push_back(image);
@@ -149,7 +162,7 @@ TEST_F(ImageLibraryTest, PicturesAreDrawnOnePerId) {
 TEST_F(ImageLibraryTest, IdsALibraryLacksGiveNoPicture) {
   const std::unique_ptr<ImageLibrary> library = ImageLibrary::Load(kPlugs);
   ASSERT_TRUE(library);
-  for (int id : {0, 100, 116, 65535, 70000, -1}) {
+  for (int id : {0, 100, 118, 65535, 70000, -1}) {
     EXPECT_FALSE(library->HasIcon(id)) << id;
     EXPECT_TRUE(library->Icon(id, 16, 16).isNull()) << id;
   }

@@ -20,6 +20,9 @@ Writes data/images/wPlugs/<id>/32x32.svg (one drawing serves both sizes).
   113 Type K  Denmark: round holes with a half-round earth hole below
   114 Type L  Italy: three round holes in a line
   115 Type M  South Africa: three large round holes in a triangle
+  116 Type N  Brazil, South Africa (IEC 60906-1): three round holes, earth a little below the line
+              of the other two, in a recessed hexagonal socket
+  117 Type O  Thailand (TIS 166-2549): three round holes, earth well below between the other two
 
 Run it from anywhere: python3 tools/art/draw_sockets.py
 """
@@ -36,9 +39,17 @@ def plate(svg):
     svg.rect(1, 1, 30, 30, fill=fill, stroke=KEY_EDGE_DARK, width=2, rx=6)
 
 
+def recess_fill(svg, top, bottom):
+    return svg.linear(0, top, 0, bottom, [(0, "#B9BCE0"), (1, "#D8DAF2")])
+
+
 def round_recess(svg, r=12):
-    fill = svg.linear(0, 16 - r, 0, 16 + r, [(0, "#B9BCE0"), (1, "#D8DAF2")])
-    svg.circle(16, 16, r, fill=fill, stroke=RECESS_EDGE, width=1.5)
+    svg.circle(16, 16, r, fill=recess_fill(svg, 16 - r, 16 + r), stroke=RECESS_EDGE, width=1.5)
+
+
+def polygon_recess(svg, d, top, bottom):
+    svg.path(d, fill=recess_fill(svg, top, bottom), stroke=RECESS_EDGE, width=1.5,
+             extra='stroke-linejoin="round"')
 
 
 def hole(svg, cx, cy, r):
@@ -143,9 +154,7 @@ def type_i(svg):
 
 def type_j(svg):
     plate(svg)
-    fill = svg.linear(0, 4, 0, 28, [(0, "#B9BCE0"), (1, "#D8DAF2")])
-    svg.path("M9 5 H23 L28 12 V20 L23 27 H9 L4 20 V12 Z", fill=fill, stroke=RECESS_EDGE, width=1.5,
-             extra='stroke-linejoin="round"')
+    polygon_recess(svg, "M9 5 H23 L28 12 V20 L23 27 H9 L4 20 V12 Z", 4, 28)
     hole(svg, 10, 14, 2.4)
     hole(svg, 22, 14, 2.4)
     hole(svg, 16, 20, 2.4)
@@ -161,8 +170,7 @@ def type_k(svg):
 
 def type_l(svg):
     plate(svg)
-    fill = svg.linear(0, 3, 0, 29, [(0, "#B9BCE0"), (1, "#D8DAF2")])
-    svg.rect(10, 3, 12, 26, fill=fill, stroke=RECESS_EDGE, width=1.5, rx=6)
+    svg.rect(10, 3, 12, 26, fill=recess_fill(svg, 3, 29), stroke=RECESS_EDGE, width=1.5, rx=6)
     hole(svg, 16, 9, 2.3)
     hole(svg, 16, 16, 2.3)
     hole(svg, 16, 23, 2.3)
@@ -175,10 +183,26 @@ def type_m(svg):
     hole(svg, 23.5, 22, 3.4)
 
 
+def type_n(svg):
+    plate(svg)
+    polygon_recess(svg, "M10 5 H22 L29 16 L22 27 H10 L3 16 Z", 5, 27)
+    hole(svg, 9.5, 14.5, 2.4)
+    hole(svg, 22.5, 14.5, 2.4)
+    hole(svg, 16, 18.5, 2.4)
+
+
+def type_o(svg):
+    plate(svg)
+    round_recess(svg)
+    hole(svg, 10, 12.5, 2.5)
+    hole(svg, 22, 12.5, 2.5)
+    hole(svg, 16, 22, 2.5)
+
+
 SOCKETS = [
     (101, type_a_us), (102, type_a_japan), (103, type_b), (104, type_b_20a), (105, type_c),
     (106, type_d), (107, type_e), (108, type_f), (109, type_g), (110, type_h), (111, type_i),
-    (112, type_j), (113, type_k), (114, type_l), (115, type_m),
+    (112, type_j), (113, type_k), (114, type_l), (115, type_m), (116, type_n), (117, type_o),
 ]
 
 

@@ -2,7 +2,9 @@
 """Writes Countries.dat (international dialing codes) and CountryAbbr.dat (ISO 3166-1 codes).
 
 Names and ISO codes come from Debian's iso-codes; calling codes, and the area codes of the
-countries that share the North American code 1, from Debian's python3-phonenumbers.
+countries that share the North American code 1, from Debian's python3-phonenumbers. A country that
+shares the code 1 gets one row per area code ("1-809", "1-829", "1-849"), which fits the code
+column where "1-809/829/849" would not.
 """
 import os
 import re
@@ -31,27 +33,28 @@ def nanp_area_codes(region):
     return [str(npa) for npa in range(200, 1000) if re.match(f'(?:{pattern})', f'{npa}2345678')]
 
 
-def dialing_code(region):
-    """The code as dialled after the international prefix: '44', or '1-268' inside North America."""
+def dialing_codes(region):
+    """The codes as dialled after the international prefix: ['44'], or ['1-809', '1-829', ...]
+    inside North America; none for a region without a calling code."""
     code = phonenumbers.country_code_for_region(region)
     if code == 0:
-        return None
+        return []
     if code == 1:
         area_codes = nanp_area_codes(region)
         if area_codes:
-            return '1-' + '/'.join(area_codes)
-    return str(code)
+            return ['1-' + area_code for area_code in area_codes]
+    return [str(code)]
 
 
 def main():
     names = country_names()
     dialing = []
     for alpha2, name in list(names.items()) + list(PHONE_ONLY_PLACES.items()):
-        code = dialing_code(alpha2)
-        if code is not None:
+        for code in dialing_codes(alpha2):
             dialing.append((DIALING_NAMES.get(alpha2, name), code))
-    if len({name for name, _ in dialing}) != len(dialing):
-        raise DataError('two dialing entries share a name')
+    if len(set(dialing)) != len(dialing):
+        raise DataError('a dialing entry is listed twice')
+    # A country's rows keep the order of its area codes.
     dialing.sort(key=lambda row: sort_key(row[0]))
     write_fixed_column('Countries.dat', dialing, DIALING_SPLIT, stop_at_empty_code=True)
 

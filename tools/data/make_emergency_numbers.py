@@ -25,7 +25,9 @@ EMERGENCY = 'Emergency'
 POLICE = 'Police'
 FIRE = 'Fire'
 AMBULANCE = 'Ambulance'
-FIRE_AMBULANCE = 'Fire and ambulance'
+# One number for fire and ambulance alike is listed once for each service: "Fire and ambulance"
+# is wider than the service column.
+FIRE_AMBULANCE = (FIRE, AMBULANCE)
 
 NANP_911 = [(ALL, EMERGENCY, '911')]
 FRENCH = [(ALL, AMBULANCE, '15'), (ALL, POLICE, '17'), (ALL, FIRE, '18')]
@@ -79,7 +81,7 @@ SERVICES = {
     'LV': [(ALL, EMERGENCY, '112'), (ALL, POLICE, '110'), (ALL, AMBULANCE, '113')],
     'PL': [(ALL, EMERGENCY, '112'), (ALL, POLICE, '997'), (ALL, FIRE, '998'), (ALL, AMBULANCE, '999')],
     'CZ': [(ALL, EMERGENCY, '112'), (ALL, FIRE, '150'), (ALL, AMBULANCE, '155'), (ALL, POLICE, '158'),
-           (ALL, 'Municipal police', '156')],
+           (ALL, 'City police', '156')],
     'SK': [(ALL, EMERGENCY, '112'), (ALL, FIRE, '150'), (ALL, AMBULANCE, '155'), (ALL, POLICE, '158')],
     'HU': [(ALL, EMERGENCY, '112'), (ALL, AMBULANCE, '104'), (ALL, FIRE, '105'), (ALL, POLICE, '107')],
     'SI': [(ALL, FIRE_AMBULANCE, '112'), (ALL, POLICE, '113')],
@@ -163,7 +165,8 @@ def main():
         for place, service, number in services:
             if not phonenumbers.is_emergency_number(number, region):
                 unknown.append(f'{region} {number}')
-            rows.append((names[region], place, service, number))
+            for one in service if isinstance(service, tuple) else (service,):
+                rows.append((names[region], place, one, number))
     if unknown:
         raise DataError('not emergency numbers in the phone metadata: ' + ', '.join(unknown))
     rows.sort(key=lambda row: (sort_key(row[0]), sort_key(row[1])))

@@ -62,8 +62,12 @@ CANADA = {
 }
 
 
+# Shorter names where iso-codes' name is wider than the province column.
+CANADA_NAMES = {'NL': 'Nfld. and Labrador'}
+
+
 def canada_rows():
-    provinces = subdivision_names('CA')
+    provinces = subdivision_names('CA') | CANADA_NAMES
     if set(provinces) != set(CANADA):
         raise DataError('the Canadian table does not name every province and territory')
     rows = []
@@ -167,7 +171,12 @@ VOLTAGES = {
 }
 
 
+# Shorter names where iso-codes' name is wider than the country column.
+VOLTAGE_NAMES = {'BA': 'Bosnia-Herzegovina'}
+
+
 def voltage_rows(names):
+    names = names | VOLTAGE_NAMES
     rows = [[names[code], f'{volts} V', f'{hertz} Hz', sockets]
             for code, (volts, hertz, sockets) in VOLTAGES.items()]
     return sorted(rows, key=lambda row: sort_key(row[0]))
@@ -176,7 +185,7 @@ def voltage_rows(names):
 # Metric kitchen measures in millilitres.
 METRIC_MEASURES = [
     ('Millilitre', 'mL', 1), ('Teaspoon', 'tsp', 5), ('Centilitre', 'cL', 10),
-    ('Dessertspoon', 'dsp', 10), ('Tablespoon', 'tbsp', 15), ('Tablespoon (AU)', 'tbsp', 20),
+    ('Dessertspoon', 'dsp', 10), ('Tablespoon', 'tbsp', 15), ('AU tablespoon', 'tbsp', 20),
     ('Decilitre', 'dL', 100), ('Cup', 'cup', 250), ('Litre', 'L', 1000),
 ]
 
@@ -294,14 +303,14 @@ HDTV = [
 ]
 
 DVD_REGIONS = [
-    ('Region-free discs', '0'),
+    ('All regions', '0'),
     ('United States', '1'), ('US territories', '1'), ('Canada', '1'), ('Bermuda', '1'),
     ('Europe', '2'), ('Greenland', '2'), ('Japan', '2'), ('Middle East', '2'), ('Egypt', '2'),
-    ('South Africa', '2'), ('Lesotho, Eswatini', '2'),
+    ('South Africa', '2'), ('Lesotho', '2'), ('Eswatini', '2'),
     ('Southeast Asia', '3'), ('South Korea', '3'), ('Taiwan', '3'), ('Hong Kong', '3'), ('Macao', '3'),
-    ('Mexico', '4'), ('Central America', '4'), ('Caribbean', '4'), ('South America', '4'),
+    ('Mexico', '4'), ('Latin America', '4'), ('Caribbean', '4'),
     ('Australia', '4'), ('New Zealand', '4'), ('Pacific islands', '4'),
-    ('Russia', '5'), ('Ukraine, Belarus', '5'), ('Rest of Africa', '5'), ('South Asia', '5'),
+    ('Russia', '5'), ('Ukraine', '5'), ('Belarus', '5'), ('Rest of Africa', '5'), ('South Asia', '5'),
     ('Central Asia', '5'), ('Mongolia', '5'), ('North Korea', '5'),
     ('China', '6'),
     ('Reserved', '7'),
