@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-dejavu-core
   xvfb xauth
-  python3 iso-codes python3-phonenumbers
+  python3 iso-codes python3-phonenumbers units
   locales
 )
 missing=()
