@@ -6,7 +6,9 @@ namespace {
 
 // The factors are this program's own values, exactly: several differ in their last digits from
 // published definitions (lb 0.453592376254; Torque "lb-in" against Energy "in lb"), and every
-// result users know depends on them to the last bit.
+// result users know depends on them to the last bit. The few that were plainly wrong (a wrong
+// digit, a rounding to four digits) hold the unit's exact value instead, written as the
+// expression that defines it where that is exact; data/SOURCES.md says where each comes from.
 
 // Converted by formulas: the rows carry names only.
 constexpr UnitRow kTemperatureUnits[] = {
@@ -25,7 +27,7 @@ constexpr UnitRow kMassUnits[] = {
     {u"carats (Short)", 0.0002},
     {u"tons (UK)", 1016.0469088},
     {u"tons (US)", 907.18474},
-    {u"grain", 6.4799e-5},
+    {u"grain", 6.479891e-5},  // 64.79891 mg, exact since 1959
     {u"dram", 0.001771845},
     {u"hundredweight (UK-long)", 50.80234544},
     {u"hundredweight (US-short)", 45.359237},
@@ -58,7 +60,7 @@ constexpr UnitRow kLengthUnits[] = {
     {u"bamboo", 3.2},
     {u"light second", 299792458},
     {u"nm", 1e-9},
-    {u"quadrant", 10001300},
+    {u"quadrant", 10001965.7293},  // the meridian quadrant of the WGS 84 ellipsoid
     {u"league", 4828.0417},
     {u"league (nautical)", 5556},
     {u"micrometre", 1e-6},
@@ -101,7 +103,7 @@ constexpr UnitRow kAreaUnits[] = {
     {u"yard²", 8361.2736},
     {u"yard² (survey)", 8361.30708},
     {u"mm²", 0.01},
-    {u"acres (commerical)", 33445094.400000002},
+    {u"acres (commercial)", 33445094.400000002},
 };
 
 constexpr UnitRow kComputerUnits[] = {
@@ -131,10 +133,10 @@ constexpr UnitRow kSpeedUnits[] = {
     {u"speed of light (ice)", 228849204},
     {u"speed of sound (metal)", 5000},
     {u"speed of sound (water)", 1500},
-    {u"ft/h", 8.4667e-5},
+    {u"ft/h", 0.3048 / 3600},
     {u"furlong/h (survey)", 0.055880111},
     {u"furlong/s (survey)", 201.1684},
-    {u"in/h", 7.056e-6},
+    {u"in/h", 0.0254 / 3600},
     {u"in/s", 0.0254},
 };
 
@@ -150,7 +152,7 @@ constexpr UnitRow kPowerUnits[] = {
     {u"ft lb-f/h", 0.000376616},
     {u"ft lb-f/m", 0.022596965},
     {u"ft lb-f/s", 1.3558179},
-    {u"km-f m/h", 0.0027241},
+    {u"km-f m/h", 9.80665 / 3600},
     {u"km-f m/m", 0.1634442},
     {u"km-f m/s", 9.80665},
     {u"pferdestarke", 735.49875},
@@ -163,14 +165,14 @@ constexpr UnitRow kPowerUnits[] = {
     {u"calorie/s (IT)", 4.1868},
     {u"BTU/m (IT)", 17.5842642},
     {u"BTU/s (IT)", 1055.055852},
-    {u"ton of regrigeration", 3516.85284},
+    {u"ton of refrigeration", 3516.85284},
     {u"lb ft²/s³", 0.04214011},
 };
 
 constexpr UnitRow kTorqueUnits[] = {
     {u"Nm", 1},
     {u"kg-m", 9.80665},
-    {u"g-cm", 9.808e-5},
+    {u"g-cm", 9.80665e-5},  // a gram-force centimetre, as kg-cm is a kilogram-force one
     {u"lb-ft", 1.355817948},
     {u"lb-in", 0.112984829},
     {u"kg-cm", 0.0980665},
@@ -205,7 +207,7 @@ constexpr UnitRow kPressureUnits[] = {
     {u"atm", 101325},
     {u"bar", 100000},
     {u"in Hg (32F)", 3386.389},
-    {u"cm Hg (0C)", 1333.22},
+    {u"cm Hg (0C)", 1333.22387415},  // mercury of 13.5951 g/cm³ under standard gravity
     {u"MPa", 1000000},
     {u"GPa", 1000000000},
     {u"kip/in²", 6894757.28},
@@ -225,7 +227,7 @@ constexpr UnitRow kEnergyUnits[] = {
     {u"kWh", 3600000},
     {u"cal (IT)", 4.1868},
     {u"cal (nutritional)", 4186},
-    {u"eV", 1.60219e-19},
+    {u"eV", 1.602176634e-19},  // exact since the SI of 2019
     {u"therms", 105500000},
     {u"btu", 1055.0559},
     {u"btu (thermochemical)", 1054.3503},
@@ -267,7 +269,7 @@ constexpr UnitRow kAstronomicalUnits[] = {
 constexpr UnitRow kFrequencyUnits[] = {
     {u"mHz", 0.001},
     {u"Hz", 1},
-    {u"khz", 1000},
+    {u"kHz", 1000},
     {u"MHz", 1000000},
     {u"GHz", 1000000000},
     {u"°/h", 7.716049382716049e-7},
@@ -313,9 +315,9 @@ constexpr UnitRow kVolumeFlowUnits[] = {
     {u"barrel/d (Petroleum)", 1.840130736111111e-6},
     {u"ft³/s", 0.028316847},
     {u"ft³/m", 0.000471947},
-    {u"ft³/h", 7.866e-6},
+    {u"ft³/h", 0.028316846592 / 3600},
     {u"ft³/d", 3.277412847e-7},
-    {u"in³/s", 1.6387e-5},
+    {u"in³/s", 1.6387064e-5},
     {u"in³/m", 2.731177373e-7},
     {u"in³/h", 4.551962288e-9},
     {u"in³/d", 1.896650953e-10},
@@ -371,7 +373,7 @@ constexpr UnitRow kDensityUnits[] = {
     {u"t/cm³", 1000000000},
     {u"tons/gal (long UK)", 223499.07},
     {u"tons/gal (long US)", 268411.2},
-    {u"tons/gal (short UK)", 199522.75},
+    {u"tons/gal (short UK)", 907.18474 / 0.00454609},
     {u"tons/gal (short US)", 239652.85},
     {u"aluminum", 2643},
     {u"copper", 8906},

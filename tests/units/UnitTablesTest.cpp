@@ -27,7 +27,9 @@ struct Category {
   std::vector<Row> rows;
 };
 
-// Every category and unit as users know them, letter for letter, with its factor's decimal text.
+// Every category and unit, letter for letter (three names spelt right since: "acres (commercial)",
+// "ton of refrigeration", "kHz"), with its factor's decimal text as it has always been; the rows
+// of kMended hold their mended value instead.
 const Category kExpected[] = {
     {u"Temperature", {
         {u"°C", nullptr},
@@ -117,7 +119,7 @@ const Category kExpected[] = {
         {u"yard²", "8361.2736"},
         {u"yard² (survey)", "8361.30708"},
         {u"mm²", "0.01"},
-        {u"acres (commerical)", "33445094.400000002"},
+        {u"acres (commercial)", "33445094.400000002"},
     }},
     {u"Computer", {
         {u"Bits", "0.125"},
@@ -176,7 +178,7 @@ const Category kExpected[] = {
         {u"calorie/s (IT)", "4.1868"},
         {u"BTU/m (IT)", "17.5842642"},
         {u"BTU/s (IT)", "1055.055852"},
-        {u"ton of regrigeration", "3516.85284"},
+        {u"ton of refrigeration", "3516.85284"},
         {u"lb ft²/s³", "0.04214011"},
     }},
     {u"Torque", {
@@ -274,7 +276,7 @@ const Category kExpected[] = {
     {u"Frequency", {
         {u"mHz", "0.001"},
         {u"Hz", "1"},
-        {u"khz", "1000"},
+        {u"kHz", "1000"},
         {u"MHz", "1000000"},
         {u"GHz", "1000000000"},
         {u"°/h", "7.716049382716049e-7"},
@@ -420,8 +422,40 @@ const Category kExpected[] = {
     }},
 };
 
+// The factors that were plainly wrong, by category id and index, with the value each holds now
+// (the decimal text of its double) and why.
+struct Mended {
+  int category;
+  std::size_t index;
+  const char16_t* name;
+  const char* factor;
+  const char* why;
+};
+const Mended kMended[] = {
+    {1, 9, u"grain", "6.479891e-5", "64.79891 mg, exact since 1959; 6.4799e-5 was rounded to five digits"},
+    {2, 14, u"quadrant", "10001965.7293", "the WGS 84 meridian quadrant; 10001300 m fits no ellipsoid"},
+    {6, 16, u"ft/h", "8.466666666666667e-5", "0.3048 m / 3600 s; 8.4667e-5 was rounded to five digits"},
+    {6, 19, u"in/h", "7.055555555555555e-6", "0.0254 m / 3600 s; 7.056e-6 was rounded to four digits"},
+    {7, 11, u"km-f m/h", "0.0027240694444444443", "9.80665 J / 3600 s; 0.0027241 was rounded to five digits"},
+    {8, 2, u"g-cm", "9.80665e-5", "a gram-force centimetre, as kg-cm is 0.0980665; 9.808e-5 had a wrong digit"},
+    {10, 6, u"cm Hg (0C)", "1333.22387415",
+     "mercury of 13.5951 g/cm³ under standard gravity; 1333.22 was rounded to six digits"},
+    {11, 6, u"eV", "1.602176634e-19", "exact since the SI of 2019; 1.60219e-19 was measured in the 1970s"},
+    {14, 30, u"ft³/h", "7.86579072e-6", "0.028316846592 m³ / 3600 s; 7.866e-6 was rounded to four digits"},
+    {14, 32, u"in³/s", "1.6387064e-5", "0.0254³ m³ exactly; 1.6387e-5 was rounded to five digits"},
+    {17, 16, u"tons/gal (short UK)", "199552.7453262034", "907.18474 kg / 0.00454609 m³; 199522.75 had a wrong digit"},
+};
+
+const Mended* MendedRow(std::size_t category, std::size_t index) {
+  for (const Mended& row : kMended) {
+    if (static_cast<std::size_t>(row.category) == category && row.index == index) return &row;
+  }
+  return nullptr;
+}
+
 TEST(UnitTablesTest, EveryRowHasItsNameAndTheDoubleOfItsDecimalFactor) {
   ASSERT_EQ(CategoryTables().size(), std::size(kExpected));
+  std::size_t mendedRows = 0;
   for (std::size_t id = 0; id < std::size(kExpected); ++id) {
     const Category& expected = kExpected[id];
     const auto& table = CategoryTables()[id];
@@ -431,12 +465,18 @@ TEST(UnitTablesTest, EveryRowHasItsNameAndTheDoubleOfItsDecimalFactor) {
     for (std::size_t i = 0; i < expected.rows.size(); ++i) {
       const Row& row = expected.rows[i];
       EXPECT_EQ(Utf8(table.units[i].name), Utf8(row.name)) << Utf8(expected.name) << " " << i;
-      if (row.factor) {
+      if (const Mended* mended = MendedRow(id, i)) {
+        ++mendedRows;
+        EXPECT_EQ(Utf8(mended->name), Utf8(row.name)) << "kMended names another row";
+        EXPECT_EQ(table.units[i].factor, std::strtod(mended->factor, nullptr))
+            << Utf8(expected.name) << " " << Utf8(row.name) << ": " << mended->why;
+      } else if (row.factor) {
         EXPECT_EQ(table.units[i].factor, std::strtod(row.factor, nullptr))
             << Utf8(expected.name) << " " << Utf8(row.name);
       }
     }
   }
+  EXPECT_EQ(mendedRows, std::size(kMended)) << "kMended names a row the tables do not have";
 }
 
 TEST(UnitTablesTest, KindsAndNamesByCategoryId) {
