@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -32,15 +31,6 @@ using platform::RegKey;
 constexpr char16_t kIconKey[] = u"Security\\Shell\\StartInfo\\Start\\Mensurix.lnk";
 constexpr char kInstalledRates[] = "Date (<m>/<d>/<year>),01/02/2025\nU.S. Dollar,1.4000\n";
 constexpr char kIconPicture[] = "\x89PNG picture of the program";
-
-void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::set<std::string> Names(const fs::path& folder) {
   std::set<std::string> names;
@@ -82,8 +72,8 @@ class HooksTest : public testing::Test {
     fs::remove_all(test::TemporaryHome() / "prefix");
     installFolder_ = test::TemporaryHome() / "prefix" / "lib" / "mensurix";
     fs::create_directories(installFolder_);
-    Put(installFolder_ / "exchange_eng.csv", kInstalledRates);
-    Put(installFolder_ / "Mensurix.png", kIconPicture);
+    test::WriteFile(installFolder_ / "exchange_eng.csv", kInstalledRates);
+    test::WriteFile(installFolder_ / "Mensurix.png", kIconPicture);
   }
 
   int InstallExit() { return Install_Exit(nullptr, Utf16(installFolder_).c_str(), 0, 0, 0, 0, 0); }
@@ -95,8 +85,8 @@ class HooksTest : public testing::Test {
 TEST_F(HooksTest, OnTheThemedLookInstallationPlacesTheRatesTheIconAndItsKey) {
   // No machine hive yet: the hook seeds it as the program does, which gives the themed look.
   EXPECT_EQ(InstallExit(), 0);
-  EXPECT_EQ(Contents(UserFolder() / "exchange_eng.csv"), kInstalledRates);
-  EXPECT_EQ(Contents(UserFolder() / "Mensurix.png"), kIconPicture);
+  EXPECT_EQ(test::FileText(UserFolder() / "exchange_eng.csv"), kInstalledRates);
+  EXPECT_EQ(test::FileText(UserFolder() / "Mensurix.png"), kIconPicture);
   EXPECT_TRUE(fs::exists(installFolder_ / "Mensurix.png"));
 
   platform::FileRegistry registry;
@@ -116,14 +106,14 @@ TEST_F(HooksTest, OnTheThemedLookInstallationPlacesTheRatesTheIconAndItsKey) {
 TEST_F(HooksTest, OnTheUnthemedLookNoIconIsLeftAnywhereAndNoKeyIsWritten) {
   SetLook(false);
   EXPECT_EQ(InstallExit(), 0);
-  EXPECT_EQ(Contents(UserFolder() / "exchange_eng.csv"), kInstalledRates);
+  EXPECT_EQ(test::FileText(UserFolder() / "exchange_eng.csv"), kInstalledRates);
   EXPECT_FALSE(fs::exists(installFolder_ / "Mensurix.png"));
   EXPECT_FALSE(fs::exists(UserFolder() / "Mensurix.png"));
   EXPECT_FALSE(HasMachineKey(u"Security"));
 
   // What an installation on the themed look left goes too.
   SetLook(true);
-  Put(installFolder_ / "Mensurix.png", kIconPicture);
+  test::WriteFile(installFolder_ / "Mensurix.png", kIconPicture);
   EXPECT_EQ(InstallExit(), 0);
   ASSERT_TRUE(HasMachineKey(kIconKey));
   SetLook(false);
@@ -134,7 +124,7 @@ TEST_F(HooksTest, OnTheUnthemedLookNoIconIsLeftAnywhereAndNoKeyIsWritten) {
 
   // A folder that another user owns keeps its picture.
   if (geteuid() != 0) return;
-  Put(installFolder_ / "Mensurix.png", kIconPicture);
+  test::WriteFile(installFolder_ / "Mensurix.png", kIconPicture);
   ASSERT_EQ(chown(installFolder_.c_str(), 65534, 65534), 0);
   EXPECT_EQ(InstallExit(), 0);
   EXPECT_TRUE(fs::exists(installFolder_ / "Mensurix.png"));
@@ -144,49 +134,49 @@ TEST_F(HooksTest, OnTheUnthemedLookNoIconIsLeftAnywhereAndNoKeyIsWritten) {
 TEST_F(HooksTest, InstallationAlwaysReplacesTheUsersRatesInOneStep) {
   fs::create_directories(UserFolder());
   const fs::path rates = UserFolder() / "exchange_eng.csv";
-  Put(rates, "newer rates the user downloaded");
+  test::WriteFile(rates, "newer rates the user downloaded");
   const ino_t before = Inode(rates);
   EXPECT_EQ(InstallExit(), 0);
-  EXPECT_EQ(Contents(rates), kInstalledRates);
+  EXPECT_EQ(test::FileText(rates), kInstalledRates);
   EXPECT_NE(Inode(rates), before) << "written in place, not renamed over the old file";
   EXPECT_EQ(Names(UserFolder()), (std::set<std::string>{"Mensurix.png", "exchange_eng.csv"}));
 
   // A link in the rates file's place is replaced, never written through.
   const fs::path elsewhere = test::TemporaryHome() / "elsewhere.csv";
-  Put(elsewhere, "not the rates");
+  test::WriteFile(elsewhere, "not the rates");
   fs::remove(rates);
   fs::create_symlink(elsewhere, rates);
   EXPECT_EQ(InstallExit(), 0);
   EXPECT_FALSE(fs::is_symlink(rates));
-  EXPECT_EQ(Contents(rates), kInstalledRates);
-  EXPECT_EQ(Contents(elsewhere), "not the rates");
+  EXPECT_EQ(test::FileText(rates), kInstalledRates);
+  EXPECT_EQ(test::FileText(elsewhere), "not the rates");
 
   // A copy that fails leaves the user's file whole.
-  Put(rates, "downloaded");
+  test::WriteFile(rates, "downloaded");
   fs::remove(installFolder_ / "exchange_eng.csv");
   EXPECT_EQ(InstallExit(), 0);
-  EXPECT_EQ(Contents(rates), "downloaded");
+  EXPECT_EQ(test::FileText(rates), "downloaded");
 }
 
 TEST_F(HooksTest, AnInstallFolderOfAnyLengthIsUsed) {
   fs::path deep = installFolder_;
   while (deep.native().size() < 1200) deep /= std::string(60, 'd');
   fs::create_directories(deep);
-  Put(deep / "exchange_eng.csv", "deep rates");
+  test::WriteFile(deep / "exchange_eng.csv", "deep rates");
   EXPECT_EQ(Install_Exit(nullptr, Utf16(deep).c_str(), 0, 0, 0, 0, 0), 0);
-  EXPECT_EQ(Contents(UserFolder() / "exchange_eng.csv"), "deep rates");
+  EXPECT_EQ(test::FileText(UserFolder() / "exchange_eng.csv"), "deep rates");
 }
 
 TEST_F(HooksTest, RemovalDeletesTheRatesAndTheUserFolderOnlyWhenEmpty) {
   EXPECT_EQ(InstallExit(), 0);
-  Put(UserFolder() / "exchange_eng.csv", "downloaded after the installation");
+  test::WriteFile(UserFolder() / "exchange_eng.csv", "downloaded after the installation");
   EXPECT_EQ(UninstallInit(), 0);
   EXPECT_FALSE(fs::exists(UserFolder()));
   EXPECT_FALSE(HasMachineKey(kIconKey));
 
   // The user's own files keep the folder, and nothing below it is removed.
   EXPECT_EQ(InstallExit(), 0);
-  Put(UserFolder() / "notes.txt", "mine");
+  test::WriteFile(UserFolder() / "notes.txt", "mine");
   fs::create_directories(UserFolder() / "kept" / "deeper");
   EXPECT_EQ(UninstallInit(), 0);
   EXPECT_EQ(Names(UserFolder()), (std::set<std::string>{"kept", "notes.txt"}));
@@ -241,7 +231,7 @@ TEST_F(HooksTest, EveryHookReturnsZeroWhateverFails) {
   const std::u16string endless = u"/" + std::u16string(5000, u'x');
   const char16_t* folders[] = {nullptr, u"", u"lib/mensurix", broken.c_str(), u"/nowhere/at/all", endless.c_str()};
   const fs::path file = test::TemporaryHome() / "a-file";
-  Put(file, "");
+  test::WriteFile(file, "");
   // Neither the hives' folder nor the user folder can be made in the second round.
   for (const bool foldersBlocked : {false, true}) {
     test::ScopedVariable config("XDG_CONFIG_HOME", foldersBlocked ? file.c_str() : std::getenv("XDG_CONFIG_HOME"));
@@ -259,8 +249,8 @@ TEST_F(HooksTest, AnInstallFolderThatIsNotAnAbsolutePathIsNeverUsed) {
   // The current folder holds what an install folder would.
   const fs::path current = test::TemporaryHome() / "current";
   fs::create_directories(current);
-  Put(current / "exchange_eng.csv", "rates of the current folder");
-  Put(current / "Mensurix.png", kIconPicture);
+  test::WriteFile(current / "exchange_eng.csv", "rates of the current folder");
+  test::WriteFile(current / "Mensurix.png", kIconPicture);
   const fs::path was = fs::current_path();
   fs::current_path(current);
   SetLook(false);
@@ -284,19 +274,9 @@ TEST_F(HooksTest, TheHooksMakeTheirOwnServicesAndNeverUseTheHosts) {
   EXPECT_EQ(platform::Core().os, &hostOs);
 }
 
-std::string Output(const std::string& command) {
-  std::string text;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return text;
-  char buffer[4096];
-  while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
-  pclose(pipe);
-  return text;
-}
-
 TEST(InstavoLibrary, ExportsTheFourHooksAndNeedsNothingOfQtOrTheProgram) {
   std::set<std::string> exported;
-  std::istringstream symbols(Output("nm -D --defined-only '" MX_HOOK_LIBRARY "'"));
+  std::istringstream symbols(test::RunCommand({"nm", "-D", "--defined-only", MX_HOOK_LIBRARY}).output);
   for (std::string line; std::getline(symbols, line);) {
     std::istringstream words(line);
     std::string address, kind, name;
@@ -305,7 +285,7 @@ TEST(InstavoLibrary, ExportsTheFourHooksAndNeedsNothingOfQtOrTheProgram) {
   EXPECT_EQ(exported, (std::set<std::string>{"Install_Exit", "Install_Init", "Uninstall_Exit", "Uninstall_Init"}));
 
   const std::set<std::string> system{"libc.so.6", "libgcc_s.so.1", "libm.so.6", "libstdc++.so.6"};
-  std::istringstream dynamic(Output("readelf -d '" MX_HOOK_LIBRARY "'"));
+  std::istringstream dynamic(test::RunCommand({"readelf", "-d", MX_HOOK_LIBRARY}).output);
   int needed = 0;
   for (std::string line; std::getline(dynamic, line);) {
     const std::size_t open = line.find("(NEEDED)");

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace mx::setup {
@@ -95,15 +93,10 @@ TEST(DesktopEntry, TheProgramIsQuotedSoThatAnyPathStartsIt) {
 TEST(DesktopEntry, TheDesktopsValidatorAcceptsTheLauncher) {
   const fs::path launcher = test::TemporaryHome() / "mensurix.desktop";
   for (const char* program : {"/home/user/.local/lib/mensurix/mensurix", "/home/o'b \"x\"/$HOME/100%/mensurix"}) {
-    std::ofstream(launcher) << DesktopEntryFor(program).value();
-    const std::string command = "desktop-file-validate '" + launcher.string() + "' 2>&1";
-    FILE* validator = popen(command.c_str(), "r");
-    ASSERT_TRUE(validator);
-    std::string said;
-    char buffer[1024];
-    while (const std::size_t n = fread(buffer, 1, sizeof buffer, validator)) said.append(buffer, n);
-    EXPECT_EQ(pclose(validator), 0) << program << ": " << said;
-    EXPECT_EQ(said.find("error"), std::string::npos) << said;
+    test::WriteFile(launcher, DesktopEntryFor(program).value());
+    const test::CommandRun validator = test::RunCommand({"desktop-file-validate", launcher.string()});
+    EXPECT_EQ(validator.exitCode, 0) << program << ": " << validator.output;
+    EXPECT_EQ(validator.output.find("error"), std::string::npos) << validator.output;
   }
 }
 
