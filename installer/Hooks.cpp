@@ -31,7 +31,8 @@ void IgnoringFailures(Work work) {
 }  // namespace
 }  // namespace mx::installer
 
-using namespace mx;
+namespace installer = mx::installer;
+namespace platform = mx::platform;
 
 extern "C" INSTAVO_HOOK int Install_Init(void*, int firstCall, int previouslyInstalled, const char16_t*) {
   if (firstCall && previouslyInstalled) installer::IgnoringFailures(installer::CloseRunningProgram);

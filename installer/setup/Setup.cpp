@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace mx::setup {
 namespace {
@@ -24,9 +25,11 @@ constexpr fs::perms kFolderRights = fs::perms::owner_all | fs::perms::group_read
                                     fs::perms::others_read | fs::perms::others_exec;
 constexpr mode_t kLauncherRights = 0644;
 
-fs::path Destination(const InstallLayout& layout, const PackageFile& file) {
-  return file.role == PackageRole::Icon ? layout.ThemeIcon(file.themeSize, file.path)
-                                        : layout.programFolder / file.path;
+// Every file lands in the program's folder as it lies in the package, so that the installed
+// folder is a package too (its setup host can install again); an icon goes to the theme as well.
+std::vector<fs::path> Destinations(const InstallLayout& layout, const PackageFile& file) {
+  if (file.role == PackageRole::Icon) return {layout.programFolder / file.path, layout.ThemeIcon(file.themeSize, file.path)};
+  return {layout.programFolder / file.path};
 }
 
 bool LinksTo(const fs::path& link, const fs::path& target) {
@@ -79,9 +82,18 @@ bool WriteLauncher(const InstallLayout& layout, const std::string& program, std:
 // What an earlier version installed and this one no longer delivers.
 void RemoveLeftovers(const InstallLayout& layout, const Package& earlier, const Package& now, std::ostream& err) {
   std::set<fs::path> kept;
-  for (const PackageFile& file : now.files) kept.insert(Destination(layout, file));
+  for (const PackageFile& file : now.files)
+    for (const fs::path& path : Destinations(layout, file)) kept.insert(path);
   for (const PackageFile& file : earlier.files)
-    if (!kept.contains(Destination(layout, file))) RemoveFile(Destination(layout, file), err);
+    for (const fs::path& path : Destinations(layout, file))
+      if (!kept.contains(path)) RemoveFile(path, err);
+}
+
+// The folders a package file lay in below the program's folder, when nothing else is left there.
+void RemoveEmptyFolders(const InstallLayout& layout, const PackageFile& file) {
+  for (fs::path folder = (layout.programFolder / file.path).parent_path(); folder != layout.programFolder;
+       folder = folder.parent_path())
+    if (rmdir(folder.c_str()) != 0) return;
 }
 
 }  // namespace
@@ -110,16 +122,17 @@ SetupResult Install(const InstallLayout& layout, const fs::path& packageFolder, 
   InstallFailures failed;
   if (!platform::CreateFolders(layout.programFolder, kFolderRights)) ++failed.folders;
   for (const PackageFile& file : package->files) {
-    const fs::path to = Destination(layout, file);
-    if (!platform::CreateFolders(to.parent_path(), kFolderRights)) {
-      ++failed.folders;
-      err << "Could not make the folder " << to.parent_path().string() << "\n";
-      continue;
-    }
-    if (!platform::CopyFileAtomically(packageFolder / file.path, to, kPackageFileLimit,
-                                      platform::CopyRights::FromSource)) {
-      ++failed.files;
-      err << "Could not install " << to.string() << " from " << (packageFolder / file.path).string() << "\n";
+    for (const fs::path& to : Destinations(layout, file)) {
+      if (!platform::CreateFolders(to.parent_path(), kFolderRights)) {
+        ++failed.folders;
+        err << "Could not make the folder " << to.parent_path().string() << "\n";
+        continue;
+      }
+      if (!platform::CopyFileAtomically(packageFolder / file.path, to, kPackageFileLimit,
+                                        platform::CopyRights::FromSource)) {
+        ++failed.files;
+        err << "Could not install " << to.string() << " from " << (packageFolder / file.path).string() << "\n";
+      }
     }
   }
   if (earlier) RemoveLeftovers(layout, *earlier, *package, err);
@@ -154,7 +167,10 @@ SetupResult Uninstall(const InstallLayout& layout, const fs::path& hostFolder, s
   bool complete = RemoveFile(layout.Launcher(), err);
   const fs::path link = layout.binFolder / package->program;
   if (LinksTo(link, layout.programFolder / package->program)) complete = RemoveFile(link, err) && complete;
-  for (const PackageFile& file : package->files) complete = RemoveFile(Destination(layout, file), err) && complete;
+  for (const PackageFile& file : package->files) {
+    for (const fs::path& path : Destinations(layout, file)) complete = RemoveFile(path, err) && complete;
+    RemoveEmptyFolders(layout, file);
+  }
   complete = RemoveFile(layout.programFolder / kPackageFileName, err) && complete;
   // Never a recursive removal: what else the folder holds is not ours.
   if (rmdir(layout.programFolder.c_str()) != 0 && errno != ENOENT)

@@ -109,7 +109,7 @@ TEST_F(SetupEndToEnd, AReinstallationClosesTheRunningProgramKeepingItsSettingsAn
   const test::CommandRun installed = test::RunCommand({MX_SETUP_HOST, "install", "--prefix", prefix_});
   ASSERT_EQ(installed.exitCode, 0) << installed.output;
   for (const char* name : {"mensurix", "libInstavo.so", "mensurix-setup", "Mensurix.package", "CurrencyCode.dat",
-                           "wLabels.dll", "Mensurix.htm", "Mensurix.png", "exchange_eng.csv"})
+                           "wLabels.dll", "Mensurix.htm", "Mensurix.png", "exchange_eng.csv", "icons/16x16.svg"})
     EXPECT_TRUE(fs::is_regular_file(folder_ / name)) << name;
   EXPECT_NE(fs::status(folder_ / "mensurix").permissions() & fs::perms::others_exec, fs::perms::none);
   EXPECT_EQ(fs::read_symlink(prefix_ / "bin" / "mensurix"), folder_ / "mensurix");
@@ -127,7 +127,8 @@ TEST_F(SetupEndToEnd, AReinstallationClosesTheRunningProgramKeepingItsSettingsAn
   const pid_t program = Start(prefix_ / "bin" / "mensurix");
   ASSERT_TRUE(WaitUntilRunning(program));
 
-  const test::CommandRun again = test::RunCommand({MX_SETUP_HOST, "install", "--prefix", prefix_});
+  // The installed folder is a package too: its own setup host installs again.
+  const test::CommandRun again = test::RunCommand({(folder_ / "mensurix-setup").string(), "install", "--prefix", prefix_});
   EXPECT_EQ(again.exitCode, 0) << again.output;
   EXPECT_EQ(ExitCodeOfEnded(program), 1) << "the program was still running when the setup host ended";
   const std::string settings = test::FileText(UserHive());
