@@ -1,7 +1,7 @@
 #include "app/common/GradientList.h"
 
-#include "app/logic/ThemedPlatform.h"
 #include "platform/core/Services.h"
+#include "platform/core/ThemedPlatform.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/SystemMetrics.h"
@@ -32,7 +32,7 @@ int ScreenWidth(const QWidget& list) {
 }  // namespace
 
 GradientList::GradientList(platform::ListViewControl& list)
-    : list_(list), version_(ReadVersion()), themed_(IsThemedPlatform()) {}
+    : list_(list), version_(ReadVersion()), themed_(platform::IsThemedPlatform()) {}
 
 void GradientList::SetUp() {
   std::uint32_t style = platform::ListViewControl::kFullRowSelect;

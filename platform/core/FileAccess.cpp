@@ -90,13 +90,20 @@ int CreateTemporaryBeside(const std::filesystem::path& path, std::string& tempor
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> rights) {
   std::string temporary;
   {
     const FileDescriptor out(CreateTemporaryBeside(path, temporary));
     if (out.get() < 0) return false;
     struct stat old {};
-    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(out.get(), old.st_mode & 07777);
+    if (rights) {
+      if (fchmod(out.get(), *rights & 0777) != 0) {
+        unlink(temporary.c_str());
+        return false;
+      }
+    } else if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+      fchmod(out.get(), old.st_mode & 07777);
+    }
     if (!WriteAll(out.get(), bytes) || fsync(out.get()) != 0) {
       unlink(temporary.c_str());
       return false;
@@ -113,9 +120,13 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
   return true;
 }
 
-bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes) {
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes,
+                        CopyRights rights) {
   const FileBytes source = ReadRegularFile(from, maxBytes);
-  return source.outcome == ReadOutcome::Read && ReplaceFileAtomically(to, source.bytes);
+  if (source.outcome != ReadOutcome::Read) return false;
+  const std::optional<mode_t> sourceRights =
+      rights == CopyRights::FromSource ? std::optional<mode_t>(source.status.st_mode & 0777) : std::nullopt;
+  return ReplaceFileAtomically(to, source.bytes, sourceRights);
 }
 
 }  // namespace mx::platform

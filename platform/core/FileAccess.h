@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -45,11 +46,18 @@ bool WriteAll(int fd, std::string_view text);
 // Replaces the file at path with bytes, durably and atomically: the bytes go to a new temporary
 // file in the same folder, which is flushed to disk and renamed over path, and the folder is
 // flushed too. Readers see the old file or the new one, never a part of either; after any
-// failure the old file is as it was and no temporary file is left. An existing file's
-// permissions are kept; a new file gets 0666 less the umask.
-bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// failure the old file is as it was and no temporary file is left. Without rights, an existing
+// file's permissions are kept and a new file gets 0666 less the umask; with rights, the new file
+// gets exactly those (0777 at most).
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                           std::optional<mode_t> rights = std::nullopt);
+
+// Whose permissions a copy gets: those of the file it replaces (as ReplaceFileAtomically keeps
+// them), or the source's read, write and execute bits (an installed program stays executable).
+enum class CopyRights { KeepTarget, FromSource };
 
 // Copies the regular file from (at most maxBytes) over to with ReplaceFileAtomically.
-bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes);
+bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes,
+                        CopyRights rights = CopyRights::KeepTarget);
 
 }  // namespace mx::platform

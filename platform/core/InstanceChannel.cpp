@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
+#include <sys/syscall.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -230,11 +231,11 @@ int Connect(const std::filesystem::path& path) {
   return fd;
 }
 
-enum class Reply { Done, NotDone, Ended, NoAnswer };
+enum class Reply { Done, NotDone, Ended, Unsent, NoAnswer };
 
 // Sends one request and waits for its answer.
 Reply Ask(int fd, InstanceRequestKind kind, std::u16string_view commandLine, std::chrono::milliseconds wait) {
-  if (!SendAll(fd, EncodeRequest(kind, commandLine))) return Reply::Ended;
+  if (!SendAll(fd, EncodeRequest(kind, commandLine))) return Reply::Unsent;
   const auto deadline = Clock::now() + wait;
   while (true) {
     pollfd p{fd, POLLIN, 0};
@@ -251,6 +252,47 @@ Reply Ask(int fd, InstanceRequestKind kind, std::u16string_view commandLine, std
 
 bool UseFolder(const std::filesystem::path& folder, std::u16string_view programName) {
   return FitsSocketAddress(SocketPath(folder, programName));
+}
+
+// True while some process holds the lock. Asking takes a shared lock for an instant, which a
+// start at that moment meets as a running instance and tries again.
+bool LockHeld(const std::filesystem::path& lockPath) {
+  int fd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+  if (fd < 0) return false;  // no lock file, or one no start of ours can take
+  const bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  CloseFd(fd);
+  return held;
+}
+
+bool WaitUntilFree(const std::filesystem::path& lockPath, Clock::time_point deadline) {
+  constexpr std::chrono::milliseconds kLook{20};
+  while (LockHeld(lockPath)) {
+    const auto now = Clock::now();
+    if (now >= deadline) return false;
+    std::this_thread::sleep_for(std::min<Clock::duration>(kLook, deadline - now));
+  }
+  return true;
+}
+
+// The process that listens at the other end of a connection; 0 when it cannot be told.
+pid_t ListeningProcess(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 ? peer.pid : 0;
+}
+
+// An instance frees its lock as it ends; this waits for the very end of its process too.
+bool WaitUntilEnded(pid_t process, Clock::time_point deadline) {
+  if (process <= 0) return true;
+  int fd = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+  if (fd < 0) return errno == ESRCH || errno == ENOSYS;  // gone already, or no way to watch
+  int ready = 0;
+  do {
+    pollfd p{fd, POLLIN, 0};
+    ready = poll(&p, 1, Remaining(deadline));
+  } while (ready < 0 && errno == EINTR);
+  CloseFd(fd);
+  return ready > 0;
 }
 
 }  // namespace
@@ -329,22 +371,19 @@ InstanceStart StartSingleInstance(std::u16string_view programName, std::u16strin
 
 InstanceCloseOutcome RequestInstanceClose(std::u16string_view programName, std::chrono::milliseconds wait,
                                           const std::filesystem::path& folder) {
+  const auto deadline = Clock::now() + wait;
   const auto where = folder.empty() ? InstanceFolder(programName) : folder;
   if (programName.empty() || where.empty()) return InstanceCloseOutcome::NotRunning;
+  const auto lockPath = LockPath(where, programName);
   int peer = Connect(SocketPath(where, programName));
-  if (peer < 0) return InstanceCloseOutcome::NotRunning;
+  if (peer < 0) return LockHeld(lockPath) ? InstanceCloseOutcome::NoAnswer : InstanceCloseOutcome::NotRunning;
+  const pid_t instance = ListeningProcess(peer);
   const Reply reply = Ask(peer, InstanceRequestKind::Close, {}, wait);
   CloseFd(peer);
-  switch (reply) {
-    case Reply::Done:
-    case Reply::Ended:
-      return InstanceCloseOutcome::Closed;
-    case Reply::NotDone:
-      return InstanceCloseOutcome::Refused;
-    case Reply::NoAnswer:
-      break;
-  }
-  return InstanceCloseOutcome::NoAnswer;
+  if (reply == Reply::NotDone) return InstanceCloseOutcome::Refused;
+  // Whatever came back, or failed to go, only a free lock says that the instance has ended.
+  return WaitUntilFree(lockPath, deadline) && WaitUntilEnded(instance, deadline) ? InstanceCloseOutcome::Closed
+                                                                                 : InstanceCloseOutcome::NoAnswer;
 }
 
 FakeInstanceChannel::FakeInstanceChannel() : event_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}

@@ -62,13 +62,16 @@ InstanceStart StartSingleInstance(std::u16string_view programName, std::u16strin
                                   const InstanceOptions& options = {});
 
 enum class InstanceCloseOutcome {
-  NotRunning,  // nothing answers on the channel
-  Closed,      // handled, or the instance ended
+  NotRunning,  // no instance holds the lock
+  Closed,      // the instance has ended: its lock is free
   Refused,     // the instance answered that it did not close
-  NoAnswer,    // no answer within the wait
+  NoAnswer,    // still running when the wait ended (no channel, no answer, or not ended yet)
 };
 
-// Sends a close request to the running instance and waits for its answer.
+// Sends a close request to the running instance and waits, within wait in all, until it has
+// ended. Its answer only says that it began to close (a message box may still keep it running),
+// so the end is the release of its lock, which the kernel makes at the latest when the process
+// ends, and then the end of the process that listened.
 InstanceCloseOutcome RequestInstanceClose(std::u16string_view programName, std::chrono::milliseconds wait,
                                           const std::filesystem::path& folder = {});
 

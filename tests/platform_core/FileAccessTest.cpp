@@ -99,5 +99,22 @@ TEST_F(FileAccessTest, CopiesOnlyARegularFileWithinTheLimit) {
   EXPECT_EQ(Names(folder_), (std::set<std::string>{"installed.csv", "user.csv"}));
 }
 
+TEST_F(FileAccessTest, ACopyCanTakeTheSourcesRightsWhateverTheUmask) {
+  using fs::perms;
+  const perms program = perms::owner_all | perms::group_read | perms::group_exec;
+  Put(folder_ / "mensurix", "program");
+  fs::permissions(folder_ / "mensurix", program | perms::set_uid);
+  Put(folder_ / "installed", "old program");
+  fs::permissions(folder_ / "installed", perms::owner_read);
+  const mode_t umaskWas = umask(077);
+  EXPECT_TRUE(CopyFileAtomically(folder_ / "mensurix", folder_ / "installed", 100, CopyRights::FromSource));
+  EXPECT_TRUE(CopyFileAtomically(folder_ / "mensurix", folder_ / "new", 100, CopyRights::FromSource));
+  umask(umaskWas);
+  // Read, write and execute bits only: a set-user-id bit is never copied.
+  EXPECT_EQ(fs::status(folder_ / "installed").permissions() & perms::mask, program);
+  EXPECT_EQ(fs::status(folder_ / "new").permissions() & perms::mask, program);
+  EXPECT_EQ(Contents(folder_ / "installed"), "program");
+}
+
 }  // namespace
 }  // namespace mx::platform

@@ -1,11 +1,11 @@
 #include "platform/core/InstanceChannel.h"
 
+#include "InstanceStandIn.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -170,31 +170,48 @@ TEST(InstanceChannelTest, ACrashedFirstInstanceDoesNotKeepLaterStartsFromRunning
   waitpid(helper, nullptr, 0);
 }
 
-TEST(InstanceChannelTest, TheInstallerCloseRequestWaitsForTheAnswer) {
-  EXPECT_EQ(RequestInstanceClose(kProgram, 1s), InstanceCloseOutcome::NotRunning);
-  auto closeChild = [] {
-    return static_cast<int>(RequestInstanceClose(kProgram, 5s));
+TEST(InstanceChannelTest, TheInstallerCloseIsDoneOnlyWhenTheInstanceHasEnded) {
+  using test::OnClose;
+  struct Case {
+    const char* name;
+    OnClose how;
+    InstanceCloseOutcome outcome;
   };
-  {
-    InstanceStart first = StartSingleInstance(kProgram, u"");
-    ASSERT_EQ(first.outcome, InstanceStartOutcome::First);
-    Served served = ServeUntilExit(*first.channel, Spawn(closeChild));
-    EXPECT_EQ(served.exitCode, static_cast<int>(InstanceCloseOutcome::Closed));
-    ASSERT_EQ(served.requests.size(), 1u);
-    EXPECT_EQ(served.requests[0].kind, InstanceRequestKind::Close);
-    served = ServeUntilExit(*first.channel, Spawn(closeChild), false);
-    EXPECT_EQ(served.exitCode, static_cast<int>(InstanceCloseOutcome::Refused));
-
-    // An instance that ends without answering has closed as well.
-    const pid_t child = Spawn(closeChild);
-    pollfd p{first.channel->NotifyDescriptor(), POLLIN, 0};
-    ASSERT_EQ(poll(&p, 1, 5000), 1);
-    ASSERT_EQ(first.channel->TakeRequests().size(), 1u);
-    first.channel.reset();
-    EXPECT_EQ(ExitCode(child), static_cast<int>(InstanceCloseOutcome::Closed));
+  const Case cases[] = {
+      {"answered, ended later", OnClose::AnswerThenEnd, InstanceCloseOutcome::Closed},
+      {"ended without an answer", OnClose::EndUnanswered, InstanceCloseOutcome::Closed},
+      {"answered, still running", OnClose::AnswerAndStay, InstanceCloseOutcome::NoAnswer},
+      {"refused", OnClose::Refuse, InstanceCloseOutcome::Refused},
+      {"dropped, still running", OnClose::DropAndStay, InstanceCloseOutcome::NoAnswer},
+  };
+  for (const Case& c : cases) {
+    const pid_t instance = test::StartStandIn(c.how);
+    ASSERT_GT(instance, 0) << c.name;
+    EXPECT_EQ(RequestInstanceClose(kProgram, 1500ms), c.outcome) << c.name;
+    if (c.outcome == InstanceCloseOutcome::Closed) {
+      EXPECT_TRUE(test::HasEnded(instance)) << c.name;
+      EXPECT_TRUE(fs::exists(test::StandInEndMark())) << c.name << ": returned before the instance was done";
+    } else {
+      EXPECT_FALSE(test::HasEnded(instance)) << c.name;
+      test::StopStandIn(instance);
+    }
   }
-  EXPECT_FALSE(fs::exists(Runtime() / "Mensurix.socket"));
+}
+
+TEST(InstanceChannelTest, NothingToCloseWhenNoInstanceHoldsTheLock) {
   EXPECT_EQ(RequestInstanceClose(kProgram, 1s), InstanceCloseOutcome::NotRunning);
+  // A crashed instance leaves its socket file behind, but not its lock.
+  const pid_t crashed = test::StartStandIn(test::OnClose::AnswerAndStay);
+  ASSERT_GT(crashed, 0);
+  test::StopStandIn(crashed);
+  EXPECT_TRUE(fs::exists(fs::symlink_status(Runtime() / "Mensurix.socket")));
+  EXPECT_EQ(RequestInstanceClose(kProgram, 1s), InstanceCloseOutcome::NotRunning);
+
+  // An instance that holds the lock without a channel cannot be reached, and is not closed.
+  InstanceStart first = StartSingleInstance(kProgram, u"");
+  ASSERT_EQ(first.outcome, InstanceStartOutcome::First);
+  fs::remove(Runtime() / "Mensurix.socket");
+  EXPECT_EQ(RequestInstanceClose(kProgram, 200ms), InstanceCloseOutcome::NoAnswer);
 }
 
 int RawConnect(const fs::path& path) {

@@ -1,24 +1,24 @@
-#include "app/logic/ThemedPlatform.h"
+#include "platform/core/ThemedPlatform.h"
 
 #include "platform/core/OsInfo.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/Services.h"
 
-namespace mx {
+namespace mx::platform {
 namespace {
 
 constexpr std::size_t kAkuBufferBytes = 192;
 
 }  // namespace
 
-bool IsThemedPlatform(platform::Registry& registry, platform::OsInfo& os) {
-  const platform::OsVersion version = os.Version();
+bool IsThemedPlatform(Registry& registry, OsInfo& os) {
+  const OsVersion version = os.Version();
   if (version.major != 5 || version.minor <= 1) return false;
 
-  platform::RegKey key = 0;
-  if (!registry.OpenKey(platform::Hive::LocalMachine, platform::kVersionsKey, key)) return false;
-  const std::optional<std::u16string> aku = registry.ReadText(key, platform::kAkuValue, kAkuBufferBytes);
+  RegKey key = 0;
+  if (!registry.OpenKey(Hive::LocalMachine, kVersionsKey, key)) return false;
+  const std::optional<std::u16string> aku = registry.ReadText(key, kAkuValue, kAkuBufferBytes);
   registry.CloseKey(key);
   if (!aku) return false;
 
@@ -28,9 +28,9 @@ bool IsThemedPlatform(platform::Registry& registry, platform::OsInfo& os) {
 }
 
 bool IsThemedPlatform() {
-  platform::CoreServices& core = platform::Core();
+  CoreServices& core = Core();
   if (!core.registry || !core.os) return false;
   return IsThemedPlatform(*core.registry, *core.os);
 }
 
-}  // namespace mx
+}  // namespace mx::platform

@@ -1,4 +1,5 @@
-#include "app/logic/ThemedPlatform.h"
+#include "platform/core/ThemedPlatform.h"
+
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 
@@ -7,11 +8,8 @@
 #include <optional>
 #include <string>
 
-namespace mx {
+namespace mx::platform {
 namespace {
-
-using platform::Hive;
-using platform::RegKey;
 
 struct ThemeCase {
   const char* name;
@@ -20,12 +18,12 @@ struct ThemeCase {
   bool themed;
 };
 
-void StoreAku(platform::MemoryRegistry& registry, const std::u16string& text) {
+void StoreAku(MemoryRegistry& registry, const std::u16string& text) {
   RegKey key = 0;
-  ASSERT_TRUE(registry.CreateKey(Hive::LocalMachine, platform::kVersionsKey, key));
+  ASSERT_TRUE(registry.CreateKey(Hive::LocalMachine, kVersionsKey, key));
   std::u16string stored = text;
   stored.push_back(u'\0');
-  registry.SetValue(key, platform::kAkuValue, platform::ValueType::Text, stored.data(),
+  registry.SetValue(key, kAkuValue, ValueType::Text, stored.data(),
                     stored.size() * sizeof(char16_t));
   registry.CloseKey(key);
 }
@@ -45,40 +43,40 @@ TEST(ThemedPlatform, VersionAndReleaseDecideTheLook) {
       {"key missing", 5, 2, std::nullopt, false},
   };
   for (const ThemeCase& c : cases) {
-    platform::MemoryRegistry registry;
-    platform::FixedOsInfo os({c.major, c.minor, 0});
+    MemoryRegistry registry;
+    FixedOsInfo os({c.major, c.minor, 0});
     if (c.aku) StoreAku(registry, *c.aku);
     EXPECT_EQ(IsThemedPlatform(registry, os), c.themed) << c.name;
   }
 }
 
 TEST(ThemedPlatform, ReleaseValueThatIsNotReadableText) {
-  platform::FixedOsInfo os({5, 2, 0});
+  FixedOsInfo os({5, 2, 0});
   {
-    platform::MemoryRegistry registry;
+    MemoryRegistry registry;
     RegKey key = 0;
-    ASSERT_TRUE(registry.CreateKey(Hive::LocalMachine, platform::kVersionsKey, key));
+    ASSERT_TRUE(registry.CreateKey(Hive::LocalMachine, kVersionsKey, key));
     registry.CloseKey(key);
     EXPECT_FALSE(IsThemedPlatform(registry, os)) << "value missing";
   }
   {
-    platform::MemoryRegistry registry;
+    MemoryRegistry registry;
     RegKey key = 0;
-    ASSERT_TRUE(registry.CreateKey(Hive::LocalMachine, platform::kVersionsKey, key));
-    registry.WriteDword(key, platform::kAkuValue, 6);
+    ASSERT_TRUE(registry.CreateKey(Hive::LocalMachine, kVersionsKey, key));
+    registry.WriteDword(key, kAkuValue, 6);
     registry.CloseKey(key);
     EXPECT_FALSE(IsThemedPlatform(registry, os)) << "a number";
   }
   {
     // The release is read into 192 bytes: 95 characters and the terminator fit, 96 do not.
-    platform::MemoryRegistry fits;
+    MemoryRegistry fits;
     StoreAku(fits, u"6" + std::u16string(94, u'0'));
     EXPECT_TRUE(IsThemedPlatform(fits, os));
-    platform::MemoryRegistry tooLong;
+    MemoryRegistry tooLong;
     StoreAku(tooLong, u"6" + std::u16string(95, u'0'));
     EXPECT_FALSE(IsThemedPlatform(tooLong, os));
   }
 }
 
 }  // namespace
-}  // namespace mx
+}  // namespace mx::platform
