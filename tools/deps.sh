@@ -9,6 +9,7 @@ packages=(
   xvfb xauth
   python3 iso-codes python3-phonenumbers
   locales
+  ca-certificates
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,12 +3,15 @@
 // Test doubles of the shell's and the core's services: they record what the program asked for
 // and answer as the test says.
 
+#include "platform/core/Downloader.h"
 #include "platform/core/Folders.h"
 #include "platform/core/LocaleInfo.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/qt/ShellServices.h"
 
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -128,6 +131,30 @@ class FakeClock : public platform::Clock {
  public:
   platform::DateTime LocalNow() override { return now; }
   platform::DateTime now{2014, 4, 2, 15, 10, 30, 0, 0};
+};
+
+// Answers fetches with the queued results, in order, and records every request. Like the real
+// download it blocks in a nested loop that leaves user input waiting, for `delay`, calling
+// duringFetch inside that loop (a test presses keys or closes the screen there), and refuses a
+// second fetch meanwhile. A fetch with no queued answer fails the test and fails as a network
+// error.
+class FakeDownloader : public platform::Downloader {
+ public:
+  platform::DownloadResult Fetch(const platform::DownloadRequest& request) override;
+  bool Fetching() const override { return fetching_; }
+
+  // A body answered with status 200, or another outcome (a status for HttpError).
+  void AnswerBody(std::string body);
+  void AnswerFailure(platform::DownloadOutcome outcome, int httpStatus = 0);
+
+  std::deque<platform::DownloadResult> answers;
+  std::vector<platform::DownloadRequest> requests;
+  int refused = 0;  // fetches asked for while one ran
+  std::chrono::milliseconds delay{0};
+  std::function<void()> duringFetch;
+
+ private:
+  bool fetching_ = false;
 };
 
 }  // namespace mx::test

@@ -1,0 +1,268 @@
+#include "currency/logic/ObservationsText.h"
+
+#include "currency/logic/JsonDocument.h"
+#include "currency/logic/RatesText.h"
+#include "platform/core/CNumber.h"
+#include "platform/core/Calendar.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/Utf8.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace mx::currency {
+namespace {
+
+constexpr std::string_view kUsDollar = "USD";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kMostValueLength = 32;
+
+struct Series {
+  std::string name;                          // as the file shows it
+  std::map<std::int64_t, std::string> rates;  // by day number: the text as served
+};
+
+struct Observations {
+  std::map<std::string, Series, std::less<>> series;  // by code
+  std::map<std::int64_t, std::string> dates;          // day number to "YYYY-MM-DD"
+};
+
+// The code of a series id "FX<code>CAD", or nothing.
+std::optional<std::string_view> CodeOfSeries(std::string_view id) {
+  if (id.size() != 8 || id.substr(0, 2) != "FX" || id.substr(5) != "CAD") return std::nullopt;
+  const std::string_view code = id.substr(2, 3);
+  if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return std::nullopt;
+  return code;
+}
+
+// The day number of an exact "YYYY-MM-DD" that is a real date.
+std::optional<std::int64_t> DayOf(std::string_view date) {
+  if (date.size() != 10 || date[4] != '-' || date[7] != '-') return std::nullopt;
+  int parts[3] = {0, 0, 0};
+  const std::size_t starts[3] = {0, 5, 8};
+  const std::size_t lengths[3] = {4, 2, 2};
+  for (int k = 0; k < 3; ++k) {
+    for (std::size_t i = starts[k]; i < starts[k] + lengths[k]; ++i) {
+      if (date[i] < '0' || date[i] > '9') return std::nullopt;
+      parts[k] = parts[k] * 10 + (date[i] - '0');
+    }
+  }
+  if (!platform::IsRealDate(parts[0], parts[1], parts[2])) return std::nullopt;
+  return platform::DaysFromCivil(parts[0], parts[1], parts[2]);
+}
+
+// A rate as served when it is all one positive decimal number the file's reader takes.
+bool IsServedRate(std::string_view value) {
+  if (value.empty() || value.size() > kMostValueLength) return false;
+  if (!std::all_of(value.begin(), value.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }))
+    return false;
+  const platform::LeadingNumber number = platform::ReadLeadingNumber(value);
+  return number.length == value.size() && UsableRate(number.value) > 0;
+}
+
+// A name for the file's first field: the description up to " to Canadian dollar", in the
+// file's code page, without commas or control characters.
+std::string FileName(std::string_view description, std::string_view code) {
+  const std::size_t cut = description.find(" to Canadian dollar");
+  if (cut != std::string_view::npos) description = description.substr(0, cut);
+  std::string ansi;
+  if (const std::optional<std::u16string> wide = platform::Utf8ToUtf16(description)) ansi = platform::Utf16ToAnsi(*wide);
+  for (char& c : ansi) {
+    if (c == ',' || static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
+  }
+  const std::size_t first = ansi.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string(code);
+  return ansi.substr(first, ansi.find_last_not_of(' ') - first + 1);
+}
+
+void AddRate(Observations& into, std::string_view code, std::int64_t day, std::string_view value) {
+  if (!IsServedRate(value)) return;
+  Series& series = into.series[std::string(code)];
+  series.rates[day] = std::string(value);
+}
+
+void Describe(Observations& into, std::string_view code, std::string_view description) {
+  into.series[std::string(code)].name = FileName(description, code);
+}
+
+// The JSON form: "seriesDetail" names the series, "observations" holds {"d": date, "FX...CAD":
+// {"v": text}} in any order.
+std::optional<Observations> ReadJson(std::string_view answer) {
+  std::optional<JsonDocument> document = JsonDocument::Parse(std::string(answer));
+  if (!document || !document->Root().Is(JsonDocument::Kind::Object)) return std::nullopt;
+  const std::optional<JsonDocument::Value> observations = document->Root().Member("observations");
+  if (!observations || !observations->Is(JsonDocument::Kind::Array)) return std::nullopt;
+  Observations read;
+  std::string scratch;
+  if (const auto details = document->Root().Member("seriesDetail")) {
+    details->ForEachMember([&](std::string_view id, const JsonDocument::Value& detail) {
+      const std::optional<std::string_view> code = CodeOfSeries(id);
+      if (!code) return;
+      const std::optional<JsonDocument::Value> description = detail.Member("description");
+      Describe(read, *code, description ? description->Text(scratch) : std::string_view());
+    });
+  }
+  observations->ForEachItem([&](const JsonDocument::Value& observation) {
+    const std::optional<JsonDocument::Value> date = observation.Member("d");
+    if (!date || !date->Is(JsonDocument::Kind::String)) return;
+    const std::string_view dateText = date->Text(scratch);
+    const std::optional<std::int64_t> day = DayOf(dateText);
+    if (!day) return;
+    read.dates[*day] = std::string(dateText);
+    std::string valueScratch;
+    observation.ForEachMember([&](std::string_view id, const JsonDocument::Value& point) {
+      const std::optional<std::string_view> code = CodeOfSeries(id);
+      if (!code) return;
+      const std::optional<JsonDocument::Value> value = point.Member("v");
+      if (value && value->Is(JsonDocument::Kind::String)) AddRate(read, *code, *day, value->Text(valueScratch));
+    });
+  });
+  return read;
+}
+
+// The fields of a CSV line: quoted ("" for a quote inside) or bare; nothing for a broken line.
+std::optional<std::vector<std::string>> CsvFields(std::string_view line) {
+  std::vector<std::string> fields;
+  std::size_t i = 0;
+  while (true) {
+    std::string field;
+    if (i < line.size() && line[i] == '"') {
+      ++i;
+      while (true) {
+        if (i >= line.size()) return std::nullopt;
+        if (line[i] == '"') {
+          if (i + 1 < line.size() && line[i + 1] == '"') {
+            field += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        field += line[i++];
+      }
+      if (i < line.size() && line[i] != ',') return std::nullopt;
+    } else {
+      const std::size_t comma = std::min(line.find(',', i), line.size());
+      field = std::string(line.substr(i, comma - i));
+      i = comma;
+    }
+    fields.push_back(std::move(field));
+    if (i >= line.size()) return fields;
+    ++i;  // the comma
+  }
+}
+
+// The CSV form: blocks separated by blank lines; "SERIES" (id, label, description) names the
+// series, "OBSERVATIONS" has a header of "date" and the series ids, then a line per date.
+std::optional<Observations> ReadCsv(std::string_view answer) {
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start <= answer.size();) {
+    std::size_t end = answer.find('\n', start);
+    if (end == std::string_view::npos) end = answer.size();
+    std::string_view line = answer.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  Observations read;
+  bool sawObservations = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::optional<std::vector<std::string>> title = CsvFields(lines[i]);
+    if (!title || title->size() != 1) continue;
+    const bool series = (*title)[0] == "SERIES";
+    const bool observations = (*title)[0] == "OBSERVATIONS";
+    if (!series && !observations) continue;
+    if (i + 1 >= lines.size()) break;
+    const std::optional<std::vector<std::string>> header = CsvFields(lines[i + 1]);
+    if (!header) return std::nullopt;
+    if (observations) {
+      if (header->empty() || (*header)[0] != "date") return std::nullopt;
+      sawObservations = true;
+    }
+    std::size_t row = i + 2;
+    for (; row < lines.size() && !lines[row].empty(); ++row) {
+      const std::optional<std::vector<std::string>> fields = CsvFields(lines[row]);
+      if (!fields || fields->empty()) continue;
+      if (series) {
+        if (const std::optional<std::string_view> code = CodeOfSeries((*fields)[0]))
+          Describe(read, *code, fields->size() > 2 ? std::string_view((*fields)[2]) : std::string_view());
+        continue;
+      }
+      const std::optional<std::int64_t> day = DayOf((*fields)[0]);
+      if (!day) continue;
+      read.dates[*day] = (*fields)[0];
+      for (std::size_t k = 1; k < fields->size() && k < header->size(); ++k) {
+        if (const std::optional<std::string_view> code = CodeOfSeries((*header)[k])) AddRate(read, *code, *day, (*fields)[k]);
+      }
+    }
+    i = row;
+  }
+  if (!sawObservations) return std::nullopt;
+  return read;
+}
+
+void AppendLine(std::string& text, std::string_view name, std::string_view code, const std::vector<std::int64_t>& days,
+                const Series& series) {
+  text += name;
+  text += ", ";
+  text += code;
+  for (const std::int64_t day : days) {
+    text += ',';
+    const auto rate = series.rates.find(day);
+    text += rate != series.rates.end() ? std::string_view(rate->second) : std::string_view("NA");
+  }
+  text += '\n';
+}
+
+std::string SevenDayText(const Observations& read, const Series& usDollar) {
+  // The newest seven dates with a US dollar rate; earlier columns stay "NA".
+  std::vector<std::int64_t> days;
+  for (auto it = usDollar.rates.rbegin(); it != usDollar.rates.rend() && days.size() < kRateColumns; ++it)
+    days.push_back(it->first);
+  std::reverse(days.begin(), days.end());
+  const std::size_t padding = kRateColumns - days.size();
+  // A day number no rate has, for the "NA" columns.
+  std::vector<std::int64_t> columns(padding, std::int64_t{-1} << 62);
+  columns.insert(columns.end(), days.begin(), days.end());
+
+  std::string text;
+  text.reserve(64 * (read.series.size() + 12));
+  text +=
+      "# Daily exchange rates of the Bank of Canada in Canadian dollars per unit of each currency,\n"
+      "# from its observations service, in the layout of its former seven-day rate summary.\n"
+      "# The rates are nominal quotations - neither buying nor selling rates - and are intended for\n"
+      "# reference purposes. Rates available from financial institutions will differ.\n"
+      "# NA: no rate that day.\n"
+      "#\n";
+  text += "Date (<y>-<m>-<d>), ISO4217";
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    text += ", ";
+    text += i < padding ? std::string_view("NA") : std::string_view(read.dates.at(columns[i]));
+  }
+  text += '\n';
+  AppendLine(text, usDollar.name, kUsDollar, columns, usDollar);
+  text += "#\n#\n#\n";
+  for (const auto& [code, series] : read.series) {
+    if (code != kUsDollar) AppendLine(text, series.name.empty() ? code : series.name, code, columns, series);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> SevenDayTextOfObservations(std::string_view answer) {
+  if (answer.substr(0, kByteOrderMark.size()) == kByteOrderMark) answer.remove_prefix(kByteOrderMark.size());
+  const std::size_t first = answer.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  std::optional<Observations> read = answer[first] == '{' ? ReadJson(answer) : ReadCsv(answer);
+  if (!read) return std::nullopt;
+  const auto usDollar = read->series.find(kUsDollar);
+  if (usDollar == read->series.end() || usDollar->second.rates.empty()) return std::nullopt;
+  if (usDollar->second.name.empty()) usDollar->second.name = "US dollar";
+  return SevenDayText(*read, usDollar->second);
+}
+
+}  // namespace mx::currency
