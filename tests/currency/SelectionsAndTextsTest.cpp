@@ -2,6 +2,7 @@
 #include "currency/logic/CodeSelection.h"
 #include "currency/logic/EuroRates.h"
 #include "currency/logic/MoneyText.h"
+#include "refs/CurrencyList.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,14 @@ TEST(EuroRates, LaterMembersAreAppendedAndUnknownCodesAreTheEuro) {
   EXPECT_EQ(EuroButtonCode(u"XYZ"), u"EUR");
   EXPECT_EQ(EuroButtonCode(u"HRK"), u"HRK");
   EXPECT_EQ(ConvertEuro(1000, u"HRK", u"EUR"), 1000 / 7.53450 * 1.0);
+}
+
+TEST(EuroRates, TheEuroScreensListHoldsTheTablesCodesInItsOrder) {
+  const std::optional<refs::CurrencyList> list =
+      refs::ReadCurrencyList(std::filesystem::path(MX_SOURCE_DIR) / "data" / "Euro.dat");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->rows.size(), std::size(kEuroRates));
+  for (std::size_t i = 0; i < list->rows.size(); ++i) EXPECT_EQ(list->rows[i].code, kEuroRates[i].code);
 }
 
 TEST(MoneyText, TwoDecimalsThenTheLocalesFormWithGrouping) {
