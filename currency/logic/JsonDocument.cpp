@@ -1,5 +1,6 @@
 #include "currency/logic/JsonDocument.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -9,6 +10,14 @@ namespace {
 constexpr int kMostDepth = 64;
 
 bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The bytes that end a plain run of a string: the quote, the backslash, control characters and
+// the bytes of multibyte sequences.
+constexpr auto kStringStops = [] {
+  std::array<bool, 256> stops{};
+  for (int c = 0; c < 256; ++c) stops[c] = c == '"' || c == '\\' || c < 0x20 || c >= 0x80;
+  return stops;
+}();
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
@@ -64,7 +73,12 @@ class JsonDocument::Parser {
 
  private:
   void SkipSpace() {
-    while (p_ != end_ && IsJsonSpace(*p_)) ++p_;
+    while (p_ != end_ && IsJsonSpace(*p_)) {
+      ++p_;
+      // Indented text has long runs of blanks: eight at a time.
+      std::uint64_t eight;
+      while (end_ - p_ >= 8 && (std::memcpy(&eight, p_, 8), eight == 0x2020202020202020u)) p_ += 8;
+    }
   }
 
   std::uint32_t Offset(const char* at) const { return static_cast<std::uint32_t>(at - begin_); }
@@ -188,11 +202,7 @@ class JsonDocument::Parser {
     ++p_;  // the opening quote
     const std::uint32_t self = Add(Kind::String, p_, p_);
     while (true) {
-      while (p_ != end_) {
-        const auto c = static_cast<unsigned char>(*p_);
-        if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-        ++p_;
-      }
+      while (p_ != end_ && !kStringStops[static_cast<unsigned char>(*p_)]) ++p_;
       if (p_ == end_) return false;
       const auto c = static_cast<unsigned char>(*p_);
       if (c == '"') break;

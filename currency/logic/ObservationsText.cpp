@@ -19,22 +19,68 @@ constexpr std::string_view kUsDollar = "USD";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMostValueLength = 32;
 
+// A rate as served, kept without an allocation of its own.
+struct ServedRate {
+  std::int64_t day = 0;
+  std::uint8_t length = 0;
+  char text[kMostValueLength] = {};
+  std::string_view Text() const { return std::string_view(text, length); }
+};
+
+// A three-letter code as one number, for quick comparisons.
+std::uint32_t CodeKey(std::string_view code) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(code[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(code[1])) << 8 | static_cast<unsigned char>(code[2]);
+}
+
 struct Series {
-  std::string name;                          // as the file shows it
-  std::map<std::int64_t, std::string> rates;  // by day number: the text as served
+  std::uint32_t key;
+  std::string code;
+  std::string name;  // as the file shows it
+  std::vector<ServedRate> rates;
+
+  const ServedRate* RateOn(std::int64_t day) const {
+    for (const ServedRate& rate : rates) {
+      if (rate.day == day) return &rate;
+    }
+    return nullptr;
+  }
+  ServedRate& RateToSet(std::int64_t day) {
+    for (ServedRate& rate : rates) {
+      if (rate.day == day) return rate;
+    }
+    ServedRate& rate = rates.emplace_back();
+    rate.day = day;
+    return rate;
+  }
 };
 
 struct Observations {
-  std::map<std::string, Series, std::less<>> series;  // by code
-  std::map<std::int64_t, std::string> dates;          // day number to "YYYY-MM-DD"
+  std::vector<Series> series;  // in the order first seen; sorted by code when written
+  std::map<std::int64_t, std::string> dates;  // day number to "YYYY-MM-DD"
+
+  // code has three letters, as every code of a series id.
+  Series& SeriesOf(std::string_view code) {
+    if (Series* found = Find(code)) return *found;
+    series.push_back({CodeKey(code), std::string(code), {}, {}});
+    return series.back();
+  }
+  Series* Find(std::string_view code) {
+    const std::uint32_t key = CodeKey(code);
+    for (Series& each : series) {
+      if (each.key == key) return &each;
+    }
+    return nullptr;
+  }
 };
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The code of a series id "FX<code>CAD", or nothing.
 std::optional<std::string_view> CodeOfSeries(std::string_view id) {
-  if (id.size() != 8 || id.substr(0, 2) != "FX" || id.substr(5) != "CAD") return std::nullopt;
-  const std::string_view code = id.substr(2, 3);
-  if (!std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) return std::nullopt;
-  return code;
+  if (id.size() != 8 || id[0] != 'F' || id[1] != 'X' || id[5] != 'C' || id[6] != 'A' || id[7] != 'D') return std::nullopt;
+  if (!IsCapital(id[2]) || !IsCapital(id[3]) || !IsCapital(id[4])) return std::nullopt;
+  return id.substr(2, 3);
 }
 
 // The day number of an exact "YYYY-MM-DD" that is a real date.
@@ -53,9 +99,24 @@ std::optional<std::int64_t> DayOf(std::string_view date) {
   return platform::DaysFromCivil(parts[0], parts[1], parts[2]);
 }
 
-// A rate as served when it is all one positive decimal number the file's reader takes.
+// A rate as served when it is all one positive decimal number the file's reader takes. The
+// service writes digits with a point; only a text with an exponent needs reading as a number.
 bool IsServedRate(std::string_view value) {
   if (value.empty() || value.size() > kMostValueLength) return false;
+  bool point = false;
+  bool nonZero = false;
+  bool plain = true;
+  for (std::size_t i = 0; i < value.size() && plain; ++i) {
+    const char c = value[i];
+    if (c == '.' && !point && i > 0 && i + 1 < value.size()) {
+      point = true;
+    } else if (c >= '0' && c <= '9') {
+      nonZero |= c != '0';
+    } else {
+      plain = false;
+    }
+  }
+  if (plain) return nonZero;
   if (!std::all_of(value.begin(), value.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }))
     return false;
   const platform::LeadingNumber number = platform::ReadLeadingNumber(value);
@@ -68,7 +129,11 @@ std::string FileName(std::string_view description, std::string_view code) {
   const std::size_t cut = description.find(" to Canadian dollar");
   if (cut != std::string_view::npos) description = description.substr(0, cut);
   std::string ansi;
-  if (const std::optional<std::u16string> wide = platform::Utf8ToUtf16(description)) ansi = platform::Utf16ToAnsi(*wide);
+  if (std::all_of(description.begin(), description.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    ansi = description;
+  } else if (const std::optional<std::u16string> wide = platform::Utf8ToUtf16(description)) {
+    ansi = platform::Utf16ToAnsi(*wide);
+  }
   for (char& c : ansi) {
     if (c == ',' || static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = ' ';
   }
@@ -77,14 +142,16 @@ std::string FileName(std::string_view description, std::string_view code) {
   return ansi.substr(first, ansi.find_last_not_of(' ') - first + 1);
 }
 
+// A later value for the same day replaces the earlier one.
 void AddRate(Observations& into, std::string_view code, std::int64_t day, std::string_view value) {
   if (!IsServedRate(value)) return;
-  Series& series = into.series[std::string(code)];
-  series.rates[day] = std::string(value);
+  ServedRate& rate = into.SeriesOf(code).RateToSet(day);
+  rate.length = static_cast<std::uint8_t>(value.size());
+  std::copy(value.begin(), value.end(), rate.text);
 }
 
 void Describe(Observations& into, std::string_view code, std::string_view description) {
-  into.series[std::string(code)].name = FileName(description, code);
+  into.SeriesOf(code).name = FileName(description, code);
 }
 
 // The JSON form: "seriesDetail" names the series, "observations" holds {"d": date, "FX...CAD":
@@ -104,20 +171,30 @@ std::optional<Observations> ReadJson(std::string_view answer) {
       Describe(read, *code, description ? description->Text(scratch) : std::string_view());
     });
   }
+  struct Point {
+    std::string_view code;
+    std::string value;
+  };
+  std::vector<Point> points;
+  std::string valueScratch;
   observations->ForEachItem([&](const JsonDocument::Value& observation) {
-    const std::optional<JsonDocument::Value> date = observation.Member("d");
-    if (!date || !date->Is(JsonDocument::Kind::String)) return;
-    const std::string_view dateText = date->Text(scratch);
-    const std::optional<std::int64_t> day = DayOf(dateText);
-    if (!day) return;
-    read.dates[*day] = std::string(dateText);
-    std::string valueScratch;
+    std::string_view dateText;
+    points.clear();
     observation.ForEachMember([&](std::string_view id, const JsonDocument::Value& point) {
+      if (id.size() == 1 && id[0] == 'd') {
+        if (point.Is(JsonDocument::Kind::String)) dateText = point.Text(scratch);
+        return;
+      }
       const std::optional<std::string_view> code = CodeOfSeries(id);
       if (!code) return;
       const std::optional<JsonDocument::Value> value = point.Member("v");
-      if (value && value->Is(JsonDocument::Kind::String)) AddRate(read, *code, *day, value->Text(valueScratch));
+      if (!value || !value->Is(JsonDocument::Kind::String)) return;
+      points.push_back({*code, std::string(value->Text(valueScratch))});
     });
+    const std::optional<std::int64_t> day = DayOf(dateText);
+    if (!day) return;
+    read.dates[*day] = std::string(dateText);
+    for (const Point& point : points) AddRate(read, point.code, *day, point.value);
   });
   return read;
 }
@@ -204,15 +281,14 @@ std::optional<Observations> ReadCsv(std::string_view answer) {
   return read;
 }
 
-void AppendLine(std::string& text, std::string_view name, std::string_view code, const std::vector<std::int64_t>& days,
-                const Series& series) {
-  text += name;
+void AppendLine(std::string& text, const Series& series, const std::vector<std::int64_t>& days) {
+  text += series.name.empty() ? series.code : series.name;
   text += ", ";
-  text += code;
+  text += series.code;
   for (const std::int64_t day : days) {
     text += ',';
-    const auto rate = series.rates.find(day);
-    text += rate != series.rates.end() ? std::string_view(rate->second) : std::string_view("NA");
+    const ServedRate* rate = series.RateOn(day);
+    text += rate ? rate->Text() : std::string_view("NA");
   }
   text += '\n';
 }
@@ -220,9 +296,9 @@ void AppendLine(std::string& text, std::string_view name, std::string_view code,
 std::string SevenDayText(const Observations& read, const Series& usDollar) {
   // The newest seven dates with a US dollar rate; earlier columns stay "NA".
   std::vector<std::int64_t> days;
-  for (auto it = usDollar.rates.rbegin(); it != usDollar.rates.rend() && days.size() < kRateColumns; ++it)
-    days.push_back(it->first);
-  std::reverse(days.begin(), days.end());
+  for (const ServedRate& rate : usDollar.rates) days.push_back(rate.day);
+  std::sort(days.begin(), days.end());
+  if (days.size() > kRateColumns) days.erase(days.begin(), days.end() - kRateColumns);
   const std::size_t padding = kRateColumns - days.size();
   // A day number no rate has, for the "NA" columns.
   std::vector<std::int64_t> columns(padding, std::int64_t{-1} << 62);
@@ -243,11 +319,14 @@ std::string SevenDayText(const Observations& read, const Series& usDollar) {
     text += i < padding ? std::string_view("NA") : std::string_view(read.dates.at(columns[i]));
   }
   text += '\n';
-  AppendLine(text, usDollar.name, kUsDollar, columns, usDollar);
+  AppendLine(text, usDollar, columns);
   text += "#\n#\n#\n";
-  for (const auto& [code, series] : read.series) {
-    if (code != kUsDollar) AppendLine(text, series.name.empty() ? code : series.name, code, columns, series);
+  std::vector<const Series*> others;
+  for (const Series& series : read.series) {
+    if (series.code != kUsDollar) others.push_back(&series);
   }
+  std::sort(others.begin(), others.end(), [](const Series* a, const Series* b) { return a->code < b->code; });
+  for (const Series* series : others) AppendLine(text, *series, columns);
   return text;
 }
 
@@ -259,10 +338,10 @@ std::optional<std::string> SevenDayTextOfObservations(std::string_view answer) {
   if (first == std::string_view::npos) return std::nullopt;
   std::optional<Observations> read = answer[first] == '{' ? ReadJson(answer) : ReadCsv(answer);
   if (!read) return std::nullopt;
-  const auto usDollar = read->series.find(kUsDollar);
-  if (usDollar == read->series.end() || usDollar->second.rates.empty()) return std::nullopt;
-  if (usDollar->second.name.empty()) usDollar->second.name = "US dollar";
-  return SevenDayText(*read, usDollar->second);
+  Series* usDollar = read->Find(kUsDollar);
+  if (!usDollar || usDollar->rates.empty()) return std::nullopt;
+  if (usDollar->name.empty()) usDollar->name = "US dollar";
+  return SevenDayText(*read, *usDollar);
 }
 
 }  // namespace mx::currency
