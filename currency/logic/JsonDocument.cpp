@@ -1,5 +1,7 @@
 #include "currency/logic/JsonDocument.h"
 
+#include "platform/core/Utf8.h"
+
 #include <array>
 #include <cstring>
 #include <limits>
@@ -36,24 +38,6 @@ int HexUnit(const char* p) {
     unit = unit * 16 + digit;
   }
   return unit;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace
@@ -277,7 +261,7 @@ std::string_view JsonDocument::Value::Text(std::string& scratch) const {
           c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
           i += 6;
         }
-        AppendUtf8(scratch, c);
+        platform::AppendUtf8(scratch, c);
         break;
       }
       default: scratch += escape; break;  // " \ /

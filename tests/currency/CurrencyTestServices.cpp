@@ -24,7 +24,7 @@ std::filesystem::path NewRoot() {
 CurrencyTest::CurrencyTest()
     : root(NewRoot()),
       folders([this] {
-        TestFolders f;
+        FakeFolders f;
         f.applicationData = root / "data";
         f.programFolder = root / "program";
         return f;

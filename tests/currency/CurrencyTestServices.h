@@ -1,12 +1,10 @@
 #pragma once
 
 // The services the currency logic reaches, rooted in a folder of the test's own: folders
-// (application data and the program folder), in-memory hives, a clock standing still at Tuesday
-// 15 April 2014 10:30 and the English (United States) number values and long date.
+// (application data and the program folder), in-memory hives, and the core's doubles of the
+// clock (Tuesday 15 April 2014 10:30) and the English (United States) locale.
 
-#include "platform/core/Calendar.h"
-#include "platform/core/Folders.h"
-#include "platform/core/LocaleInfo.h"
+#include "CoreDoubles.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/SystemServices.h"
 
@@ -17,30 +15,6 @@
 #include <string_view>
 
 namespace mx::test {
-
-class TestFolders : public platform::Folders {
- public:
-  std::filesystem::path ApplicationData(bool create) override {
-    if (create) std::filesystem::create_directories(applicationData);
-    return applicationData;
-  }
-  std::filesystem::path ProgramFolder() override { return programFolder; }
-  std::filesystem::path applicationData;
-  std::filesystem::path programFolder;
-};
-
-class StillClock : public platform::Clock {
- public:
-  platform::DateTime LocalNow() override { return now; }
-  platform::DateTime now{2014, 4, 2, 15, 10, 30, 0, 0};
-};
-
-class EnglishLocale : public platform::LocaleInfo {
- public:
-  platform::LocaleNumberValues UserNumberValues() override { return values; }
-  std::u16string LongDate(const platform::DateTime& date) override { return platform::EnglishLongDate(date); }
-  platform::LocaleNumberValues values;
-};
 
 // A fresh root folder per test with the services above installed for the test's length.
 class CurrencyTest : public testing::Test {
@@ -55,10 +29,10 @@ class CurrencyTest : public testing::Test {
   std::vector<std::string> UserFolderFiles() const;
 
   std::filesystem::path root;
-  TestFolders folders;
+  FakeFolders folders;
   platform::MemoryRegistry registry;
-  StillClock clock;
-  EnglishLocale locale;
+  FakeClock clock;
+  FakeLocale locale;
 
  private:
   platform::ScopedCoreServices services_;

@@ -141,7 +141,9 @@ TEST(RatesText, ADateSlotTakesOnlyRealDatesFromTheCharactersItHas) {
     const std::string dates = "1, 2, 3, 4, 5, 6, " + std::string(*c.date ? c.date : " ");
     const RatesText parsed = ParseRatesText(RatesFile(dates, WithNotes("US, USD,1,1,1,1,1,1,1.25", {})), kNow);
     EXPECT_EQ(parsed.dated, c.real);
-    if (!c.real) EXPECT_EQ(parsed.date, kNow);
+    if (!c.real) {
+      EXPECT_EQ(parsed.date, kNow);
+    }
   }
   const RatesText leap = ParseRatesText(RatesFile("1,2,3,4,5,6, 2012-02-29", WithNotes("US, USD,1,1,1,1,1,1,1", {})), kNow);
   EXPECT_EQ(leap.date, (DateTime{2012, 2, 3, 29, 0, 0, 0, 0}));

@@ -52,7 +52,7 @@ TEST(CodeSelection, StoringAlwaysWritesFifteenCharacters) {
 }
 
 TEST(EuroRates, TheDefaultsConvertAsTheBankPublishesThem) {
-  test::EnglishLocale english;
+  test::FakeLocale english;
   platform::ScopedCoreServices scope({.locale = &english});
   const SelectionCodes defaults = ReadSelection(FieldOf(u""), kEuroSelDefault);
   EXPECT_EQ(EuroResults(u"100", defaults, false), (std::array<std::u16string, 4>{u"195.58", u"655.96", u"193627.00", u"220.37"}));

@@ -51,11 +51,6 @@ void FakeRegistry::PutText(platform::Hive hive, std::u16string_view path, std::u
   CloseKey(key);
 }
 
-std::filesystem::path FakeFolders::ApplicationData(bool create) {
-  if (create) std::filesystem::create_directories(applicationData);
-  return applicationData;
-}
-
 namespace {
 
 platform::DownloadResult Failure(platform::DownloadOutcome outcome, int httpStatus) {

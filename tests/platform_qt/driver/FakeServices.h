@@ -3,9 +3,8 @@
 // Test doubles of the shell's and the core's services: they record what the program asked for
 // and answer as the test says.
 
+#include "CoreDoubles.h"
 #include "platform/core/Downloader.h"
-#include "platform/core/Folders.h"
-#include "platform/core/LocaleInfo.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/qt/ShellServices.h"
 
@@ -107,31 +106,7 @@ class FakeRegistry : public platform::MemoryRegistry {
   void PutText(platform::Hive hive, std::u16string_view path, std::u16string_view name, std::u16string_view text);
 };
 
-class FakeFolders : public platform::Folders {
- public:
-  std::filesystem::path ApplicationData(bool create) override;
-  std::filesystem::path ProgramFolder() override { return programFolder; }
-  std::filesystem::path programFolder;
-  std::filesystem::path applicationData;
-};
 
-// The user's number conventions, "." and "," grouped by three unless a test says otherwise, and
-// the English (United States) long date ("Monday, April 14, 2014"), so that screen tests do not
-// follow the locale of the machine they run on.
-class FakeLocale : public platform::LocaleInfo {
- public:
-  platform::LocaleNumberValues UserNumberValues() override { return values; }
-  std::u16string LongDate(const platform::DateTime& date) override { return platform::EnglishLongDate(date); }
-  platform::LocaleNumberValues values;
-};
-
-// A clock standing still at a time the test sets: Tuesday 15 April 2014, 10:30 unless it says
-// otherwise.
-class FakeClock : public platform::Clock {
- public:
-  platform::DateTime LocalNow() override { return now; }
-  platform::DateTime now{2014, 4, 2, 15, 10, 30, 0, 0};
-};
 
 // Answers fetches with the queued results, in order, and records every request. Like the real
 // download it blocks in a nested loop that leaves user input waiting, for `delay`, calling
