@@ -15,6 +15,12 @@ int EuroIndex(std::u16string_view code) {
 
 std::u16string_view EuroButtonCode(std::u16string_view code) { return kEuroRates[EuroIndex(code)].code; }
 
+SelectionCodes OpenEuroSelection(std::span<const char16_t> euroSel) {
+  SelectionCodes codes = ReadSelection(euroSel, kEuroSelDefault);
+  for (std::u16string& code : codes) code = EuroButtonCode(code);
+  return codes;
+}
+
 double ConvertEuro(double amount, std::u16string_view source, std::u16string_view target) {
   return amount / kEuroRates[EuroIndex(source)].unitsPerEuro * kEuroRates[EuroIndex(target)].unitsPerEuro;
 }

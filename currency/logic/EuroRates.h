@@ -31,6 +31,10 @@ int EuroIndex(std::u16string_view code);
 // converts as the euro.
 std::u16string_view EuroButtonCode(std::u16string_view code);
 
+// The euro screen's codes at opening: EuroSel read as ReadSelection does, each code as its
+// button shows it.
+SelectionCodes OpenEuroSelection(std::span<const char16_t> euroSel);
+
 // amount / rate(source), then times rate(target).
 double ConvertEuro(double amount, std::u16string_view source, std::u16string_view target);
 

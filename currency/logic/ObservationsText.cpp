@@ -188,7 +188,8 @@ std::optional<Observations> ReadJson(std::string_view answer) {
       const std::optional<std::string_view> code = CodeOfSeries(id);
       if (!code) return;
       const std::optional<JsonDocument::Value> value = point.Member("v");
-      if (!value || !value->Is(JsonDocument::Kind::String)) return;
+      // The service writes its values as texts; a number would do as well.
+      if (!value || !(value->Is(JsonDocument::Kind::String) || value->Is(JsonDocument::Kind::Number))) return;
       points.push_back({*code, std::string(value->Text(valueScratch))});
     });
     const std::optional<std::int64_t> day = DayOf(dateText);

@@ -69,7 +69,7 @@ TEST(ObservationsText, NewestUsDollarDatesInAnyOrderPaddedWithNa) {
   const std::string answer = R"({"seriesDetail": {"FXUSDCAD": {"description": "US dollar to Canadian dollar daily exchange rate"},
       "FXJPYCAD": {"description": "Yen, Japan"}, "FXUSDEUR": {}},
     "observations": [
-      {"d": "2024-03-05", "FXUSDCAD": {"v": "1.3500"}, "FXJPYCAD": {"v": ""}},
+      {"d": "2024-03-05", "FXUSDCAD": {"v": "1.3500"}, "FXJPYCAD": {"v": ""}, "FXNOKCAD": {"v": 0.125}},
       {"d": "2019-01-02", "FXXAUCAD": {"v": "1700.5"}},
       {"d": "2024-03-04", "FXUSDCAD": {"v": "1.3400"}, "FXJPYCAD": {"v": "0.0091"}, "FXUSDEUR": {"v": "0.9"}},
       {"d": "2024-02-30", "FXUSDCAD": {"v": "9.9"}},
@@ -78,11 +78,12 @@ TEST(ObservationsText, NewestUsDollarDatesInAnyOrderPaddedWithNa) {
   const std::optional<std::string> text = SevenDayTextOfObservations(answer);
   ASSERT_TRUE(text);
   const std::vector<std::string> lines = LinesOf(*text);
-  ASSERT_EQ(lines.size(), 13u);
+  ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(lines[6], "Date (<y>-<m>-<d>), ISO4217, NA, NA, NA, NA, NA, 2024-03-04, 2024-03-05");
   EXPECT_EQ(lines[7], "US dollar, USD,NA,NA,NA,NA,NA,1.3400,1.3500");
   EXPECT_EQ(lines[11], "Yen  Japan, JPY,NA,NA,NA,NA,NA,0.0091,NA");
-  EXPECT_EQ(lines[12], "XAU, XAU,NA,NA,NA,NA,NA,NA,NA") << "a series that stopped long ago has no value on the seven dates";
+  EXPECT_EQ(lines[12], "NOK, NOK,NA,NA,NA,NA,NA,NA,0.125") << "a value written as a number, a series not described";
+  EXPECT_EQ(lines[13], "XAU, XAU,NA,NA,NA,NA,NA,NA,NA") << "a series that stopped long ago has no value on the seven dates";
 
   const std::optional<RatesText> accepted = AcceptedRates(*text, kNow);
   ASSERT_TRUE(accepted);
