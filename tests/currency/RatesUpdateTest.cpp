@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSslSocket>
 #include <QTimer>
 
 #include <chrono>
@@ -248,6 +249,10 @@ TEST_F(QtDownloaderTest, AFetchNeverNestsAndOnlyWebAddressesAreFetched) {
   for (const char16_t* address : {u"ftp://127.0.0.1/file", u"not an address", u"/relative/path", u"http://"}) {
     EXPECT_EQ(downloader.Fetch({.address = address}).outcome, DownloadOutcome::BadAddress);
   }
+}
+
+TEST_F(QtDownloaderTest, HttpsCanBeSpoken) {
+  EXPECT_TRUE(QSslSocket::supportsSsl()) << "the bank's addresses are https: Qt needs its TLS backend and OpenSSL";
 }
 
 }  // namespace
