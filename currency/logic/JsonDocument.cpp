@@ -56,7 +56,7 @@ class JsonDocument::Parser {
   }
 
  private:
-  void SkipSpace() {
+  [[gnu::always_inline]] void SkipSpace() {
     while (p_ != end_ && IsJsonSpace(*p_)) {
       ++p_;
       // Indented text has long runs of blanks: eight at a time.
@@ -67,7 +67,7 @@ class JsonDocument::Parser {
 
   std::uint32_t Offset(const char* at) const { return static_cast<std::uint32_t>(at - begin_); }
 
-  std::uint32_t Add(Kind kind, const char* from, const char* to) {
+  [[gnu::always_inline]] std::uint32_t Add(Kind kind, const char* from, const char* to) {
     nodes_.push_back({kind, false, Offset(from), Offset(to), 0, 0});
     const auto index = static_cast<std::uint32_t>(nodes_.size() - 1);
     nodes_[index].next = index + 1;

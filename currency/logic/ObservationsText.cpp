@@ -34,7 +34,7 @@ std::uint32_t CodeKey(std::string_view code) {
 }
 
 struct Series {
-  std::uint32_t key;
+  std::uint32_t key = 0;
   std::string code;
   std::string name;  // as the file shows it
   std::vector<ServedRate> rates;
@@ -62,16 +62,27 @@ struct Observations {
   // code has three letters, as every code of a series id.
   Series& SeriesOf(std::string_view code) {
     if (Series* found = Find(code)) return *found;
-    series.push_back({CodeKey(code), std::string(code), {}, {}});
-    return series.back();
+    Series& added = series.emplace_back();
+    added.key = CodeKey(code);
+    added.code = code;
+    added.rates.reserve(kRateColumns + 1);
+    next = series.size();
+    return added;
   }
+  // The search starts after the series found last: the service lists its series in the same
+  // order on every date.
   Series* Find(std::string_view code) {
     const std::uint32_t key = CodeKey(code);
-    for (Series& each : series) {
-      if (each.key == key) return &each;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+      const std::size_t at = (next + i) % series.size();
+      if (series[at].key == key) {
+        next = at + 1;
+        return &series[at];
+      }
     }
     return nullptr;
   }
+  std::size_t next = 0;
 };
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
