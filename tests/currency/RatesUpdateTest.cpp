@@ -215,7 +215,9 @@ TEST_F(QtDownloaderTest, TheCapHoldsToTheByteWithAndWithoutALength) {
 }
 
 TEST_F(QtDownloaderTest, RedirectsAreFollowedAndOnly200IsABody) {
-  server.Route("/old", Response::Redirect("/new", 301));
+  Response moved = Response::Redirect("/new", 301);
+  moved.body = "<html>Moved to /new</html>";
+  server.Route("/old", moved);
   server.Route("/new", Response::Ok("new"));
   server.Route("/loop", Response::Redirect("/loop"));
   server.Route("/empty", Response::Status(204));
