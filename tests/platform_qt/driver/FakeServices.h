@@ -10,8 +10,8 @@
 
 #include <chrono>
 #include <deque>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -106,13 +106,11 @@ class FakeRegistry : public platform::MemoryRegistry {
   void PutText(platform::Hive hive, std::u16string_view path, std::u16string_view name, std::u16string_view text);
 };
 
-
-
 // Answers fetches with the queued results, in order, and records every request. Like the real
-// download it blocks in a nested loop that leaves user input waiting, for `delay`, calling
-// duringFetch inside that loop (a test presses keys or closes the screen there), and refuses a
-// second fetch meanwhile. A fetch with no queued answer fails the test and fails as a network
-// error.
+// download it blocks for `delay` in a nested loop that leaves the window system's input waiting,
+// calls duringFetch inside that loop (where a test presses keys or closes the screen), and
+// refuses a second fetch meanwhile. A fetch with no queued answer fails the test and fails as a
+// network error.
 class FakeDownloader : public platform::Downloader {
  public:
   platform::DownloadResult Fetch(const platform::DownloadRequest& request) override;
