@@ -42,6 +42,11 @@ inline constexpr int kStringTo = 4;
 inline constexpr int kStringInvalidValue = 12;
 inline constexpr int kStringReferencesTitle = 16;
 inline constexpr int kStringCalculationsTitle = 17;
+inline constexpr int kStringRatesMissing = 21;        // followed by the publisher's address
+inline constexpr int kStringDownloadConfirm = 22;
+inline constexpr int kStringDownloadDone = 23;        // "%s": the long date of the new rates
+inline constexpr int kStringDownloadFailed = 24;
+inline constexpr int kStringRatesUnreadable = 26;
 inline constexpr int kStringDecimalPlacesFirst = 100;  // 100 to 104, index = DeciSize
 inline constexpr int kStringProgramName = 128;
 inline constexpr int kStringReferenceFirst = 3000;     // 3000 to 3013

@@ -7,6 +7,7 @@
 namespace mx::platform {
 
 class Clock;
+class Downloader;
 class Registry;
 class Folders;
 class LocaleInfo;
@@ -18,6 +19,7 @@ struct CoreServices {
   LocaleInfo* locale = nullptr;
   OsInfo* os = nullptr;
   Clock* clock = nullptr;
+  Downloader* downloader = nullptr;
 };
 
 // The process-wide set; a service nobody installed is null.

@@ -24,6 +24,7 @@ ScopedCoreServices::ScopedCoreServices(const CoreServices& services) : previous_
   Install(core.locale, services.locale);
   Install(core.os, services.os);
   Install(core.clock, services.clock);
+  Install(core.downloader, services.downloader);
 }
 
 ScopedCoreServices::~ScopedCoreServices() {
@@ -33,6 +34,7 @@ ScopedCoreServices::~ScopedCoreServices() {
   Restore(core.locale, installed_.locale, previous_.locale);
   Restore(core.os, installed_.os, previous_.os);
   Restore(core.clock, installed_.clock, previous_.clock);
+  Restore(core.downloader, installed_.downloader, previous_.downloader);
 }
 
 SystemServices::SystemServices() : installed_({.registry = &registry_, .folders = &folders_, .os = &os_, .clock = &clock_}) {

@@ -11,4 +11,7 @@ namespace mx::platform {
 std::optional<std::string> Utf16ToUtf8(std::u16string_view text);
 std::optional<std::u16string> Utf8ToUtf16(std::string_view bytes);
 
+// Appends the UTF-8 form of a code point (at most U+10FFFF, not a surrogate).
+void AppendUtf8(std::string& out, char32_t c);
+
 }  // namespace mx::platform

@@ -4,6 +4,7 @@
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/Messages.h"
+#include "platform/qt/QtDownloader.h"
 #include "platform/qt/QtLocaleInfo.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
@@ -136,9 +137,11 @@ void InstallDesktopServices() {
   static DesktopShellOpener shellOpener;
   static DesktopProcessLauncher processes;
   static QtLocaleInfo locale;
+  static QtDownloader downloader;
   Shell() = ShellServices{.clipboard = &clipboard, .beeper = &beeper, .waitCursor = &waitCursor,
                           .messageBoxes = &messageBoxes, .shellOpener = &shellOpener, .processes = &processes};
   Core().locale = &locale;
+  Core().downloader = &downloader;
 }
 
 void PrepareDeviceApplication() {

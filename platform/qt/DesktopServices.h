@@ -6,8 +6,8 @@
 namespace mx::platform {
 
 // Installs the desktop's clipboard, beep, wait cursor, message boxes, shell open and process
-// start into Shell(), and the user's number conventions into Core().locale; they live until the
-// process ends.
+// start into Shell(), and the user's number conventions and the download into Core(); they live
+// until the process ends.
 void InstallDesktopServices();
 
 // For a QApplication that exists: loads the dialog fonts, sets the device's style (scroll-bar

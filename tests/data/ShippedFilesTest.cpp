@@ -393,7 +393,8 @@ TEST_F(ShippedFiles, CurrencyLists) {
         EXPECT_EQ(all[code], row.name);
       }
       EXPECT_EQ(codes, (std::vector<std::u16string>{u"EUR", u"ATS", u"BEF", u"EEK", u"FIM", u"FRF", u"DEM", u"GRD",
-                                                    u"IEP", u"ITL", u"LUF", u"NLG", u"PTE", u"ESP", u"SIT", u"SKK"}));
+                                                    u"IEP", u"ITL", u"LUF", u"NLG", u"PTE", u"ESP", u"SIT", u"SKK",
+                                                    u"CYP", u"MTL", u"LVL", u"LTL", u"HRK", u"BGN"}));
     }
   }
   std::set<std::u16string> ratesCodes;

@@ -21,7 +21,8 @@ NOT_CASH = {
     'XAG', 'XAU', 'XPD', 'XPT', 'XBA', 'XBB', 'XBC', 'XBD', 'XDR', 'XSU', 'XTS', 'XUA', 'XXX',
 }
 
-# The euro screen's currencies, in the order of its fixed-rate table, with their ISO 4217 names.
+# The euro screen's currencies, in the order of its fixed-rate table, with their ISO 4217 historic
+# names; a code that iso-codes still lists as current takes its name from there.
 EURO_TABLE = [
     ('EUR', None),  # current: named by iso-codes
     ('ATS', 'Schilling'),
@@ -39,6 +40,13 @@ EURO_TABLE = [
     ('ESP', 'Spanish Peseta'),
     ('SIT', 'Tolar'),
     ('SKK', 'Slovak Koruna'),
+    # Members that joined later, appended so that stored codes keep their places.
+    ('CYP', 'Cyprus Pound'),
+    ('MTL', 'Maltese Lira'),
+    ('LVL', 'Latvian Lats'),
+    ('LTL', 'Lithuanian Litas'),
+    ('HRK', 'Kuna'),  # withdrawn in 2023; iso-codes may still list it
+    ('BGN', 'Bulgarian Lev'),
 ]
 
 # Withdrawn codes that the installed rates file (April 2014) still quotes.
@@ -67,10 +75,10 @@ def main():
 
     names = {code: name for code, name in current.items() if code not in NOT_CASH}
     for code, name in EURO_TABLE:
-        if name is None:
-            continue
         if code in current:
-            raise DataError(f'{code} is current again: take its name from iso-codes')
+            continue  # named by iso-codes
+        if name is None:
+            raise DataError(f'{code} is no longer current: give its ISO 4217 historic name')
         names[code] = name
 
     for code in rates_file_codes(os.path.join(DATA, 'exchange_eng.csv')):

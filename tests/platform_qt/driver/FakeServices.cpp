@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
 
 namespace mx::test {
 
@@ -49,9 +51,48 @@ void FakeRegistry::PutText(platform::Hive hive, std::u16string_view path, std::u
   CloseKey(key);
 }
 
-std::filesystem::path FakeFolders::ApplicationData(bool create) {
-  if (create) std::filesystem::create_directories(applicationData);
-  return applicationData;
+namespace {
+
+platform::DownloadResult Failure(platform::DownloadOutcome outcome, int httpStatus) {
+  platform::DownloadResult result;
+  result.outcome = outcome;
+  result.httpStatus = httpStatus;
+  return result;
+}
+
+}  // namespace
+
+platform::DownloadResult FakeDownloader::Fetch(const platform::DownloadRequest& request) {
+  if (fetching_) {
+    ++refused;
+    return Failure(platform::DownloadOutcome::Busy, 0);
+  }
+  requests.push_back(request);
+  fetching_ = true;
+  if (delay.count() > 0 || duringFetch) {
+    QEventLoop loop;
+    if (duringFetch) QTimer::singleShot(0, &loop, [this] { duringFetch(); });
+    QTimer::singleShot(delay, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  fetching_ = false;
+  if (answers.empty()) {
+    ADD_FAILURE() << "Unexpected download of " << platform::ToQString(request.address).toStdString();
+    return Failure(platform::DownloadOutcome::NetworkError, 0);
+  }
+  platform::DownloadResult answer = std::move(answers.front());
+  answers.pop_front();
+  return answer;
+}
+
+void FakeDownloader::AnswerBody(std::string body) {
+  platform::DownloadResult answer = Failure(platform::DownloadOutcome::Fetched, 200);
+  answer.body = std::move(body);
+  answers.push_back(std::move(answer));
+}
+
+void FakeDownloader::AnswerFailure(platform::DownloadOutcome outcome, int httpStatus) {
+  answers.push_back(Failure(outcome, httpStatus));
 }
 
 }  // namespace mx::test

@@ -3,13 +3,15 @@
 // Test doubles of the shell's and the core's services: they record what the program asked for
 // and answer as the test says.
 
-#include "platform/core/Folders.h"
-#include "platform/core/LocaleInfo.h"
+#include "CoreDoubles.h"
+#include "platform/core/Downloader.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/qt/ShellServices.h"
 
+#include <chrono>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -104,30 +106,28 @@ class FakeRegistry : public platform::MemoryRegistry {
   void PutText(platform::Hive hive, std::u16string_view path, std::u16string_view name, std::u16string_view text);
 };
 
-class FakeFolders : public platform::Folders {
+// Answers fetches with the queued results, in order, and records every request. Like the real
+// download it blocks for `delay` in a nested loop that leaves the window system's input waiting,
+// calls duringFetch inside that loop (where a test presses keys or closes the screen), and
+// refuses a second fetch meanwhile. A fetch with no queued answer fails the test and fails as a
+// network error.
+class FakeDownloader : public platform::Downloader {
  public:
-  std::filesystem::path ApplicationData(bool create) override;
-  std::filesystem::path ProgramFolder() override { return programFolder; }
-  std::filesystem::path programFolder;
-  std::filesystem::path applicationData;
-};
+  platform::DownloadResult Fetch(const platform::DownloadRequest& request) override;
+  bool Fetching() const override { return fetching_; }
 
-// The user's number conventions, "." and "," grouped by three unless a test says otherwise, and
-// the English (United States) long date ("Monday, April 14, 2014"), so that screen tests do not
-// follow the locale of the machine they run on.
-class FakeLocale : public platform::LocaleInfo {
- public:
-  platform::LocaleNumberValues UserNumberValues() override { return values; }
-  std::u16string LongDate(const platform::DateTime& date) override { return platform::EnglishLongDate(date); }
-  platform::LocaleNumberValues values;
-};
+  // A body answered with status 200, or another outcome (a status for HttpError).
+  void AnswerBody(std::string body);
+  void AnswerFailure(platform::DownloadOutcome outcome, int httpStatus = 0);
 
-// A clock standing still at a time the test sets: Tuesday 15 April 2014, 10:30 unless it says
-// otherwise.
-class FakeClock : public platform::Clock {
- public:
-  platform::DateTime LocalNow() override { return now; }
-  platform::DateTime now{2014, 4, 2, 15, 10, 30, 0, 0};
+  std::deque<platform::DownloadResult> answers;
+  std::vector<platform::DownloadRequest> requests;
+  int refused = 0;  // fetches asked for while one ran
+  std::chrono::milliseconds delay{0};
+  std::function<void()> duringFetch;
+
+ private:
+  bool fetching_ = false;
 };
 
 }  // namespace mx::test

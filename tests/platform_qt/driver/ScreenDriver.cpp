@@ -52,6 +52,7 @@ ScreenDriver::ScreenDriver(Options options) : options_(options) {
   platform::Core().folders = &folders;
   platform::Core().locale = &locale;
   platform::Core().clock = &clock;
+  platform::Core().downloader = &downloader;
   device_ = std::make_unique<platform::Device>(options.screen.isEmpty() ? platform::Device::PortraitSize()
                                                                         : options.screen);
   device_->SetModalObserver(this);
@@ -64,6 +65,7 @@ ScreenDriver::ScreenDriver(Options options) : options_(options) {
 ScreenDriver::~ScreenDriver() {
   EXPECT_TRUE(handlers_.empty()) << handlers_.size() << " expected modal pages never opened";
   EXPECT_TRUE(messageBoxes.answers.empty()) << messageBoxes.answers.size() << " answers for boxes never shown";
+  EXPECT_TRUE(downloader.answers.empty()) << downloader.answers.size() << " answers for downloads never asked for";
   device_->SetModalObserver(nullptr);
   device_.reset();
   platform::Shell() = savedShell_;

@@ -57,6 +57,7 @@ class ScreenDriver : public platform::ModalObserver {
   FakeFolders folders;
   FakeLocale locale;
   FakeClock clock;
+  FakeDownloader downloader;
 
   // Opens a page on the device without waiting, then delivers what it posted.
   void Open(platform::Page& page);

@@ -1,0 +1,38 @@
+#include "currency/logic/MoneyText.h"
+
+#include "platform/core/CNumber.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
+#include "units/NumberText.h"
+
+#include <cmath>
+
+namespace mx::currency {
+namespace {
+
+constexpr int kMoneyDigits = 2;
+constexpr int kRateDigits = 6;
+
+std::u16string Widened(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+
+}  // namespace
+
+double ReadMoneyField(std::u16string_view text) { return units::ParseNumber(text); }
+
+std::u16string MoneyText(double amount, bool groupDigits, const platform::LocaleNumberValues& locale) {
+  if (std::isnan(amount)) return u"Undefined";
+  if (std::isinf(amount)) return amount > 0 ? u"Infinity" : u"-Infinity";
+  const std::u16string fixed = Widened(platform::FormatFixed(amount, kMoneyDigits));
+  if (!groupDigits) return fixed;
+  std::optional<std::u16string> grouped = platform::FormatNumber(fixed, locale);
+  return grouped ? std::move(*grouped) : fixed;
+}
+
+std::u16string MoneyText(double amount, bool groupDigits) {
+  platform::LocaleInfo* locale = platform::Core().locale;
+  return MoneyText(amount, groupDigits, groupDigits && locale ? locale->UserNumberValues() : platform::LocaleNumberValues());
+}
+
+std::u16string RateText(double rate) { return Widened(platform::FormatFixed(rate, kRateDigits)); }
+
+}  // namespace mx::currency

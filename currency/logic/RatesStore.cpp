@@ -1,0 +1,97 @@
+#include "currency/logic/RatesStore.h"
+
+#include "currency/logic/CurrencyAddresses.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Services.h"
+#include "res/ResourceIds.h"
+#include "res/ResourceTypes.h"
+
+#include <cmath>
+#include <sys/stat.h>
+#include <system_error>
+
+namespace mx::currency {
+namespace {
+
+constexpr char kUserFolder[] = "Mensurix";
+
+// 12 May 2011 23:59:00.000, taken as a UTC instant: copies written by that release are older.
+constexpr std::int64_t kReleaseFileSeconds = platform::DaysFromCivil(2011, 5, 12) * 86400 + 23 * 3600 + 59 * 60;
+
+bool WrittenByOldRelease(const struct stat& status) {
+  return status.st_mtim.tv_sec < kReleaseFileSeconds ||
+         (status.st_mtim.tv_sec == kReleaseFileSeconds && status.st_mtim.tv_nsec == 0);
+}
+
+}  // namespace
+
+std::filesystem::path UserRatesPath(bool createFolder) {
+  platform::Folders* folders = platform::Core().folders;
+  if (!folders) return {};
+  const std::filesystem::path folder = folders->ApplicationData(createFolder) / kUserFolder;
+  return folder / kRatesFileName;
+}
+
+RatesStore::RatesStore() : path_(UserRatesPath(true)), date_(platform::LocalNow()) {}
+
+std::filesystem::path RatesStore::InstalledPath() {
+  platform::Folders* folders = platform::Core().folders;
+  return folders ? folders->ProgramFolder() / kRatesFileName : std::filesystem::path();
+}
+
+void RatesStore::Refresh() {
+  struct stat status {};
+  if (stat(path_.c_str(), &status) == 0 && !WrittenByOldRelease(status) && status.st_size > 0) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(UserRatesPath(true).parent_path(), ignored);
+  platform::CopyFileAtomically(InstalledPath(), path_, kMostRatesFileBytes);
+}
+
+bool RatesStore::UserCopyExists() const {
+  struct stat status {};
+  return !path_.empty() && stat(path_.c_str(), &status) == 0;
+}
+
+bool RatesStore::Parse() {
+  rates_.clear();
+  const platform::FileBytes file = platform::ReadRegularFile(path_, kMostRatesFileBytes);
+  if (file.outcome != platform::ReadOutcome::Read || file.bytes.empty()) return false;
+  Adopt(ParseRatesText(file.bytes, platform::LocalNow()));
+  return true;
+}
+
+RatesLoad RatesStore::Load() {
+  if (!UserCopyExists()) return RatesLoad::Missing;
+  return Parse() ? RatesLoad::Loaded : RatesLoad::Unreadable;
+}
+
+void RatesStore::Adopt(RatesText parsed) {
+  rates_ = std::move(parsed.rates);
+  date_ = parsed.date;
+}
+
+double RatesStore::Rate(std::u16string_view code) const {
+  const auto found = rates_.find(code);
+  return found == rates_.end() ? 0.0 : found->second;
+}
+
+double RatesStore::CrossRate(std::u16string_view from, std::u16string_view to) const {
+  const double target = Rate(to);
+  const double source = Rate(from);
+  if (!(target > 0) || !(source > 0)) return 0.0;
+  const double cross = 1.0 / target * source;
+  return std::isfinite(cross) ? cross : 0.0;
+}
+
+std::u16string LoadMessage(RatesLoad load) {
+  switch (load) {
+    case RatesLoad::Loaded: return {};
+    case RatesLoad::Missing:
+      return std::u16string(res::LoadString(res::kStringRatesMissing)) + u" " + CurrencyAddress(Address::Publisher) + u".";
+    case RatesLoad::Unreadable: return std::u16string(res::LoadString(res::kStringRatesUnreadable));
+  }
+  return {};
+}
+
+}  // namespace mx::currency

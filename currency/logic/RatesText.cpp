@@ -1,0 +1,133 @@
+#include "currency/logic/RatesText.h"
+
+#include "platform/core/CNumber.h"
+#include "platform/core/CodePage.h"
+#include "refs/ByteOrderMark.h"
+#include "refs/LeadingInteger.h"
+#include "refs/TextLines.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace mx::currency {
+namespace {
+
+constexpr int kDatesLine = 7;
+constexpr int kSelectingLine = 8;
+constexpr int kFirstDataLine = 12;  // lines 9 to 11 are notes
+constexpr int kFirstColumnField = 3;  // fields 1 and 2 are the name and the code
+constexpr int kMostFields = kFirstColumnField - 1 + kRateColumns;  // fields past the seventh column are ignored
+
+std::u16string DecodedText(std::string_view bytes) {
+  std::u16string text;
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    const std::string_view body = bytes.substr(2);
+    text.resize(body.size() / 2);  // an odd last byte is no character
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = refs::Utf16LeAt(body, i);
+  } else {
+    text = platform::AnsiToUtf16(bytes);
+  }
+  // A zero would end the text for the readers of the device: the file means the digit.
+  std::replace(text.begin(), text.end(), u'\0', u'0');
+  return text;
+}
+
+std::u16string_view Trimmed(std::u16string_view text) {
+  while (!text.empty() && refs::IsCSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && refs::IsCSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The fields of a line: the runs between commas, empty runs skipped (a run of blanks counts, and
+// is trimmed to nothing), at most the first nine. On a data line that begins with a comma the
+// empty run before it is field 1, the unused name, so the code stays field 2.
+struct LineFields {
+  std::array<std::u16string_view, kMostFields> field{};
+  int count = 0;
+
+  // Field n (from 1), empty when the line has fewer.
+  std::u16string_view operator()(int n) const { return n <= count ? field[n - 1] : std::u16string_view(); }
+  bool Has(int n) const { return n <= count; }
+};
+
+LineFields FieldsOf(std::u16string_view line, bool dataLine) {
+  LineFields fields;
+  if (dataLine && !line.empty() && line.front() == u',') fields.field[fields.count++] = {};
+  std::size_t start = 0;
+  while (fields.count < kMostFields) {
+    std::size_t comma = line.find(u',', start);
+    if (comma == std::u16string_view::npos) comma = line.size();
+    if (comma > start) fields.field[fields.count++] = Trimmed(line.substr(start, comma - start));
+    if (comma == line.size()) break;
+    start = comma + 1;
+  }
+  return fields;
+}
+
+// Part of a field by position, only as far as the field goes.
+std::u16string_view Slice(std::u16string_view text, std::size_t position, std::size_t length) {
+  return position < text.size() ? text.substr(position, length) : std::u16string_view();
+}
+
+// "YYYY-MM-DD" read by position; nothing unless it is a real date.
+std::optional<platform::DateTime> DateOf(std::u16string_view field) {
+  const int year = refs::LeadingDecimalInteger(Slice(field, 0, 4));
+  const int month = refs::LeadingDecimalInteger(Slice(field, 5, 2));
+  const int day = refs::LeadingDecimalInteger(Slice(field, 8, 2));
+  if (!platform::IsRealDate(year, month, day)) return std::nullopt;
+  return platform::MidnightOf(year, month, day);
+}
+
+// An entry read as the C library's atof reads it.
+double RateOf(std::u16string_view entry) {
+  return UsableRate(platform::ReadLeadingNumber(platform::Utf16ToAnsi(entry)).value);
+}
+
+}  // namespace
+
+double UsableRate(double rate) {
+  return rate > 0 && std::isfinite(rate) && std::isfinite(1.0 / rate) ? rate : 0.0;
+}
+
+RatesText ParseRatesText(std::string_view bytes, const platform::DateTime& now) {
+  RatesText result;
+  result.date = now;
+  std::array<platform::DateTime, kRateColumns> dates;
+  dates.fill(now);
+  std::array<bool, kRateColumns> dated{};
+  const std::u16string text = DecodedText(bytes);
+  int number = 0;
+  refs::ForEachLine(text, refs::LineRules{}, [&](std::u16string_view line) {
+    ++number;
+    if (number < kDatesLine || (number > kSelectingLine && number < kFirstDataLine)) return;
+    const LineFields fields = FieldsOf(line, number >= kSelectingLine);
+    if (number == kDatesLine) {
+      for (int column = 1; column <= kRateColumns && fields.Has(kFirstColumnField - 1 + column); ++column) {
+        const std::optional<platform::DateTime> date = DateOf(fields(kFirstColumnField - 1 + column));
+        dates[column - 1] = date.value_or(now);
+        dated[column - 1] = date.has_value();
+      }
+      return;
+    }
+    if (number == kSelectingLine) {
+      // A column that the line does not reach has an empty entry, which is not "NA".
+      for (int column = kRateColumns; column >= 1 && result.selectedColumn == 0; --column) {
+        if (fields(kFirstColumnField - 1 + column) != u"NA") result.selectedColumn = column;
+      }
+      if (result.selectedColumn != 0) {
+        result.date = dates[result.selectedColumn - 1];
+        result.dated = dated[result.selectedColumn - 1];
+      }
+    }
+    if (result.selectedColumn == 0) return;
+    const int entryField = kFirstColumnField - 1 + result.selectedColumn;
+    if (!fields.Has(entryField)) return;
+    result.rates.insert_or_assign(std::u16string(fields(2)), RateOf(fields(entryField)));
+  });
+  result.rates.insert_or_assign(std::u16string(kBaseCurrency), 1.0);
+  return result;
+}
+
+}  // namespace mx::currency
