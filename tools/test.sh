@@ -9,6 +9,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   folder="$top/build-sanitize"
   export ASAN_OPTIONS="halt_on_error=1:detect_stack_use_after_return=1:strict_init_order=1"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$top/tools/lsan-suppressions.txt:print_suppressions=0"
   bash "$top/tools/build.sh" --sanitize
 else
   bash "$top/tools/build.sh"
