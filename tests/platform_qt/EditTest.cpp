@@ -58,24 +58,24 @@ TEST_F(EditTest, ALimitBindsTypingAndPastingNeverTheTextTheProgramSets) {
     const char* name;
     QLineEdit* field;
     std::function<void(std::u16string_view)> set;
+    std::function<void(int)> limit;
   };
+  EditControl* edit = page.Edit(102);
   ComboControl* combo = page.Combo(106);
   ASSERT_NE(combo->Field(), nullptr);
   const Field fields[] = {
-      {"edit control", page.Edit(102), [&](std::u16string_view text) { page.Edit(102)->SetText(text); }},
-      {"combo box field", combo->Field(), [&](std::u16string_view text) { combo->SetText(text); }},
+      {"edit control", edit, [&](std::u16string_view text) { edit->SetText(text); },
+       [&](int characters) { edit->SetLimit(characters); }},
+      {"combo box field", combo->Field(), [&](std::u16string_view text) { combo->SetText(text); },
+       [&](int characters) { combo->SetLimit(characters); }},
   };
   for (const Field& f : fields) {
     SCOPED_TRACE(f.name);
     const auto text = [&] { return ToU16(f.field->text()); };
-    const auto limit = [&](int characters) {
-      if (f.field == combo->Field()) combo->SetLimit(characters);
-      else page.Edit(102)->SetLimit(characters);
-    };
-    limit(15);
+    f.limit(15);
     f.set(u"1000000000000000.000000");
     EXPECT_EQ(text(), u"1000000000000000.000000");
-    limit(16);
+    f.limit(16);
     f.set(u"45.00000000001023");
     EXPECT_EQ(text(), u"45.00000000001023");
     // Past its limit the field takes no typed character and no paste; deleting works as ever.

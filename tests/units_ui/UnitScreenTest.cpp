@@ -253,14 +253,19 @@ class UnitScreenOptions : public test::UnitsUiTest {
     });
     ASSERT_TRUE(driver().ChooseMenu(S::kCommandOptions));
   }
+
+  // 1234567.89 metres to feet, typed in.
+  void OpenOnMetres(UnitScreen& screen) {
+    Settings().Category = kLength;
+    StorePair(kLength, u"m", u"ft");
+    driver().Open(screen);
+    driver().Type(S::kFromField, QStringLiteral("1234567.89"));
+  }
 };
 
 TEST_F(UnitScreenOptions, GroupingAndDecimalPlacesShowInTheResultAtTheNextConvert) {
-  Settings().Category = kLength;
-  StorePair(kLength, u"m", u"ft");
   UnitScreen screen;
-  driver().Open(screen);
-  driver().Type(S::kFromField, QStringLiteral("1234567.89"));
+  OpenOnMetres(screen);
   driver().Tap(S::kConvert);
   EXPECT_EQ(driver().Text(S::kToField), u"4050419.5866");  // four places, no grouping at first
 
@@ -291,11 +296,8 @@ TEST_F(UnitScreenOptions, GroupingAndDecimalPlacesShowInTheResultAtTheNextConver
 TEST_F(UnitScreenOptions, GroupedResultsTakeTheLocalesSeparators) {
   driver().locale.values.decimalSeparator = u",";
   driver().locale.values.thousandSeparator = u".";
-  Settings().Category = kLength;
-  StorePair(kLength, u"m", u"ft");
   UnitScreen screen;
-  driver().Open(screen);
-  driver().Type(S::kFromField, QStringLiteral("1234567.89"));
+  OpenOnMetres(screen);
   ChooseOptions(true, u"2");
   driver().Tap(S::kConvert);
   EXPECT_EQ(driver().Text(S::kToField), u"4.050.419,59");
