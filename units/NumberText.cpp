@@ -75,7 +75,12 @@ std::u16string FormatResult(double value, int deciSize, bool groupDigits,
   const platform::NumberFormatSpec format = platform::ExplicitNumberFormat(locale, fractionDigits);
   auto grouped = platform::FormatNumber(text, format);
   if (!grouped) return fixed.Widened();
-  if (everyDigit && fractionDigits == 0) *grouped += format.decimalSeparator;  // as "5." shows
+  if (everyDigit && fractionDigits == 0) {
+    // As "5." shows. A value below 5e-15 reads "0." in C: its lone zero follows the leading-zero
+    // rule, as that of 0.5 does.
+    if (text.front() == '0' && !format.leadingZero) return format.decimalSeparator;
+    *grouped += format.decimalSeparator;
+  }
   return std::move(*grouped);
 }
 

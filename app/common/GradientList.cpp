@@ -32,29 +32,36 @@ int ScreenWidth(const QWidget& list) {
 }  // namespace
 
 GradientList::GradientList(platform::ListViewControl& list)
-    : list_(list), version_(ReadVersion()), themed_(platform::IsThemedPlatform()) {}
+    : list_(&list), version_(ReadVersion()), themed_(platform::IsThemedPlatform()) {}
+
+// The list may be painted after its screen let this go.
+GradientList::~GradientList() {
+  if (list_ && !themed_) list_->SetRowPainter({});
+}
 
 void GradientList::SetUp() {
+  if (!list_) return;
   std::uint32_t style = platform::ListViewControl::kFullRowSelect;
   if (themed_) style |= platform::ListViewControl::kThemed;
-  list_.SetExtendedStyle(style);
-  list_.InsertColumn(0, u"", ScreenWidth(list_) - platform::VerticalScrollBarWidth());
+  list_->SetExtendedStyle(style);
+  list_->InsertColumn(0, u"", ScreenWidth(*list_) - platform::VerticalScrollBarWidth());
   // The column then follows the visible width, with or without a vertical scroll bar, so the
   // selection marks the whole row and the list never scrolls sideways.
-  list_.header()->setStretchLastSection(true);
+  list_->header()->setStretchLastSection(true);
   if (!themed_) {
-    list_.SetRowPainter(
+    list_->SetRowPainter(
         [this](QPainter& painter, const platform::ListRowPaint& row) { return PaintRow(painter, row); });
   }
 }
 
 void GradientList::SetRowHeightFor(QSize icon) {
-  list_.SetImageList(platform::ImageList{QSize(icon.width(), icon.height() + 2 * ScaledY(4)), {}});
+  if (!list_) return;
+  list_->SetImageList(platform::ImageList{QSize(icon.width(), icon.height() + 2 * ScaledY(4)), {}});
 }
 
 void GradientList::SetRowImages(const platform::ImageList& icons) {
   if (themed_) {
-    list_.SetImageList(icons);
+    if (list_) list_->SetImageList(icons);
     return;
   }
   rowImages_ = icons.images;
@@ -77,22 +84,25 @@ void GradientList::SetRowIcon(const QPixmap& icon) {
 void GradientList::SetRowSpacingWithoutIcon() { SetRowHeightFor(QSize(0, platform::SmallIconSize())); }
 
 void GradientList::SelectRow(int row) {
-  list_.SetSelection(row);
-  list_.EnsureVisible(row);
+  if (!list_) return;
+  list_->SetSelection(row);
+  list_->EnsureVisible(row);
 }
 
 void GradientList::Place(const QRect& area) {
-  list_.setGeometry(area);
-  if (list_.SelectedIndex() >= 0) list_.EnsureVisible(list_.SelectedIndex());
+  if (!list_) return;
+  list_->setGeometry(area);
+  if (list_->SelectedIndex() >= 0) list_->EnsureVisible(list_->SelectedIndex());
 }
 
 void GradientList::FillBelowTop(QSize page) {
-  const int top = list_.geometry().top();
+  if (!list_) return;
+  const int top = list_->geometry().top();
   Place(QRect(0, top, page.width(), std::max(0, page.height() - top)));
 }
 
 bool GradientList::PaintRow(QPainter& painter, const platform::ListRowPaint& row) const {
-  if (themed_) return false;
+  if (themed_ || !list_) return false;
   painter.save();
   const QRect rect = row.rect;
   QColor textColor;
@@ -121,7 +131,7 @@ bool GradientList::PaintRow(QPainter& painter, const platform::ListRowPaint& row
   if (!rowIcon_.isNull()) {
     icon = &rowIcon_;
   } else if (!rowImages_.empty()) {
-    const int image = list_.ItemImage(row.row);
+    const int image = list_->ItemImage(row.row);
     if (image >= 0 && image < static_cast<int>(rowImages_.size())) icon = &rowImages_[image];
   }
   if (icon || !rowImages_.empty()) {
@@ -133,18 +143,18 @@ bool GradientList::PaintRow(QPainter& painter, const platform::ListRowPaint& row
   }
   const int textRight = rect.right() + 1 - ScaledX(2);
 
-  painter.setFont(list_.font());
+  painter.setFont(list_->font());
   painter.setPen(textColor);
-  const QFontMetrics metrics(list_.font());
+  const QFontMetrics metrics(list_->font());
   int columnLeft = rect.left();
-  for (int column = 0; column < paintedColumns_ && column < list_.ColumnCount(); ++column) {
-    const int columnRight = columnLeft + list_.ColumnWidth(column);
+  for (int column = 0; column < paintedColumns_ && column < list_->ColumnCount(); ++column) {
+    const int columnRight = columnLeft + list_->ColumnWidth(column);
     const int left = std::max(columnLeft, textLeft);
     const int right = std::min(columnRight, textRight);
     columnLeft = columnRight;
     if (right <= left) continue;
     const QRect area(left, rect.top(), right - left, rect.height());
-    const QString text = platform::ToQString(list_.ItemText(row.row, column));
+    const QString text = platform::ToQString(list_->ItemText(row.row, column));
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      metrics.elidedText(text, Qt::ElideRight, area.width()));
   }

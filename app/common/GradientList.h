@@ -7,6 +7,7 @@
 #include "platform/qt/Controls.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -14,14 +15,18 @@
 
 namespace mx {
 
+// It follows its list control and never outlives it: once its page destroys the list (a page
+// opened again makes its controls anew) every call does nothing.
 class GradientList {
  public:
   // Reads the platform's version record and whether the platform is themed.
   explicit GradientList(platform::ListViewControl& list);
+  ~GradientList();
   GradientList(const GradientList&) = delete;
   GradientList& operator=(const GradientList&) = delete;
 
-  platform::ListViewControl& List() const { return list_; }
+  // Null once the list is gone.
+  platform::ListViewControl* List() const { return list_.data(); }
   bool IsThemed() const { return themed_; }
   const platform::OsVersion& Version() const { return version_; }
 
@@ -59,7 +64,7 @@ class GradientList {
  private:
   void SetRowHeightFor(QSize icon);
 
-  platform::ListViewControl& list_;
+  QPointer<platform::ListViewControl> list_;
   platform::OsVersion version_;
   bool themed_;
   int paintedColumns_ = 1;

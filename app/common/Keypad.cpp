@@ -1,6 +1,7 @@
 #include "app/common/Keypad.h"
 
 #include "platform/qt/Device.h"
+#include "platform/qt/FieldInput.h"
 #include "platform/qt/Page.h"
 #include "platform/qt/ShellServices.h"
 
@@ -75,7 +76,7 @@ void Keypad::Type(char16_t character, bool atStart) {
     return;
   }
   QString text = field->text();
-  if (text.size() + 1 > field->maxLength()) {
+  if (text.size() + 1 > platform::InputLimit(*field)) {
     platform::WarningBeep();
     return;
   }

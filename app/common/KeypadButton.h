@@ -6,6 +6,7 @@
 #include "platform/qt/Controls.h"
 
 #include <QColor>
+#include <QPointer>
 
 class QPainter;
 
@@ -20,12 +21,13 @@ class KeypadButton {
 
   // Makes the button paint itself this way.
   void Attach(platform::ButtonControl& button);
-  platform::ButtonControl* Button() const { return button_; }
+  // Null once the button's page destroyed it.
+  platform::ButtonControl* Button() const { return button_.data(); }
 
   static void Paint(QPainter& painter, const platform::DrawItem& item);
 
  private:
-  platform::ButtonControl* button_ = nullptr;
+  QPointer<platform::ButtonControl> button_;
 };
 
 }  // namespace mx

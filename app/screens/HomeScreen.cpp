@@ -64,7 +64,8 @@ void HomeScreen::LayOut() {
 void HomeScreen::OnListTap(Message&) { OpenSelectedEntry(); }
 
 void HomeScreen::OpenSelectedEntry() {
-  const int position = rows_ ? rows_->List().SelectedIndex() : -1;
+  const platform::ListViewControl* list = rows_ ? rows_->List() : nullptr;
+  const int position = list ? list->SelectedIndex() : -1;
   const std::span<const HomeEntry> entries = HomeEntries();
   if (position < 0 || position >= static_cast<int>(entries.size())) return;
   if (entries[position].open) entries[position].open();

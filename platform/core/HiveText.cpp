@@ -97,13 +97,33 @@ void AppendValue(std::string& out, const RegValue& value) {
   out += '\n';
 }
 
-void AppendKey(std::string& out, const RegKeyNode& node, const std::string& path) {
-  out += "\n[";
-  out += path;
-  out += "]\n";
-  for (const auto& [folded, value] : node.values) AppendValue(out, value);
-  for (const auto& [folded, child] : node.children)
-    AppendKey(out, *child, path + "\\" + *Utf16ToUtf8(child->name));
+// Every key below the root, each before the keys below it, in the order of their folded names.
+// The path grows and shrinks in one string, and the walk keeps its own stack of levels: a
+// hand-made hive as deep as the registry allows never nests a call per level.
+void AppendKeysBelow(std::string& out, const RegKeyNode& root, std::string path) {
+  struct Level {
+    const RegKeyNode* node;
+    std::map<std::u16string, std::unique_ptr<RegKeyNode>>::const_iterator next;
+    std::size_t pathLength;
+  };
+  std::vector<Level> levels{{&root, root.children.begin(), path.size()}};
+  while (!levels.empty()) {
+    Level& level = levels.back();
+    if (level.next == level.node->children.end()) {
+      levels.pop_back();
+      continue;
+    }
+    const RegKeyNode& key = *level.next->second;
+    ++level.next;
+    path.resize(level.pathLength);
+    path += '\\';
+    path += *Utf16ToUtf8(key.name);
+    out += "\n[";
+    out += path;
+    out += "]\n";
+    for (const auto& [folded, value] : key.values) AppendValue(out, value);
+    levels.push_back({&key, key.children.begin(), path.size()});
+  }
 }
 
 std::string_view Trim(std::string_view s) {
@@ -300,8 +320,7 @@ std::string HiveText(const RegistryTree& tree, Hive hive) {
     out += "\n[" + rootName + "]\n";
     for (const auto& [folded, value] : root.values) AppendValue(out, value);
   }
-  for (const auto& [folded, child] : root.children)
-    AppendKey(out, *child, rootName + "\\" + *Utf16ToUtf8(child->name));
+  AppendKeysBelow(out, root, rootName);
   return out;
 }
 

@@ -45,6 +45,7 @@ std::optional<KeyPath> SplitKeyPath(std::u16string_view path) {
   if (path.empty()) return names;
   std::size_t start = 0;
   while (true) {
+    if (names.size() == kMaxKeyDepth) return std::nullopt;
     const std::size_t end = path.find(u'\\', start);
     const std::u16string_view name =
         path.substr(start, end == std::u16string_view::npos ? std::u16string_view::npos : end - start);
@@ -57,6 +58,20 @@ std::optional<KeyPath> SplitKeyPath(std::u16string_view path) {
 
 bool IsStorableValueName(std::u16string_view name) {
   return name.size() <= kMaxValueNameLength && IsStorableName(name);
+}
+
+RegKeyNode::~RegKeyNode() {
+  std::vector<std::unique_ptr<RegKeyNode>> below;
+  const auto takeChildren = [&below](RegKeyNode& node) {
+    for (auto& [folded, child] : node.children) below.push_back(std::move(child));
+    node.children.clear();
+  };
+  takeChildren(*this);
+  while (!below.empty()) {
+    std::unique_ptr<RegKeyNode> node = std::move(below.back());
+    below.pop_back();
+    takeChildren(*node);
+  }
 }
 
 RegKeyNode* RegistryTree::Find(const KeyPath& path) {

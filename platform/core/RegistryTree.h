@@ -15,8 +15,13 @@ namespace mx::platform {
 // Key and value names compare without regard to case: every lookup goes through this fold.
 std::u16string FoldName(std::u16string_view name);
 
+// The deepest key below a hive's root, as the system's registry allows: 512 levels. A path
+// deeper than that names no key, and a hive file holding one is not well formed.
+inline constexpr std::size_t kMaxKeyDepth = 512;
+
 // The names of a key path ("Software\Mensurix" gives two); the empty path is the hive's root.
-// Nothing when a name is empty, too long or holds a control character or a broken surrogate.
+// Nothing when a name is empty, too long or holds a control character or a broken surrogate,
+// or when the path is deeper than kMaxKeyDepth.
 using KeyPath = std::vector<std::u16string>;
 std::optional<KeyPath> SplitKeyPath(std::u16string_view path);
 // A value name the hive file can hold (the empty name is the key's default value).
@@ -29,6 +34,12 @@ struct RegValue {
 };
 
 struct RegKeyNode {
+  RegKeyNode() = default;
+  RegKeyNode(RegKeyNode&&) = default;
+  RegKeyNode& operator=(RegKeyNode&&) = default;
+  // Frees the keys below one by one, never one nested call per level.
+  ~RegKeyNode();
+
   std::u16string name;
   std::map<std::u16string, RegValue> values;                       // by folded name
   std::map<std::u16string, std::unique_ptr<RegKeyNode>> children;  // by folded name

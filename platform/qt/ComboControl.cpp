@@ -1,5 +1,6 @@
 #include "platform/qt/Controls.h"
 
+#include "platform/qt/FieldInput.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
 
@@ -13,6 +14,7 @@ ComboControl::ComboControl(Window* page, int id, bool editable) : QComboBox(page
   setInsertPolicy(QComboBox::NoInsert);
   connect(this, &QComboBox::activated, this, [this] { NotifyCommand(CBN_SELCHANGE); });
   if (QLineEdit* field = lineEdit()) {
+    HandleFieldInput(*field, this);
     field->installEventFilter(this);
     connect(field, &QLineEdit::textEdited, this, [this] { NotifyCommand(CBN_EDITCHANGE); });
   }
@@ -35,7 +37,7 @@ void ComboControl::SetItemData(int index, LParam data) { setItemData(index, QVar
 LParam ComboControl::ItemData(int index) const { return static_cast<LParam>(itemData(index).toLongLong()); }
 
 void ComboControl::SetLimit(int characters) {
-  if (QLineEdit* field = lineEdit()) field->setMaxLength(characters > 0 ? characters : 30000);
+  if (QLineEdit* field = lineEdit()) SetInputLimit(*field, characters);
 }
 
 std::u16string ComboControl::Text() const { return ToU16(currentText()); }

@@ -108,7 +108,8 @@ class EditControl : public QLineEdit, public Control {
   std::u16string Text() const override;
   void SetText(std::u16string_view text) override;
 
-  // The most characters the user can enter (EM_LIMITTEXT); 0 restores the system's default.
+  // The most characters the user can type, paste or add with the keypad (EM_LIMITTEXT); the
+  // text the program sets may be longer. 0 restores the system's default.
   void SetLimit(int characters);
   int Limit() const;
 
@@ -119,19 +120,15 @@ class EditControl : public QLineEdit, public Control {
   void SetCaret(int position) { setCursorPosition(position); }
   void SetCaretToEnd() { end(false); }
 
-  // Replaces the selection with the clipboard's text at the caret, within the length limit;
-  // a read-only field or a clipboard without text changes nothing.
+  // Replaces the selection with the clipboard's first line at the caret, within the length
+  // limit; a read-only field or a clipboard without text changes nothing.
   void Paste();
   // Copies the selection; an empty selection leaves the clipboard as it is.
   void CopySelection() const;
 
-  static constexpr int kDefaultLimit = 30000;
-
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
 };
 
 // The state an owner-drawn button is painted in.
@@ -214,7 +211,7 @@ class ComboControl : public QComboBox, public Control {
   void SetSelectedIndex(int index);                     // -1 selects none
   void SetItemData(int index, LParam data);
   LParam ItemData(int index) const;
-  void SetLimit(int characters);  // of the entry field
+  void SetLimit(int characters);  // of the entry field, as EditControl::SetLimit
   QLineEdit* Field() const { return lineEdit(); }  // null for a drop-down list
 
   // The entry field's text, or the selected row's text for a drop-down list.

@@ -120,6 +120,9 @@ void Page::Open(Window* owner) {
     return;
   }
   // Like a dialog box made anew for each run, a page opened again starts from its template.
+  // Until it is shown over the page below, it takes no message (showing it resizes it): a
+  // handler would meet controls going or half made, or helpers still bound to the old ones.
+  HoldMessages(true);
   if (openedBefore_) DestroyControls();
   openedBefore_ = true;
   CreateControls();
@@ -127,6 +130,7 @@ void Page::Open(Window* owner) {
   ended_ = false;
   open_ = true;
   device->Push(*this);
+  HoldMessages(false);
   const auto focusable = std::find_if(items_.begin(), items_.end(), [this](QWidget* control) {
     return control->isEnabled() && control->isVisibleTo(this) && control->focusPolicy() != Qt::NoFocus;
   });
@@ -136,6 +140,9 @@ void Page::Open(Window* owner) {
   else setFocus(Qt::OtherFocusReason);
   Message init{.code = WM_INITDIALOG};
   SendMessage(init);
+  // The size comes once the screen has set itself up, as the shell's full-screen call sends it
+  // on the handheld.
+  SendMessage(WM_SIZE, 0, MakeLParam(width(), height()));
   device->RefreshBars();
 }
 

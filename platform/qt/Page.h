@@ -4,8 +4,9 @@
 // template, run modally on the device's stack of pages like a dialog box.
 //
 // Opening a page creates its controls from the template (positions in dialog units, the
-// template's font), shows it over the page below, and sends it WM_INITDIALOG. Running it
-// modally then spins a nested event loop until EndDialog, and takes the page off the stack.
+// template's font), shows it over the page below, and sends it WM_INITDIALOG and then WM_SIZE;
+// until it is shown it takes no message. Running it modally then spins a nested event loop
+// until EndDialog, and takes the page off the stack.
 // The device screen's navigation bar shows the top page's title and, after ShowFullScreen,
 // its OK button, which sends command 1 (IDOK); its menu bar shows the page's menu bar.
 //

@@ -44,12 +44,15 @@ class Window : public QWidget {
 
   bool event(QEvent* e) override;
   void SetOwner(Window* owner) { owner_ = owner; }
+  // While held, every message sent or posted to the window is dropped unhandled.
+  void HoldMessages(bool hold) { holding_ = hold; }
 
   // Called after the window text changed.
   virtual void WindowTextChanged() {}
 
  private:
   Window* owner_ = nullptr;
+  bool holding_ = false;
 };
 
 }  // namespace mx::platform

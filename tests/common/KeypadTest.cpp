@@ -56,6 +56,19 @@ TEST_F(KeypadTest, AFullFieldBeepsAndStaysAsItIs) {
   EXPECT_EQ(driver.beeper.beeps, 2);
 }
 
+// The limit binds the keys, not the program: a field it filled past the limit keeps its text.
+TEST_F(KeypadTest, AFieldFilledPastItsLimitKeepsItsTextAndTakesNoKey) {
+  const std::u16string longer(50, u'4');
+  screen.Edit(102)->SetText(longer);
+  EXPECT_EQ(driver.Text(102), longer);
+  Press({3007, 107});
+  EXPECT_EQ(driver.Text(102), longer);
+  EXPECT_EQ(driver.beeper.beeps, 2);
+  Press({kKeyBackspace, kKeyBackspace, 3007});
+  EXPECT_EQ(driver.Text(102), std::u16string(48, u'4'));
+  EXPECT_EQ(driver.beeper.beeps, 3);
+}
+
 TEST_F(KeypadTest, AReadOnlyOrDisabledTargetBeeps) {
   screen.Edit(104)->SetText(u"3.5");
   driver.Focus(104);

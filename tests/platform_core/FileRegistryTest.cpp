@@ -148,6 +148,13 @@ struct BadHive {
   std::string bytes;
 };
 
+// A key path of that many levels under the current user's root.
+std::string NestedKeyLine(int levels) {
+  std::string line = "[HKEY_CURRENT_USER";
+  for (int level = 0; level < levels; ++level) line += "\\k";
+  return line + "]\n";
+}
+
 std::string Truncated() {
   return "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"DeciSize\"=dword:00000002\n\"Euro";
 }
@@ -184,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, FileRegistryBadHive,
     testing::Values(BadHive{"garbage", "this is not a hive\n[at all"}, BadHive{"truncated", Truncated()},
                     BadHive{"blank", "\n \n"}, BadHive{"binary", std::string("\x7F" "ELF\0\x02\x01\0\xFF\xFE", 10)},
-                    BadHive{"too_large", "REGEDIT4\n;" + std::string(kMaxHiveFileSize, 'x') + "\n"}),
+                    BadHive{"too_large", "REGEDIT4\n;" + std::string(kMaxHiveFileSize, 'x') + "\n"},
+                    BadHive{"nested_40000_levels", "REGEDIT4\n" + NestedKeyLine(40000)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(FileRegistryTest, AnEmptyFileReadsAsAnEmptyHive) {

@@ -150,6 +150,38 @@ TEST(HiveTextTest, RefusesWhatIsNotAHiveOfItsOwn) {
   EXPECT_FALSE(ParseHiveText(std::string("REGEDIT4\n\0\x01\x02", 12), Hive::CurrentUser));
 }
 
+std::string NestedKeyLine(std::size_t levels) {
+  std::string line = "[HKEY_CURRENT_USER";
+  for (std::size_t level = 0; level < levels; ++level) line += "\\k";
+  return line + "]\n";
+}
+
+TEST(HiveTextTest, AKeyPathDeeperThanTheRegistryAllowsIsNoHive) {
+  auto deepest = ParseHiveText("REGEDIT4\n" + NestedKeyLine(kMaxKeyDepth) + "\"Deepest\"=dword:00000200\n",
+                               Hive::CurrentUser);
+  ASSERT_TRUE(deepest);
+  // Written back, every level is there and reads the same.
+  const std::string written = HiveText(*deepest, Hive::CurrentUser);
+  auto again = ParseHiveText(written, Hive::CurrentUser);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(HiveText(*again, Hive::CurrentUser), written);
+  EXPECT_TRUE(Find(*again, KeyPath(kMaxKeyDepth, u"K"), u"Deepest"));
+  EXPECT_EQ(written.find("[HKEY_CURRENT_USER\\k]\n"), 10u);
+
+  for (const std::size_t levels : {kMaxKeyDepth + 1, std::size_t{40000}}) {
+    EXPECT_FALSE(ParseHiveText("REGEDIT4\n" + NestedKeyLine(levels), Hive::CurrentUser)) << levels;
+  }
+}
+
+// Made by hand, a tree may be far deeper than a hive file can say; it still goes without one
+// nested call per level.
+TEST(HiveTextTest, ATreeFortyThousandLevelsDeepIsFreedWithoutExhaustingTheStack) {
+  auto tree = std::make_unique<RegistryTree>();
+  tree->Create(KeyPath(40000, u"k"));
+  ASSERT_TRUE(tree->Find(KeyPath(40000, u"K")));
+  tree.reset();
+}
+
 TEST(HiveTextTest, DamagedHiveTextNeverCrashes) {
   RegistryTree tree;
   Set(tree, {u"Software", u"Mensurix"}, u"EuroSel", ValueType::Text, TextBytes(u"EURDEMFRFITLNLG"));

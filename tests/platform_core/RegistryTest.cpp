@@ -61,6 +61,20 @@ TYPED_TEST(RegistryTest, RefusesMalformedKeyPaths) {
   EXPECT_FALSE(this->registry().CreateKey(Hive::CurrentUser, std::u16string(256, u'k'), key));
 }
 
+TYPED_TEST(RegistryTest, KeysGoDownFiveHundredAndTwelveLevelsAndNoFurther) {
+  std::u16string path = u"k";
+  for (int level = 1; level < 512; ++level) path += u"\\k";
+  RegKey key = 0;
+  ASSERT_TRUE(this->registry().CreateKey(Hive::CurrentUser, path, key));
+  this->registry().WriteDword(key, u"Deepest", 512);
+  this->registry().CloseKey(key);
+  ASSERT_TRUE(this->registry().OpenKey(Hive::CurrentUser, path, key));
+  EXPECT_EQ(this->registry().ReadDword(key, u"Deepest"), 512u);
+  this->registry().CloseKey(key);
+  EXPECT_FALSE(this->registry().CreateKey(Hive::CurrentUser, path + u"\\k", key));
+  EXPECT_FALSE(this->registry().OpenKey(Hive::CurrentUser, path + u"\\k", key));
+}
+
 struct Value {
   const char16_t* name;
   ValueType type;

@@ -1,6 +1,10 @@
 #include "ScreenDriver.h"
 
+#include "platform/qt/Text.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace mx::platform {
 namespace {
@@ -8,6 +12,7 @@ namespace {
 constexpr res::ControlTemplate kControls[] = {
     {102, res::ControlKind::Edit, 2, 2, 100, 13, u""},
     {104, res::ControlKind::Edit, 2, 20, 100, 13, u"", res::kReadOnly},
+    {106, res::ControlKind::ComboDropDown, 2, 38, 100, 60, u""},
 };
 constexpr res::DialogTemplate kDialog{920, u"Fields", u"Tahoma", 8, 160, 150, kControls};
 
@@ -45,6 +50,54 @@ TEST_F(EditTest, PasteTakesTheFirstLineWithinTheLimit) {
   driver.clipboard.Empty();
   field->Paste();
   EXPECT_EQ(field->Text(), u"13456782");
+}
+
+// The texts a result field is given at a limit of 15 and 16 characters.
+TEST_F(EditTest, ALimitBindsTypingAndPastingNeverTheTextTheProgramSets) {
+  struct Field {
+    const char* name;
+    QLineEdit* field;
+    std::function<void(std::u16string_view)> set;
+    std::function<void(int)> limit;
+  };
+  EditControl* edit = page.Edit(102);
+  ComboControl* combo = page.Combo(106);
+  ASSERT_NE(combo->Field(), nullptr);
+  const Field fields[] = {
+      {"edit control", edit, [&](std::u16string_view text) { edit->SetText(text); },
+       [&](int characters) { edit->SetLimit(characters); }},
+      {"combo box field", combo->Field(), [&](std::u16string_view text) { combo->SetText(text); },
+       [&](int characters) { combo->SetLimit(characters); }},
+  };
+  for (const Field& f : fields) {
+    SCOPED_TRACE(f.name);
+    const auto text = [&] { return ToU16(f.field->text()); };
+    f.limit(15);
+    f.set(u"1000000000000000.000000");
+    EXPECT_EQ(text(), u"1000000000000000.000000");
+    f.limit(16);
+    f.set(u"45.00000000001023");
+    EXPECT_EQ(text(), u"45.00000000001023");
+    // Past its limit the field takes no typed character and no paste; deleting works as ever.
+    f.field->setFocus();
+    f.field->end(false);
+    driver.PressKey(Qt::Key_9);
+    driver.clipboard.SetText(u"7");
+    driver.PressKey(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text(), u"45.00000000001023");
+    driver.PressKey(Qt::Key_Backspace);
+    driver.PressKey(Qt::Key_9);
+    EXPECT_EQ(text(), u"45.0000000000102");
+    driver.PressKey(Qt::Key_Backspace);
+    driver.PressKey(Qt::Key_Backspace);
+    driver.clipboard.SetText(u"789");
+    driver.PressKey(Qt::Key_V, Qt::ControlModifier);  // as much as fits
+    EXPECT_EQ(text(), u"45.0000000000178");
+    driver.PressKey(Qt::Key_Backspace);
+    driver.PressKey(Qt::Key_5);
+    driver.PressKey(Qt::Key_6);
+    EXPECT_EQ(text(), u"45.0000000000175");
+  }
 }
 
 TEST_F(EditTest, TheKeyboardReachesTheClipboardServiceAndReadOnlyRefusesPaste) {

@@ -126,6 +126,49 @@ TEST(Page, KeysTapsAndResizeReachThePage) {
   EXPECT_EQ(page.lastSize.width(), 320);
 }
 
+// Every message a page gets, with the edit control it had at that moment.
+class MessageLogPage : public Page {
+ public:
+  MessageLogPage() : Page(kDialog) {}
+  struct Entry {
+    MessageCode code;
+    LParam lParam;
+    QWidget* field;
+  };
+  std::vector<Entry> log;
+  MX_MESSAGE_MAP(MessageLogPage, Page)
+  bool Note(Message& m) {
+    log.push_back({m.code, m.lParam, Item(102)});
+    return false;
+  }
+};
+
+std::span<const MessageEntry<MessageLogPage>> MessageLogPage::Messages() {
+  static constexpr MessageEntry<MessageLogPage> kMessages[] = {Chain(&MessageLogPage::Note)};
+  return kMessages;
+}
+
+TEST(Page, OpenedAgainOnATurnedScreenItHearsNothingBeforeItsNewControlsAndItsSizeAfterWmInitDialog) {
+  test::ScreenDriver driver;
+  MessageLogPage page;
+  driver.Open(page);
+  page.Close();
+  page.log.clear();
+  driver.Resize(QSize(320, 240));
+  driver.Open(page);
+  // Only the new field's focus notification may come before WM_INITDIALOG.
+  std::size_t init = 0;
+  while (init < page.log.size() && page.log[init].code != WM_INITDIALOG) {
+    EXPECT_EQ(page.log[init].code, WM_COMMAND);
+    EXPECT_EQ(page.log[init].field, page.Edit(102));
+    ++init;
+  }
+  ASSERT_LT(init + 1, page.log.size());
+  EXPECT_EQ(page.log[init].field, page.Edit(102));
+  EXPECT_EQ(page.log[init + 1].code, WM_SIZE);
+  EXPECT_EQ(page.log[init + 1].lParam, MakeLParam(320, 188));  // the page between the bars
+}
+
 TEST(Page, LabelsAskThePageForTheirColours) {
   test::ScreenDriver driver;
   TestPage page;

@@ -32,6 +32,7 @@ const LocaleNumberValues kFrench = Locale(u",", u"\u202F");
 const LocaleNumberValues kSwiss = Locale(u".", u"\u2019");
 const LocaleNumberValues kParenthesised = Locale(u".", u",", 0);
 const LocaleNumberValues kNoLeadingZero = Locale(u".", u",", 1, 0);
+const LocaleNumberValues kGermanNoLeadingZero = Locale(u",", u".", 1, 0);
 
 struct Row {
   const char* name;
@@ -69,6 +70,12 @@ TEST(FormatResultTest, FollowsTheDecimalPlacesAndGroupingChoices) {
       {"negative order from the locale", -1234.5, 0, true, &kParenthesised,
        u"(1,234.50000000)"},
       {"no leading zero in the locale", 0.5, 0, true, &kNoLeadingZero, u".5"},
+      {"no leading zero: a value below 5e-15 shows the point alone", 4.9e-15, 0, true, &kNoLeadingZero, u"."},
+      {"no leading zero: the tiniest value too", 5e-324, 0, true, &kNoLeadingZero, u"."},
+      {"no leading zero: the locale's own point", 1e-15, 0, true, &kGermanNoLeadingZero, u","},
+      {"no leading zero: a fraction that rounds to one shows its one", 0.9999999999999999, 0, true,
+       &kNoLeadingZero, u"1."},
+      {"a value below 5e-15 grouped keeps its leading zero", 4.9e-15, 0, true, &kEnglish, u"0."},
       // A locale with "," for decimals: the C text without grouping, the locale's with it.
       {"German ungrouped stays C", 1234.5, 0, false, &kGerman, u"1234.5"},
       {"German unlimited grouped", 1234.5, 0, true, &kGerman, u"1.234,5"},

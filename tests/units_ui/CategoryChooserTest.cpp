@@ -86,5 +86,24 @@ TEST_F(Chooser, OnResizeTheListTakesTheWidthAndTheRestOfTheHeightWithTheSelectio
   chooser.Close();
 }
 
+// Opened again, a chooser makes its list anew; the resize that comes with showing it again on
+// a turned screen must reach the new list, never the one destroyed with the old controls.
+TEST_F(Chooser, OpenedAgainOnATurnedScreenItLaysOutItsNewList) {
+  CategoryChooser chooser(test::kLength);
+  driver().Open(chooser);
+  chooser.Close();
+  driver().Resize(QSize(320, 240));
+  driver().Open(chooser);
+  platform::ListViewControl* list = chooser.List(res::kControlList);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->ItemCount(), kCategoryCount);
+  // Below the 24-pixel title band, the rest of the 320 x 188 page between the bars.
+  EXPECT_EQ(list->geometry(), QRect(0, 24, 320, 164));
+  ASSERT_GE(list->SelectedIndex(), 0);
+  EXPECT_EQ(list->ItemData(list->SelectedIndex()), test::kLength);
+  EXPECT_TRUE(list->IsRowVisible(list->SelectedIndex()));
+  chooser.Close();
+}
+
 }  // namespace
 }  // namespace mx::units

@@ -2,7 +2,6 @@
 
 #include "UnitsUiFixture.h"
 
-#include "units/NumberText.h"
 #include "units/UnitCategory.h"
 #include "units/UnitTables.h"
 #include "units/ui/UnitButton.h"
@@ -61,7 +60,7 @@ TEST_F(UnitPicker, TheFromButtonInLengthListsItsEighteenUnitsInTableOrderWithThe
   driver().Tap(S::kFromButton);
   // Left without a pick: the unit stays, and the screen converts with it.
   EXPECT_EQ(FromUnit(screen), u"ft");
-  EXPECT_EQ(driver().Text(S::kToField), FormatResult(0.0));
+  EXPECT_EQ(driver().Text(S::kToField), u"0.0000");
   screen.Close();
 }
 
@@ -124,7 +123,7 @@ TEST_F(UnitPicker, ClearingTheSelectionAndPressingOkLeavesTheButtonsUnit) {
   });
   driver().Tap(S::kToButton);
   EXPECT_EQ(ToUnit(screen), u"F");
-  EXPECT_EQ(driver().Text(S::kToField), FormatResult(33.8));
+  EXPECT_EQ(driver().Text(S::kToField), u"33.8000");
   screen.Close();
 }
 

@@ -3,7 +3,6 @@
 
 #include "UnitsUiFixture.h"
 
-#include "units/NumberText.h"
 
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/SystemMetrics.h"
@@ -66,7 +65,7 @@ TEST_F(UnitScreenMenus, BeforeVersionFiveTheBarHasEditToolsAndTheSwapImageWithIt
   bar->PressButton(3);
   driver().Pump();
   EXPECT_EQ(FromUnit(again), u"K");
-  EXPECT_EQ(driver().Text(S::kToField), FormatResult(-273.15));
+  EXPECT_EQ(driver().Text(S::kToField), u"-273.1500");
   again.Close();
 }
 
@@ -98,7 +97,7 @@ TEST_F(UnitScreenMenus, CopyAndPasteGoThroughTheDesktopsClipboard) {
   driver().Type(S::kFromField, QStringLiteral("12.5"));
   driver().Tap(S::kConvert);
   const std::u16string result = driver().Text(S::kToField);
-  ASSERT_EQ(result, FormatResult(12.5 / 0.3048));
+  ASSERT_EQ(result, u"41.0105");
 
   ASSERT_TRUE(driver().ChooseMenu(S::kCommandCopy));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), platform::ToQString(result));

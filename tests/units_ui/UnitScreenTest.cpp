@@ -2,7 +2,6 @@
 
 #include "UnitsUiFixture.h"
 
-#include "units/NumberText.h"
 #include "units/UnitCategory.h"
 #include "units/ui/CategoryChooser.h"
 #include "units/ui/UnitListScreen.h"
@@ -10,6 +9,7 @@
 #include "app/common/OptionsScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "platform/qt/Density.h"
+#include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ TEST_F(UnitScreenFlows, AnEmptyFromFieldConvertsZero) {
   UnitScreen screen;
   driver().Open(screen);
   driver().Tap(S::kConvert);
-  EXPECT_EQ(driver().Text(S::kToField), FormatResult(32.0));
+  EXPECT_EQ(driver().Text(S::kToField), u"32.0000");
   EXPECT_EQ(QApplication::focusWidget(), screen.Edit(S::kFromField));
   screen.Close();
 }
@@ -68,7 +68,7 @@ TEST_F(UnitScreenFlows, TwelvePointFiveMetresTypedOnTheKeypadConvertToFeet) {
   for (int key : {3001, 3002, 106, 3005}) driver().Tap(key);
   EXPECT_EQ(driver().Text(S::kFromField), u"12.5");
   driver().Tap(S::kConvert);
-  EXPECT_EQ(driver().Text(S::kToField), FormatResult(12.5 * 1 / 0.3048));
+  EXPECT_EQ(driver().Text(S::kToField), u"41.0105");
   EXPECT_EQ(screen.Category()->FromIndex(), UnitIndex(kLength, u"m"));
   EXPECT_EQ(screen.Category()->ToIndex(), UnitIndex(kLength, u"ft"));
   screen.Close();
@@ -87,7 +87,7 @@ TEST_F(UnitScreenFlows, PickingAToUnitConvertsAtOnceWithTheNewPair) {
   });
   driver().Tap(S::kToButton);
   EXPECT_EQ(ToUnit(screen), u"ft");
-  EXPECT_EQ(driver().Text(S::kToField), FormatResult(12.5 / 0.3048));
+  EXPECT_EQ(driver().Text(S::kToField), u"41.0105");
   EXPECT_EQ(screen.Category()->ToIndex(), feet);
   EXPECT_EQ(QApplication::focusWidget(), screen.Edit(S::kFromField));
   screen.Close();
@@ -102,7 +102,7 @@ TEST_F(UnitScreenFlows, SwapExchangesTheUnitsAndConverts) {
   ASSERT_TRUE(driver().ChooseMenu(S::kCommandSwap));
   EXPECT_EQ(FromUnit(screen), u"ft");
   EXPECT_EQ(ToUnit(screen), u"m");
-  EXPECT_EQ(driver().Text(S::kToField), FormatResult(2 * 0.3048 / 1));
+  EXPECT_EQ(driver().Text(S::kToField), u"0.6096");
   EXPECT_EQ(screen.Category()->FromIndex(), UnitIndex(kLength, u"ft"));
   screen.Close();
 }
@@ -236,6 +236,74 @@ TEST_F(UnitScreenFlows, AStoredCategoryOutsideTheTableLeavesTheScreenWithoutOneU
   ASSERT_TRUE(driver().ChooseMenu(S::kCommandChooseCategory));
   ASSERT_NE(screen.Category(), nullptr);
   EXPECT_EQ(screen.Category()->Name(), u"Acceleration");
+  screen.Close();
+}
+
+// The To field as the user sees it after choosing in Options, opened from the screen's menu,
+// with the driver's fixed number conventions: "." for decimals, "," between groups of three.
+class UnitScreenOptions : public test::UnitsUiTest {
+ protected:
+  // Opens Options from the menu, sets the box and the decimal places as shown, and leaves it.
+  void ChooseOptions(bool grouping, std::u16string_view places) {
+    driver().ExpectModal([&](platform::Page& page) {
+      ASSERT_NE(dynamic_cast<OptionsScreen*>(&page), nullptr);
+      if (page.CheckBox(res::kControlDigitGrouping)->IsChecked() != grouping) driver().Tap(res::kControlDigitGrouping);
+      driver().ChooseComboRow(res::kControlDecimalPlaces, places);
+      driver().PressOk();
+    });
+    ASSERT_TRUE(driver().ChooseMenu(S::kCommandOptions));
+  }
+
+  // 1234567.89 metres to feet, typed in.
+  void OpenOnMetres(UnitScreen& screen) {
+    Settings().Category = kLength;
+    StorePair(kLength, u"m", u"ft");
+    driver().Open(screen);
+    driver().Type(S::kFromField, QStringLiteral("1234567.89"));
+  }
+};
+
+TEST_F(UnitScreenOptions, GroupingAndDecimalPlacesShowInTheResultAtTheNextConvert) {
+  UnitScreen screen;
+  OpenOnMetres(screen);
+  driver().Tap(S::kConvert);
+  EXPECT_EQ(driver().Text(S::kToField), u"4050419.5866");  // four places, no grouping at first
+
+  struct Row {
+    bool grouping;
+    const char16_t* places;
+    const char16_t* shown;
+  };
+  const Row rows[] = {
+      {true, u"(Unlimited)", u"4,050,419.58661417290568"},
+      {true, u"2", u"4,050,419.59"},
+      {true, u"8", u"4,050,419.58661417"},
+      {false, u"(Unlimited)", u"4050419.58661417290568"},
+      {false, u"2", u"4050419.59"},
+  };
+  std::u16string before = driver().Text(S::kToField);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(platform::ToQString(row.places).toStdString() + (row.grouping ? ", grouped" : ""));
+    ChooseOptions(row.grouping, row.places);
+    EXPECT_EQ(driver().Text(S::kToField), before);  // leaving Options reformats nothing
+    driver().Tap(S::kConvert);
+    EXPECT_EQ(driver().Text(S::kToField), row.shown);
+    before = driver().Text(S::kToField);
+  }
+  screen.Close();
+}
+
+TEST_F(UnitScreenOptions, GroupedResultsTakeTheLocalesSeparators) {
+  driver().locale.values.decimalSeparator = u",";
+  driver().locale.values.thousandSeparator = u".";
+  UnitScreen screen;
+  OpenOnMetres(screen);
+  ChooseOptions(true, u"2");
+  driver().Tap(S::kConvert);
+  EXPECT_EQ(driver().Text(S::kToField), u"4.050.419,59");
+  ChooseOptions(true, u"(Unlimited)");
+  driver().Tap(S::kConvert);
+  EXPECT_EQ(driver().Text(S::kToField), u"4.050.419,58661417290568");
   screen.Close();
 }
 

@@ -21,7 +21,14 @@ UnitButton::UnitButton()
       font_(CreateScreenFont(platform::kDialogFontFace, 90, false, false)),
       image_(platform::LoadIconResource(res::kIconUnitButton, size_.width, size_.height)) {}
 
+// The button outlives this when its screen goes: it must no longer call back.
+UnitButton::~UnitButton() {
+  QObject::disconnect(clicked_);
+  if (button_) button_->SetDrawHook({});
+}
+
 void UnitButton::Attach(platform::ButtonControl& button) {
+  if (button_ && button_ != &button) button_->SetDrawHook({});
   button_ = &button;
   button.SetDrawHook([this](QPainter& painter, const platform::DrawItem& item) { Paint(painter, item); });
   // The click reaches the screen as a command first; the button itself then answers it, once
@@ -67,6 +74,7 @@ void UnitButton::Pick() {
   UnitListScreen list(*category_, unitIndex_);
   list.RunModal();
   SetUnitIndex(list.SelectedIndex());
+  if (!button_) return;
   if (platform::Window* screen = button_->OwnerPage()) {
     screen->PostMessage(platform::WM_UNITPICKED, static_cast<platform::WParam>(unitIndex_), 0);
   }

@@ -11,6 +11,7 @@
 
 #include <QFont>
 #include <QPixmap>
+#include <QPointer>
 
 class QPainter;
 
@@ -21,12 +22,15 @@ class UnitCategory;
 class UnitButton {
  public:
   UnitButton();
+  ~UnitButton();
   UnitButton(const UnitButton&) = delete;
   UnitButton& operator=(const UnitButton&) = delete;
 
-  // Paints the button from now on and answers its taps.
+  // Paints the button from now on and answers its taps, until it is attached to another; a
+  // page opened again attaches it to the button made anew.
   void Attach(platform::ButtonControl& button);
-  platform::ButtonControl* Button() const { return button_; }
+  // Null once the button's page destroyed it.
+  platform::ButtonControl* Button() const { return button_.data(); }
 
   // The category whose units the button shows (not owned; null for none) and the unit shown,
   // -1 for none. Both repaint the button.
@@ -52,7 +56,7 @@ class UnitButton {
   void Pick();
 
  private:
-  platform::ButtonControl* button_ = nullptr;
+  QPointer<platform::ButtonControl> button_;
   UnitCategory* category_ = nullptr;
   int unitIndex_ = -1;
   int fieldHeight_ = 0;

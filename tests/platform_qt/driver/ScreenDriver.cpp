@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -185,6 +187,25 @@ void ScreenDriver::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 std::u16string ScreenDriver::Text(int id) { return Top().ItemText(id); }
+
+void ScreenDriver::ChooseComboRow(int id, std::u16string_view text) {
+  auto* combo = dynamic_cast<QComboBox*>(Control(id));
+  if (!combo) {
+    ADD_FAILURE() << "No combo box " << id;
+    return;
+  }
+  const int row = combo->findText(platform::ToQString(text), Qt::MatchExactly);
+  if (row < 0) {
+    ADD_FAILURE() << "Combo box " << id << " shows no row " << platform::ToQString(text).toStdString();
+    return;
+  }
+  combo->setFocus(Qt::MouseFocusReason);
+  combo->showPopup();
+  QAbstractItemView* rows = combo->view();
+  rows->setCurrentIndex(rows->model()->index(row, combo->modelColumn()));
+  QTest::keyClick(rows, Qt::Key_Return);
+  Pump();
+}
 
 void ScreenDriver::PressOk() {
   if (!device_->IsOkShown()) ADD_FAILURE() << "The navigation bar shows no OK button";

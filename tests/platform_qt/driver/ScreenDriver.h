@@ -85,6 +85,9 @@ class ScreenDriver : public platform::ModalObserver {
   void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void Focus(int id);
   std::u16string Text(int id);
+  // Picks the row of a combo box that shows the text as the user does: opens its list, moves
+  // to the row and presses Enter. Fails the test when no row shows it.
+  void ChooseComboRow(int id, std::u16string_view text);
 
   // The navigation bar's OK button.
   void PressOk();
