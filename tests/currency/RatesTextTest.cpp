@@ -107,7 +107,7 @@ TEST(RatesText, LineAndFieldRules) {
       {"fields after the ninth are ignored", RatesFile(kSevenDates, WithNotes(line8, {"Euro, EUR,1,1,1,1,1,1,1.5,9,9"})),
        {{u"CAD", 1.0}, {u"EUR", 1.5}, {u"USD", 1.25}}},
       {"a zero byte reads as the digit 0",
-       RatesFile(kSevenDates, WithNotes(line8, {std::string("Euro, EUR,1,1,1,1,1,1,1.\0" "5", 32)})),
+       RatesFile(kSevenDates, WithNotes(line8, {std::string("Euro, EUR,1,1,1,1,1,1,1.\0" "5", 26)})),
        {{u"CAD", 1.0}, {u"EUR", 1.05}, {u"USD", 1.25}}},
   };
   for (const Case& c : cases) {

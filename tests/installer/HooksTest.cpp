@@ -284,7 +284,11 @@ TEST(InstavoLibrary, ExportsTheFourHooksAndNeedsNothingOfQtOrTheProgram) {
   }
   EXPECT_EQ(exported, (std::set<std::string>{"Install_Exit", "Install_Init", "Uninstall_Exit", "Uninstall_Init"}));
 
-  const std::set<std::string> system{"libc.so.6", "libgcc_s.so.1", "libm.so.6", "libstdc++.so.6"};
+  std::set<std::string> system{"libc.so.6", "libgcc_s.so.1", "libm.so.6", "libstdc++.so.6"};
+#ifdef __SANITIZE_ADDRESS__
+  // The sanitized build links the sanitizers' runtimes into every library it makes.
+  system.insert({"libasan.so.8", "libubsan.so.1"});
+#endif
   std::istringstream dynamic(test::RunCommand({"readelf", "-d", MX_HOOK_LIBRARY}).output);
   int needed = 0;
   for (std::string line; std::getline(dynamic, line);) {
