@@ -18,6 +18,8 @@
 namespace mx::platform {
 namespace {
 
+QStringView ViewOf(std::u16string_view text) { return QStringView(text.data(), static_cast<qsizetype>(text.size())); }
+
 // Rows take the list's row height, whatever their content; nothing is measured.
 class RowHeightDelegate : public QStyledItemDelegate {
  public:
@@ -133,36 +135,38 @@ void ListViewControl::SelectItem(int position) {
 int ListViewControl::ItemCount() const { return rows_->Count(); }
 
 int ListViewControl::InsertItem(int position, std::u16string_view text, int image) {
-  QString label = ToQString(text);
-  if (sorted_) position = rows_->SortedPosition(label);
-  return rows_->Insert(position, std::move(label), image, false);
+  if (sorted_) position = rows_->SortedPosition(ViewOf(text));
+  return rows_->Insert(position, ViewOf(text), image, false);
 }
 
-int ListViewControl::InsertCallbackItem(int position) { return rows_->Insert(position, QString(), -1, true); }
+int ListViewControl::InsertCallbackItem(int position) { return rows_->Insert(position, {}, -1, true); }
 
 void ListViewControl::DeleteItem(int row) { rows_->Remove(row); }
 
-std::u16string ListViewControl::ItemText(int row, int column) const { return ToU16(rows_->CellText(row, column)); }
-
-void ListViewControl::SetItemText(int row, int column, std::u16string_view text) {
-  rows_->SetCellText(row, column, ToQString(text));
+std::u16string ListViewControl::ItemText(int row, int column) const {
+  const QString text = rows_->CellText(row, column);
+  return std::u16string(reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size()));
 }
 
-LParam ListViewControl::ItemData(int row) const { return rows_->Has(row) ? rows_->At(row).data : 0; }
+void ListViewControl::SetItemText(int row, int column, std::u16string_view text) {
+  rows_->SetCellText(row, column, ViewOf(text));
+}
+
+LParam ListViewControl::ItemData(int row) const { return rows_->Has(row) ? rows_->Data(row) : 0; }
 
 void ListViewControl::SetItemData(int row, LParam data) {
   if (rows_->Has(row)) rows_->SetData(row, data);
 }
 
-int ListViewControl::ItemImage(int row) const { return rows_->Has(row) ? rows_->At(row).image : -1; }
+int ListViewControl::ItemImage(int row) const { return rows_->Has(row) ? rows_->Image(row) : -1; }
 
 int ListViewControl::FindItem(int start, const ListFind& find) const {
-  const QString text = ToQString(find.text);
+  const QStringView text = ViewOf(find.text);
   return FindInRing(ItemCount(), start, find.wrap, [&](int row) {
     switch (find.match) {
       case ListFind::Match::Exact: return EqualsTextNoCase(rows_->CellText(row, 0), text);
       case ListFind::Match::Partial: return StartsWithTextNoCase(rows_->CellText(row, 0), text);
-      case ListFind::Match::Data: return rows_->At(row).data == find.data;
+      case ListFind::Match::Data: return rows_->Data(row) == find.data;
     }
     return false;
   });
