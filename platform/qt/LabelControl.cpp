@@ -15,6 +15,7 @@ namespace mx::platform {
 namespace {
 
 // The text as drawn: without mnemonic marks, and a line break for each CR LF, CR or LF.
+// Tabs go to stops every eight average character widths, as the system's static text does.
 QString DrawnText(std::u16string_view text) {
   QString drawn = WithoutPrefix(text);
   drawn.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -53,7 +54,7 @@ void LabelControl::paintEvent(QPaintEvent*) {
   else alignment |= Qt::AlignLeft;
   QTextOption layout(alignment);
   layout.setWrapMode(QTextOption::WordWrap);
-  layout.setTabStopDistance(8 * painter.fontMetrics().averageCharWidth());
+  layout.setTabStopDistance(8 * AverageCharWidth(colors.font));
   painter.drawText(QRectF(rect()), DrawnText(text_), layout);
 }
 
