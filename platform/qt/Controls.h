@@ -250,13 +250,18 @@ struct ListNotify {
   QPoint point{};  // in the list's viewport
 };
 
-// A row about to be painted by a row painter.
+// A row about to be painted by a row painter: a row of pictures and text draws itself in the
+// rectangle (the list's image list gives it its height), finds its entry by ItemData, and
+// marks the focus with DrawFocusRect.
 struct ListRowPaint {
   int row = -1;
   QRect rect{};  // the whole row across every column, in the viewport
   bool selected = false;
-  bool focused = false;
+  bool focused = false;  // the list's focus row, while the list has the focus
 };
+
+// The system's focus rectangle: a dotted frame just inside the rectangle.
+void DrawFocusRect(QPainter& painter, const QRect& rect);
 
 // Paints one row; returns false to leave the row to the list's own painting.
 using RowPainter = std::function<bool(QPainter&, const ListRowPaint&)>;

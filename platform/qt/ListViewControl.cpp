@@ -279,11 +279,15 @@ void ListViewControl::PaintRowDefault(QPainter& painter, const ListRowPaint& row
     }
     columnLeft += width;
   }
-  if (row.focused && hasFocus()) {
-    painter.setPen(QPen(SysColor(SystemColor::WindowText), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(row.rect.adjusted(0, 0, -1, -1));
-  }
+  if (row.focused) DrawFocusRect(painter, row.rect);
+}
+
+void DrawFocusRect(QPainter& painter, const QRect& rect) {
+  painter.save();
+  painter.setPen(QPen(SysColor(SystemColor::WindowText), 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  painter.restore();
 }
 
 bool ListViewControl::event(QEvent* e) {
@@ -299,7 +303,7 @@ bool ListViewControl::viewportEvent(QEvent* e) {
 void ListViewControl::drawRow(QPainter* painter, const QStyleOptionViewItem&, const QModelIndex& index) const {
   ListRowPaint row{.row = index.row(), .rect = ItemRect(index.row()),
                    .selected = selectionModel()->isRowSelected(index.row(), index.parent()),
-                   .focused = currentIndex().row() == index.row()};
+                   .focused = hasFocus() && currentIndex().row() == index.row()};
   painter->save();
   const bool painted = rowPainter_ && rowPainter_(*painter, row);
   painter->restore();

@@ -1,4 +1,5 @@
 #include "ScreenDriver.h"
+#include "platform/qt/SystemMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,49 @@ TEST_F(ListRows, TextsStayRightWhileReplacedTextsAndRemovedRowsAreCompactedAway)
   }
   list->SetItemText(999, 1, u"short");
   EXPECT_EQ(list->ItemText(999, 1), u"short");
+}
+
+TEST_F(ListRows, PictureRowsAreOneIconHighAndPaintedWholeByTheirScreen) {
+  // As the care label list: one column, an image list of the system icon size, empty texts,
+  // the entry in the item data, every row drawn by the screen.
+  list->DeleteColumn(1);
+  list->SetImageList(ImageList{.size = QSize(IconSize(), IconSize()), .images = {}});
+  for (int row = 0; row < 3; ++row) list->SetItemData(list->InsertItem(row, u""), 65536 * row + 2);
+  std::vector<std::pair<LParam, bool>> painted;  // item data, focused
+  list->SetRowPainter([&](QPainter& painter, const ListRowPaint& row) {
+    painter.fillRect(row.rect, row.selected ? SysColor(SystemColor::Highlight) : QColor(Qt::white));
+    painter.fillRect(QRect(row.rect.topLeft(), QSize(IconSize(), IconSize())), Qt::green);  // the picture
+    if (row.focused) DrawFocusRect(painter, row.rect);
+    painted.emplace_back(list->ItemData(row.row), row.focused);
+    return true;
+  });
+  EXPECT_EQ(list->RowHeight(), 32);
+  list->SetSelection(1);
+  driver.Focus(1018);
+  painted.clear();
+  QImage picture = list->viewport()->grab().toImage();
+  EXPECT_EQ(painted, (std::vector<std::pair<LParam, bool>>{{2, false}, {65538, true}, {131074, false}}));
+  const QRect second = list->ItemRect(1);
+  EXPECT_EQ(second.top(), 32);
+  EXPECT_EQ(picture.pixelColor(second.left() + 5, second.top() + 5), QColor(Qt::green));
+  EXPECT_EQ(picture.pixelColor(second.right() - 5, second.center().y()), SysColor(SystemColor::Highlight));
+  // The dotted frame along the focus row's top edge.
+  const auto frameDots = [&](const QImage& image) {
+    int dots = 0;
+    for (int x = second.left() + IconSize(); x < second.right(); ++x) {
+      dots += image.pixelColor(x, second.top()) == SysColor(SystemColor::WindowText);
+    }
+    return dots;
+  };
+  EXPECT_GT(frameDots(picture), 20);
+
+  // Without the focus in the list no row is the focus row.
+  page.setFocus();
+  driver.Pump();
+  painted.clear();
+  picture = list->viewport()->grab().toImage();
+  EXPECT_EQ(painted[1], std::make_pair(LParam{65538}, false));
+  EXPECT_EQ(frameDots(picture), 0);
 }
 
 }  // namespace
