@@ -123,20 +123,27 @@ void BM_ListViewOpenToFirstPaint(benchmark::State& state) {
   }
 }
 
-// The same texts in a plain model: a vector of two strings a row, reset once.
-class PlainTable : public QAbstractTableModel {
+// The floors' models: the rows' two texts, filled in one reset.
+class TwoColumnTable : public QAbstractTableModel {
+ public:
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 2; }
+
+ protected:
+  int rows_ = 0;
+};
+
+// A plain model: a vector of two strings a row.
+class PlainTable : public TwoColumnTable {
  public:
   void Fill(const std::vector<Row>& rows) {
     beginResetModel();
     cells_.clear();
     cells_.reserve(rows.size());
     for (const Row& row : rows) cells_.push_back({platform::ToQString(row.name), platform::ToQString(row.code)});
+    rows_ = static_cast<int>(cells_.size());
     endResetModel();
   }
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(cells_.size());
-  }
-  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 2; }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole) return {};
     return cells_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
@@ -158,7 +165,7 @@ QSize ListSize() {
 }
 
 // The texts one after another in one buffer, each cell a piece of it.
-class LeanTable : public QAbstractTableModel {
+class LeanTable : public TwoColumnTable {
  public:
   void Fill(const std::vector<Row>& rows) {
     beginResetModel();
@@ -172,12 +179,9 @@ class LeanTable : public QAbstractTableModel {
       characters_ += row.code;
       cells_.push_back({{{name, row.name.size()}, {code, row.code.size()}}});
     }
+    rows_ = static_cast<int>(cells_.size());
     endResetModel();
   }
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(cells_.size());
-  }
-  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 2; }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole) return {};
     const auto [offset, length] = cells_[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
