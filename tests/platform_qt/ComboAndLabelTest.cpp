@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -112,6 +114,14 @@ TEST_F(ComboAndLabel, TheUsersChoiceSendsTheSelectionChangeAndTheProgramsDoesNot
   driver.PressKey(Qt::Key_Down);
   EXPECT_EQ(sheets->SelectedIndex(), 1);
   EXPECT_EQ(page.changes, (std::vector<int>{1016}));
+  // Choosing the shown row again from the drop-down list reloads its sheet too.
+  sheets->showPopup();
+  driver.Pump();
+  QAbstractItemView* rows = sheets->view();
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(1, 0)).center());
+  driver.Pump();
+  EXPECT_EQ(sheets->SelectedIndex(), 1);
+  EXPECT_EQ(page.changes, (std::vector<int>{1016, 1016}));
 }
 
 // The first column of each run of red ink in a band of the label: a run ends at a gap wider
