@@ -1,6 +1,9 @@
 #include "platform/qt/Controls.h"
 
+#include "platform/qt/Collation.h"
 #include "platform/qt/FieldInput.h"
+#include "platform/qt/Page.h"
+#include "platform/qt/RingSearch.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
 
@@ -8,8 +11,24 @@
 #include <QLineEdit>
 
 namespace mx::platform {
+namespace {
 
-ComboControl::ComboControl(Window* page, int id, bool editable) : QComboBox(page), Control(page, id) {
+// The style of the control's row in its page's template; the page makes its combo boxes by
+// kind and id only.
+std::uint32_t TemplateStyle(const Window* page, int id) {
+  const auto* dialogPage = dynamic_cast<const Page*>(page);
+  const res::DialogTemplate* dialog = dialogPage ? dialogPage->Template() : nullptr;
+  if (!dialog || id == -1) return res::kStyleNone;
+  for (const res::ControlTemplate& row : dialog->controls) {
+    if (row.id == id) return row.style;
+  }
+  return res::kStyleNone;
+}
+
+}  // namespace
+
+ComboControl::ComboControl(Window* page, int id, bool editable)
+    : QComboBox(page), Control(page, id), sorted_(TemplateStyle(page, id) & res::kSortAscending) {
   setEditable(editable);
   setInsertPolicy(QComboBox::NoInsert);
   connect(this, &QComboBox::activated, this, [this] { NotifyCommand(CBN_SELCHANGE); });
@@ -20,10 +39,40 @@ ComboControl::ComboControl(Window* page, int id, bool editable) : QComboBox(page
   }
 }
 
+// The first row of a sorted combo box that is greater than text (after equal ones), or not less
+// than it (the first equal one), by halving.
+int ComboControl::SortedBound(const QString& text, bool afterEqual) const {
+  int first = 0;
+  int last = count();
+  while (first < last) {
+    const int middle = first + (last - first) / 2;
+    const int order = CompareTextNoCase(itemText(middle), text);
+    if (order < 0 || (afterEqual && order == 0)) {
+      first = middle + 1;
+    } else {
+      last = middle;
+    }
+  }
+  return first;
+}
+
 int ComboControl::AddString(std::u16string_view text) {
-  addItem(ToQString(text));
-  if (count() == 1) setCurrentIndex(-1);  // a new list has no selection
-  return count() - 1;
+  const QString label = ToQString(text);
+  const int position = sorted_ ? SortedBound(label, true) : count();
+  const bool wasEmpty = count() == 0;
+  insertItem(position, label);
+  if (wasEmpty) setCurrentIndex(-1);  // a new list has no selection
+  return position;
+}
+
+int ComboControl::FindStringExact(std::u16string_view text, int start) const {
+  const QString label = ToQString(text);
+  if (sorted_ && (start < 0 || start >= count())) {
+    // Equal rows lie together in a sorted combo box: the first of them, if any.
+    const int row = SortedBound(label, false);
+    return row < count() && EqualsTextNoCase(itemText(row), label) ? row : -1;
+  }
+  return FindInRing(count(), start, true, [&](int row) { return EqualsTextNoCase(itemText(row), label); });
 }
 
 void ComboControl::ResetContent() { clear(); }

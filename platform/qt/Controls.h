@@ -5,6 +5,7 @@
 // (id, notification code) in WM_COMMAND, list notifications in WM_NOTIFY.
 
 #include "platform/core/ListControl.h"
+#include "platform/qt/ListViewModel.h"
 #include "platform/qt/Messages.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWidget>
 
 #include <functional>
@@ -61,7 +62,9 @@ struct ControlColors {
 };
 
 // Static text: top-left aligned and wrapped at word breaks unless the template says otherwise.
-// With the notify style a tap sends STN_CLICKED.
+// CR LF (or a CR or LF alone) breaks the line; a tab goes on to the next tab stop, every eight
+// average character widths of the font from the label's left edge. With the notify style a tap
+// sends STN_CLICKED.
 class LabelControl : public QWidget, public Control {
   Q_OBJECT
  public:
@@ -195,15 +198,23 @@ class GroupBoxControl : public QGroupBox, public Control {
   std::u16string text_;
 };
 
-// A drop-down list, or a drop-down with an entry field. The user's choice of a row sends
-// CBN_SELCHANGE; typing in the field CBN_EDITCHANGE; the focus CBN_SETFOCUS and CBN_KILLFOCUS.
-// Selecting from the program sends nothing.
+// A drop-down list, or a drop-down with an entry field. The user's choice of a row (the same
+// row again too, by tap, keys or wheel) sends CBN_SELCHANGE; typing in the field
+// CBN_EDITCHANGE; the focus CBN_SETFOCUS and CBN_KILLFOCUS. Selecting from the program sends
+// nothing. A combo box whose template row has the sorted style (kSortAscending) keeps its rows
+// in ascending order of their texts, ignoring case (Collation.h, as sorted list views).
 class ComboControl : public QComboBox, public Control {
   Q_OBJECT
  public:
   ComboControl(Window* page, int id, bool editable);
 
-  int AddString(std::u16string_view text);  // returns the row's index
+  bool IsSorted() const { return sorted_; }
+  // Adds a row at the end, or in a sorted combo box after every row that is not greater;
+  // returns the row's index.
+  int AddString(std::u16string_view text);
+  // CB_FINDSTRINGEXACT: the first row after start (-1: from the top), wrapping round to start
+  // itself, whose text equals text ignoring case; -1 when none does.
+  int FindStringExact(std::u16string_view text, int start = -1) const;
   void ResetContent();
   int Count() const { return count(); }
   std::u16string ItemText(int index) const;
@@ -222,6 +233,11 @@ class ComboControl : public QComboBox, public Control {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+
+ private:
+  int SortedBound(const QString& text, bool afterEqual) const;
+
+  bool sorted_;
 };
 
 // The record of NM_CLICK, NM_DBLCLK and LVN_ITEMCHANGED.
@@ -231,13 +247,18 @@ struct ListNotify {
   QPoint point{};  // in the list's viewport
 };
 
-// A row about to be painted by a row painter.
+// A row about to be painted by a row painter: a row of pictures and text draws itself in the
+// rectangle (the list's image list gives it its height), finds its entry by ItemData, and
+// marks the focus with DrawFocusRect.
 struct ListRowPaint {
   int row = -1;
   QRect rect{};  // the whole row across every column, in the viewport
   bool selected = false;
-  bool focused = false;
+  bool focused = false;  // the list's focus row, while the list has the focus
 };
+
+// The system's focus rectangle: a dotted frame just inside the rectangle.
+void DrawFocusRect(QPainter& painter, const QRect& rect);
 
 // Paints one row; returns false to leave the row to the list's own painting.
 using RowPainter = std::function<bool(QPainter&, const ListRowPaint&)>;
@@ -248,12 +269,34 @@ struct ImageList {
   std::vector<QPixmap> images;
 };
 
+// LVFINDINFO: what FindItem looks for.
+struct ListFind {
+  enum class Match { Exact, Partial, Data };  // LVFI_STRING, LVFI_PARTIAL, LVFI_PARAM
+  Match match = Match::Exact;
+  std::u16string_view text{};  // Exact and Partial: a row's text, ignoring case (Collation.h)
+  LParam data = 0;             // Data: a row's item data
+  bool wrap = false;           // LVFI_WRAP: on from the top up to the start row itself
+};
+
+// The record of LVN_GETDISPINFO for a callback row: the page sets text to the cell's text,
+// which the list copies at once.
+struct ListDisplayInfo {
+  int item = -1;
+  int subItem = 0;
+  std::u16string_view text{};
+};
+
 // A report-style list view: rows of texts in columns, each row with an image index and a
 // number of its own (item data). With the sorted style rows are inserted in ascending order of
-// their text. A tap on no row clears the selection. Notifications: NM_CLICK on the tap's
-// release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_ITEMCHANGED when the selection moves,
-// NM_SETFOCUS and NM_KILLFOCUS.
-class ListViewControl : public QTreeWidget, public Control, public ListControl {
+// their text, ignoring case (Collation.h). A tap on no row clears the selection. Notifications:
+// NM_CLICK on the tap's release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_ITEMCHANGED when the
+// selection moves, NM_SETFOCUS and NM_KILLFOCUS, LVN_GETDISPINFO for the texts of callback rows.
+//
+// The rows live in a flat model with rows of one height, so that a list of any length fills and
+// paints in the time of the rows it shows. Columns are the list's own: a new list has none (its
+// rows still hold their texts), and every column can be deleted again. Headings are shown unless
+// the template says kNoHeader; they are never clickable.
+class ListViewControl : public QTreeView, public Control, public ListControl {
   Q_OBJECT
  public:
   ListViewControl(Window* page, int id, std::uint32_t style);
@@ -267,24 +310,51 @@ class ListViewControl : public QTreeWidget, public Control, public ListControl {
   bool IsSorted() const { return sorted_; }
   void SetSorted(bool sorted) { sorted_ = sorted; }
 
-  int InsertColumn(int index, std::u16string_view title, int width);
-  int ColumnCount() const { return columnCount(); }
-  int ColumnWidth(int column) const { return columnWidth(column); }
+  // Columns: the heading, the width in pixels and the alignment of the heading and the cells.
+  // A column inserted at index (clamped to the columns) moves those from there one to the
+  // right, with their texts; a deleted one takes its texts with it. After the last is deleted
+  // the list has no columns and ColumnCount, the heading control's count, is 0.
+  int InsertColumn(int index, std::u16string_view title, int width,
+                   ColumnAlignment alignment = ColumnAlignment::Left);
+  bool DeleteColumn(int column);
+  int ColumnCount() const;
+  int ColumnWidth(int column) const;  // 0 outside the columns
   void SetColumnWidth(int column, int width);
+  std::u16string ColumnTitle(int column) const;
+  ColumnAlignment ColumnAlign(int column) const;
+  void SetHeadingsShown(bool shown) { setHeaderHidden(!shown); }
+  bool HeadingsShown() const { return !isHeaderHidden(); }
+
+  // WM_SETREDRAW: with redraw off the list does not paint; turned on again it repaints whole.
+  void SetRedraw(bool redraw);
+  bool IsRedrawOn() const { return redraw_; }
+  // LVM_SETITEMCOUNT: room for that many rows before they are added.
+  void SetItemCountHint(int count);
+
+  // Every even row (0, 2, 4...) not shown selected is painted on this colour across the whole
+  // width of the list, beyond the last column too; an invalid colour (the default) shades none.
+  void SetEvenRowShade(const QColor& shade);
+  const QColor& EvenRowShade() const { return evenRowShade_; }
 
   // ListControl: rows by position.
   void DeleteAllItems() override;
   int InsertItem(int position, std::u16string_view text) override { return InsertItem(position, text, -1); }
   void SelectItem(int position) override;
-  int ItemCount() const override { return topLevelItemCount(); }
+  int ItemCount() const override;
 
   int InsertItem(int position, std::u16string_view text, int image);
+  // A row whose texts the page gives through LVN_GETDISPINFO whenever they are shown
+  // (LPSTR_TEXTCALLBACK); it is never sorted.
+  int InsertCallbackItem(int position);
   void DeleteItem(int row);
   std::u16string ItemText(int row, int column = 0) const;
+  // Column 0 is the item's own text; a subitem's column must exist, or the text is dropped.
   void SetItemText(int row, int column, std::u16string_view text);
   LParam ItemData(int row) const;
   void SetItemData(int row, LParam data);
   int ItemImage(int row) const;
+  // LVM_FINDITEM: the first row after start (-1: from the top) that matches; -1 when none does.
+  int FindItem(int start, const ListFind& find) const;
 
   int SelectedIndex() const;  // -1 when no row is selected
   int FocusedIndex() const;   // -1 when no row has the focus
@@ -302,13 +372,17 @@ class ListViewControl : public QTreeWidget, public Control, public ListControl {
   int HitTest(const QPoint& viewportPoint) const;
 
   void SetRowPainter(RowPainter painter);
-  // The list's own row painting, for a painter that only adds to it.
+  // The list's own row painting, for a painter that only adds to it: the background (the even
+  // row shade) across the whole width, the selection across the columns, the image and the
+  // texts in their columns' alignment.
   void PaintRowDefault(QPainter& painter, const ListRowPaint& row) const;
 
   std::u16string Text() const override { return {}; }
   void SetText(std::u16string_view) override {}
 
  protected:
+  bool event(QEvent* e) override;
+  bool viewportEvent(QEvent* e) override;
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -321,10 +395,17 @@ class ListViewControl : public QTreeWidget, public Control, public ListControl {
 
  private:
   void UpdateRowHeight();
+  // Tells the view about rows added since it last asked.
+  void AnnounceRows() const {
+    if (rows_) rows_->Announce();
+  }
 
+  ListViewModel* rows_ = nullptr;  // owned as a child; its making sends the list an event
   std::uint32_t style_;
   std::uint32_t extendedStyle_ = 0;
   bool sorted_;
+  bool redraw_ = true;
+  QColor evenRowShade_;
   ImageList images_;
   RowPainter rowPainter_;
   int rowHeight_ = 0;

@@ -9,8 +9,21 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextOption>
 
 namespace mx::platform {
+namespace {
+
+// The text as drawn: without mnemonic marks, and a line break for each CR LF, CR or LF.
+// Tabs go to stops every eight average character widths, as the system's static text does.
+QString DrawnText(std::u16string_view text) {
+  QString drawn = WithoutPrefix(text);
+  drawn.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  drawn.replace(QChar(u'\r'), QChar(u'\n'));
+  return drawn;
+}
+
+}  // namespace
 
 LabelControl::LabelControl(Window* page, int id, std::u16string_view text, std::uint32_t style)
     : QWidget(page), Control(page, id), text_(text), style_(style) {
@@ -35,11 +48,14 @@ void LabelControl::paintEvent(QPaintEvent*) {
   if (!colors.transparent) painter.fillRect(rect(), colors.background);
   painter.setFont(colors.font);
   painter.setPen(colors.text);
-  int flags = Qt::AlignTop | Qt::TextWordWrap;
-  if (style_ & res::kAlignCenter) flags |= Qt::AlignHCenter;
-  else if (style_ & res::kAlignRight) flags |= Qt::AlignRight;
-  else flags |= Qt::AlignLeft;
-  painter.drawText(rect(), flags, WithoutPrefix(text_));
+  Qt::Alignment alignment = Qt::AlignTop;
+  if (style_ & res::kAlignCenter) alignment |= Qt::AlignHCenter;
+  else if (style_ & res::kAlignRight) alignment |= Qt::AlignRight;
+  else alignment |= Qt::AlignLeft;
+  QTextOption layout(alignment);
+  layout.setWrapMode(QTextOption::WordWrap);
+  layout.setTabStopDistance(8 * AverageCharWidth(colors.font));
+  painter.drawText(QRectF(rect()), DrawnText(text_), layout);
 }
 
 void LabelControl::mouseReleaseEvent(QMouseEvent* e) {

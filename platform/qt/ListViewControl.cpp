@@ -1,6 +1,8 @@
 #include "platform/qt/Controls.h"
 
+#include "platform/qt/Collation.h"
 #include "platform/qt/Density.h"
+#include "platform/qt/RingSearch.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
@@ -16,15 +18,14 @@
 namespace mx::platform {
 namespace {
 
-constexpr int kDataRole = Qt::UserRole;
-constexpr int kImageRole = Qt::UserRole + 1;
+QStringView ViewOf(std::u16string_view text) { return QStringView(text.data(), static_cast<qsizetype>(text.size())); }
 
-// Rows take the list's row height, whatever their content.
+// Rows take the list's row height, whatever their content; nothing is measured.
 class RowHeightDelegate : public QStyledItemDelegate {
  public:
   explicit RowHeightDelegate(ListViewControl* list) : QStyledItemDelegate(list), list_(list) {}
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), list_->RowHeight());
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return QSize(0, list_->RowHeight());
   }
 
  private:
@@ -34,7 +35,8 @@ class RowHeightDelegate : public QStyledItemDelegate {
 }  // namespace
 
 ListViewControl::ListViewControl(Window* page, int id, std::uint32_t style)
-    : QTreeWidget(page), Control(page, id), style_(style), sorted_(style & res::kSortAscending) {
+    : QTreeView(page), Control(page, id), style_(style), sorted_(style & res::kSortAscending) {
+  rows_ = new ListViewModel(this);
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   setItemsExpandable(false);
@@ -46,12 +48,23 @@ ListViewControl::ListViewControl(Window* page, int id, std::uint32_t style)
   setAutoScroll(false);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHeaderHidden(style & res::kNoHeader);
-  header()->setStretchLastSection(false);
-  header()->setSectionsMovable(false);
+  QHeaderView* headings = header();
+  // Columns may be as narrow as the program makes them; it also spares measuring the
+  // headings' font for a least width.
+  headings->setMinimumSectionSize(0);
+  headings->setStretchLastSection(false);
+  headings->setSectionsMovable(false);
+  headings->setSectionsClickable(false);
+  headings->setHighlightSections(false);
   if (!(style & res::kBorder)) setFrameShape(QFrame::NoFrame);
-  setColumnCount(1);
-  header()->resizeSection(0, 0);
   setItemDelegate(new RowHeightDelegate(this));
+  rows_->SetTextSource([this](int row, int column) {
+    ListDisplayInfo info{.item = row, .subItem = column};
+    NotifyControl(LVN_GETDISPINFO, &info);
+    return ToQString(info.text);
+  });
+  setModel(rows_);
+  headings->resizeSection(0, 0);
   UpdateRowHeight();
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
     ListNotify notify{.item = SelectedIndex()};
@@ -59,29 +72,56 @@ ListViewControl::ListViewControl(Window* page, int id, std::uint32_t style)
   });
 }
 
-int ListViewControl::InsertColumn(int index, std::u16string_view title, int width) {
-  const int columns = ColumnCount();
-  // Column 0 exists from the start for the rows' texts; the first insertion only names it.
-  if (headerItem()->data(0, kDataRole).toBool()) {
-    index = std::clamp(index, 0, columns);
-    setColumnCount(columns + 1);
-    QTreeWidgetItem* head = headerItem();
-    for (int c = columns; c > index; --c) {
-      head->setText(c, head->text(c - 1));
-      header()->resizeSection(c, header()->sectionSize(c - 1));
-    }
-  } else {
-    index = 0;
-    headerItem()->setData(0, kDataRole, true);
-  }
-  headerItem()->setText(index, ToQString(title));
-  header()->resizeSection(index, width);
-  return index;
+int ListViewControl::InsertColumn(int index, std::u16string_view title, int width, ColumnAlignment alignment) {
+  const int at = rows_->InsertColumn(index, ToQString(title), alignment);
+  header()->resizeSection(at, width);
+  return at;
 }
 
-void ListViewControl::SetColumnWidth(int column, int width) { header()->resizeSection(column, width); }
+bool ListViewControl::DeleteColumn(int column) {
+  if (!rows_->RemoveColumn(column)) return false;
+  if (ColumnCount() == 0) header()->resizeSection(0, 0);
+  return true;
+}
 
-void ListViewControl::DeleteAllItems() { clear(); }
+int ListViewControl::ColumnCount() const { return rows_->Columns(); }
+
+int ListViewControl::ColumnWidth(int column) const {
+  return column >= 0 && column < ColumnCount() ? columnWidth(column) : 0;
+}
+
+void ListViewControl::SetColumnWidth(int column, int width) {
+  if (column >= 0 && column < ColumnCount()) header()->resizeSection(column, width);
+}
+
+std::u16string ListViewControl::ColumnTitle(int column) const {
+  return column >= 0 && column < ColumnCount() ? ToU16(rows_->ColumnAt(column).title) : std::u16string();
+}
+
+ColumnAlignment ListViewControl::ColumnAlign(int column) const {
+  return column >= 0 && column < ColumnCount() ? rows_->ColumnAt(column).alignment : ColumnAlignment::Left;
+}
+
+void ListViewControl::SetRedraw(bool redraw) {
+  if (redraw == redraw_) return;
+  redraw_ = redraw;
+  if (redraw) AnnounceRows();
+  // Turned on again, updates repaint the whole viewport.
+  viewport()->setUpdatesEnabled(redraw);
+}
+
+void ListViewControl::SetItemCountHint(int count) { rows_->Reserve(count); }
+
+void ListViewControl::SetEvenRowShade(const QColor& shade) {
+  evenRowShade_ = shade;
+  viewport()->update();
+}
+
+void ListViewControl::DeleteAllItems() {
+  // Clearing the selection first tells the page it went, as deleting a selected row does.
+  selectionModel()->clear();
+  rows_->Clear();
+}
 
 void ListViewControl::SelectItem(int position) {
   if (position < 0 || position >= ItemCount()) {
@@ -92,51 +132,44 @@ void ListViewControl::SelectItem(int position) {
   EnsureVisible(position);
 }
 
+int ListViewControl::ItemCount() const { return rows_->Count(); }
+
 int ListViewControl::InsertItem(int position, std::u16string_view text, int image) {
-  const QString label = ToQString(text);
-  const int count = ItemCount();
-  if (sorted_) {
-    position = count;
-    for (int row = 0; row < count; ++row) {
-      if (QString::compare(topLevelItem(row)->text(0), label, Qt::CaseInsensitive) > 0) {
-        position = row;
-        break;
-      }
-    }
-  } else {
-    position = std::clamp(position, 0, count);
-  }
-  auto* item = new QTreeWidgetItem();
-  item->setText(0, label);
-  item->setData(0, kDataRole, QVariant::fromValue<qlonglong>(0));
-  item->setData(0, kImageRole, image);
-  insertTopLevelItem(position, item);
-  return position;
+  if (sorted_) position = rows_->SortedPosition(ViewOf(text));
+  return rows_->Insert(position, ViewOf(text), image, false);
 }
 
-void ListViewControl::DeleteItem(int row) { delete takeTopLevelItem(row); }
+int ListViewControl::InsertCallbackItem(int position) { return rows_->Insert(position, {}, -1, true); }
+
+void ListViewControl::DeleteItem(int row) { rows_->Remove(row); }
 
 std::u16string ListViewControl::ItemText(int row, int column) const {
-  const QTreeWidgetItem* item = topLevelItem(row);
-  return item ? ToU16(item->text(column)) : std::u16string();
+  const QString text = rows_->CellText(row, column);
+  return std::u16string(reinterpret_cast<const char16_t*>(text.constData()), static_cast<std::size_t>(text.size()));
 }
 
 void ListViewControl::SetItemText(int row, int column, std::u16string_view text) {
-  if (QTreeWidgetItem* item = topLevelItem(row)) item->setText(column, ToQString(text));
+  rows_->SetCellText(row, column, ViewOf(text));
 }
 
-LParam ListViewControl::ItemData(int row) const {
-  const QTreeWidgetItem* item = topLevelItem(row);
-  return item ? static_cast<LParam>(item->data(0, kDataRole).toLongLong()) : 0;
-}
+LParam ListViewControl::ItemData(int row) const { return rows_->Has(row) ? rows_->Data(row) : 0; }
 
 void ListViewControl::SetItemData(int row, LParam data) {
-  if (QTreeWidgetItem* item = topLevelItem(row)) item->setData(0, kDataRole, QVariant::fromValue<qlonglong>(data));
+  if (rows_->Has(row)) rows_->SetData(row, data);
 }
 
-int ListViewControl::ItemImage(int row) const {
-  const QTreeWidgetItem* item = topLevelItem(row);
-  return item ? item->data(0, kImageRole).toInt() : -1;
+int ListViewControl::ItemImage(int row) const { return rows_->Has(row) ? rows_->Image(row) : -1; }
+
+int ListViewControl::FindItem(int start, const ListFind& find) const {
+  const QStringView text = ViewOf(find.text);
+  return FindInRing(ItemCount(), start, find.wrap, [&](int row) {
+    switch (find.match) {
+      case ListFind::Match::Exact: return EqualsTextNoCase(rows_->CellText(row, 0), text);
+      case ListFind::Match::Partial: return StartsWithTextNoCase(rows_->CellText(row, 0), text);
+      case ListFind::Match::Data: return rows_->Data(row) == find.data;
+    }
+    return false;
+  });
 }
 
 int ListViewControl::SelectedIndex() const {
@@ -154,12 +187,14 @@ void ListViewControl::SetSelection(int row) {
     selectionModel()->clearSelection();
     return;
   }
+  AnnounceRows();
   const QModelIndex index = model()->index(row, 0);
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ListViewControl::EnsureVisible(int row) {
   if (row < 0 || row >= ItemCount()) return;
+  AnnounceRows();
   const QModelIndex index = model()->index(row, 0);
   scrollTo(index, QAbstractItemView::EnsureVisible);
   // Scrolling by whole rows can leave the row cut at the bottom; the system shows it whole.
@@ -172,6 +207,7 @@ void ListViewControl::EnsureVisible(int row) {
 
 bool ListViewControl::IsRowVisible(int row) const {
   if (row < 0 || row >= ItemCount()) return false;
+  AnnounceRows();
   const QRect rect = visualRect(model()->index(row, 0));
   return rect.isValid() && rect.top() >= 0 && rect.bottom() < viewport()->height();
 }
@@ -190,6 +226,7 @@ void ListViewControl::UpdateRowHeight() {
 
 QRect ListViewControl::ItemRect(int row) const {
   if (row < 0 || row >= ItemCount()) return {};
+  AnnounceRows();
   const QRect first = visualRect(model()->index(row, 0));
   int width = 0;
   for (int c = 0; c < ColumnCount(); ++c) width += columnWidth(c);
@@ -201,6 +238,7 @@ int ListViewControl::HitTest(const QPoint& viewportPoint) const {
       ItemCount() == 0) {
     return -1;
   }
+  AnnounceRows();
   // Rows are all as tall as the first and the list scrolls by whole rows.
   const int row = verticalScrollBar()->value() + viewportPoint.y() / RowHeight();
   return row < ItemCount() ? row : -1;
@@ -213,7 +251,11 @@ void ListViewControl::SetRowPainter(RowPainter painter) {
 
 void ListViewControl::PaintRowDefault(QPainter& painter, const ListRowPaint& row) const {
   const bool showSelection = row.selected && (hasFocus() || (style_ & res::kShowSelectionAlways));
-  painter.fillRect(row.rect, SysColor(showSelection ? SystemColor::Highlight : SystemColor::Window));
+  const bool shaded = evenRowShade_.isValid() && row.row % 2 == 0;
+  const int right = std::max(row.rect.left() + row.rect.width(), viewport()->width());
+  painter.fillRect(QRect(row.rect.left(), row.rect.top(), right - row.rect.left(), row.rect.height()),
+                   shaded ? evenRowShade_ : SysColor(SystemColor::Window));
+  if (showSelection) painter.fillRect(row.rect, SysColor(SystemColor::Highlight));
   int x = row.rect.left() + ScaledX(2);
   const int image = ItemImage(row.row);
   if (!images_.size.isEmpty()) {
@@ -227,28 +269,41 @@ void ListViewControl::PaintRowDefault(QPainter& painter, const ListRowPaint& row
   painter.setPen(SysColor(showSelection ? SystemColor::HighlightText : SystemColor::WindowText));
   painter.setFont(font());
   int columnLeft = row.rect.left();
-  for (int c = 0; c < std::max(1, ColumnCount()); ++c) {
-    const int width = c < ColumnCount() ? columnWidth(c) : row.rect.width();
+  for (int c = 0; c < ColumnCount(); ++c) {
+    const int width = columnWidth(c);
     const int left = c == 0 ? x : columnLeft + ScaledX(2);
     const QRect text(left, row.rect.top(), columnLeft + width - ScaledX(2) - left, row.rect.height());
     if (text.width() > 0) {
-      const QString label = painter.fontMetrics().elidedText(
-          ToQString(ItemText(row.row, c)), Qt::ElideRight, text.width());
-      painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+      const QString label = painter.fontMetrics().elidedText(rows_->CellText(row.row, c), Qt::ElideRight, text.width());
+      painter.drawText(text, AlignmentOf(ColumnAlign(c)) | Qt::AlignVCenter | Qt::TextSingleLine, label);
     }
     columnLeft += width;
   }
-  if (row.focused && hasFocus()) {
-    painter.setPen(QPen(SysColor(SystemColor::WindowText), 1, Qt::DotLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(row.rect.adjusted(0, 0, -1, -1));
-  }
+  if (row.focused) DrawFocusRect(painter, row.rect);
+}
+
+void DrawFocusRect(QPainter& painter, const QRect& rect) {
+  painter.save();
+  painter.setPen(QPen(SysColor(SystemColor::WindowText), 1, Qt::DotLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
+bool ListViewControl::event(QEvent* e) {
+  AnnounceRows();
+  return QTreeView::event(e);
+}
+
+bool ListViewControl::viewportEvent(QEvent* e) {
+  AnnounceRows();
+  return QTreeView::viewportEvent(e);
 }
 
 void ListViewControl::drawRow(QPainter* painter, const QStyleOptionViewItem&, const QModelIndex& index) const {
   ListRowPaint row{.row = index.row(), .rect = ItemRect(index.row()),
                    .selected = selectionModel()->isRowSelected(index.row(), index.parent()),
-                   .focused = currentIndex().row() == index.row()};
+                   .focused = hasFocus() && currentIndex().row() == index.row()};
   painter->save();
   const bool painted = rowPainter_ && rowPainter_(*painter, row);
   painter->restore();
@@ -288,32 +343,23 @@ void ListViewControl::keyPressEvent(QKeyEvent* e) {
     NotifyControl(NM_RETURN);
     return;
   }
-  QTreeWidget::keyPressEvent(e);
+  QTreeView::keyPressEvent(e);
   EnsureVisible(FocusedIndex());
 }
 
 void ListViewControl::changeEvent(QEvent* e) {
-  QTreeWidget::changeEvent(e);
+  QTreeView::changeEvent(e);
   if (e->type() == QEvent::FontChange) UpdateRowHeight();
 }
 
 void ListViewControl::focusInEvent(QFocusEvent* e) {
-  QTreeWidget::focusInEvent(e);
+  QTreeView::focusInEvent(e);
   NotifyControl(NM_SETFOCUS);
 }
 
 void ListViewControl::focusOutEvent(QFocusEvent* e) {
-  QTreeWidget::focusOutEvent(e);
+  QTreeView::focusOutEvent(e);
   NotifyControl(NM_KILLFOCUS);
 }
-
-DatePickerControl::DatePickerControl(Window* page, int id, std::uint32_t style)
-    : QDateEdit(QDate::currentDate(), page), Control(page, id) {
-  setCalendarPopup(true);
-  if (style & res::kAlignRight) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  connect(this, &QDateEdit::userDateChanged, this, [this] { NotifyControl(DTN_DATETIMECHANGE); });
-}
-
-std::u16string DatePickerControl::Text() const { return ToU16(text()); }
 
 }  // namespace mx::platform

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 
 namespace mx::platform {
 
@@ -25,9 +26,12 @@ QColor SysColor(SystemColor color) {
 }
 
 int SmallIconSize() { return ScaledX(16); }
+int IconSize() { return ScaledX(32); }
 int VerticalScrollBarWidth() { return ScaledX(13); }
 int NavigationBarHeight() { return ScaledY(26); }
 int MenuBarHeight() { return ScaledY(26); }
+
+int AverageCharWidth(const QFont& font) { return QFontMetrics(font).horizontalAdvance(QLatin1Char('x')); }
 
 int FontPixelHeight(double points, int dpi) { return static_cast<int>(points * dpi / 72 + 0.5); }
 

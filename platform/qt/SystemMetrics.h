@@ -23,6 +23,7 @@ enum class SystemColor {
 QColor SysColor(SystemColor color);
 
 int SmallIconSize();            // 16 at 96 dpi, horizontal density
+int IconSize();                 // 32 at 96 dpi, horizontal density: the system icon size
 int VerticalScrollBarWidth();   // 13 at 96 dpi, horizontal density
 int NavigationBarHeight();      // 26 at 96 dpi
 int MenuBarHeight();            // 26 at 96 dpi
@@ -36,6 +37,11 @@ int FontPixelHeight(double points, int dpi);
 
 // A font of the face with that character height at the vertical density.
 QFont PixelFont(const QString& face, double points, bool bold = false, bool italic = false);
+
+// The system's average character width of a font, in pixels, as its text metrics define it:
+// the width of the letter x (5 for Tahoma at 8 points and 96 dpi). The font file's own average
+// counts every script the file covers: fonts-wine's Tahoma would give 7.
+int AverageCharWidth(const QFont& font);
 
 // The system font (Tahoma, 8 points) and its bold version.
 QFont SystemFont();

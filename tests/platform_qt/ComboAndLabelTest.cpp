@@ -1,0 +1,179 @@
+#include "ScreenDriver.h"
+#include "platform/qt/SystemMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace mx::platform {
+namespace {
+
+constexpr res::ControlTemplate kControls[] = {
+    {1110, res::ControlKind::Label, 2, 1, 155, 17,
+     u"GSM Worldwide\t\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767"},
+    {1017, res::ControlKind::ComboDropDownList, 2, 18, 155, 126, u"", res::kSortAscending},
+    {1016, res::ControlKind::ComboDropDownList, 2, 40, 155, 126, u""},
+};
+constexpr res::DialogTemplate kDialog{904, u"Mensurix", u"Tahoma", 8, 160, 159, kControls};
+
+class NoticePage : public Page {
+ public:
+  NoticePage() : Page(kDialog) {}
+  std::vector<int> changes;  // the combo boxes' CBN_SELCHANGE, by id
+  MX_MESSAGE_MAP(NoticePage, Page)
+  void OnColor(Message& m) {
+    if (m.id != 1110) return;
+    auto* colors = m.Data<ControlColors>();
+    colors->text = QColor(255, 0, 0);
+    colors->background = QColor(255, 255, 255);
+    colors->transparent = false;
+  }
+  void OnCommand(Message& m) {
+    if (m.notification == CBN_SELCHANGE) changes.push_back(m.id);
+    m.handled = false;
+  }
+};
+
+std::span<const MessageEntry<NoticePage>> NoticePage::Messages() {
+  static constexpr MessageEntry<NoticePage> kMessages[] = {
+      OnMessage(WM_CTLCOLORSTATIC, &NoticePage::OnColor),
+      OnMessage(WM_COMMAND, &NoticePage::OnCommand),
+  };
+  return kMessages;
+}
+
+std::vector<std::u16string> Rows(const ComboControl& combo) {
+  std::vector<std::u16string> rows;
+  for (int row = 0; row < combo.Count(); ++row) rows.push_back(combo.ItemText(row));
+  return rows;
+}
+
+class ComboAndLabel : public ::testing::Test {
+ protected:
+  void SetUp() override { driver.Open(page); }
+  test::ScreenDriver driver;
+  NoticePage page;
+};
+
+TEST_F(ComboAndLabel, ASortedComboKeepsOneFixedOrderWhateverTheLocale) {
+  // Swedish sorts "Å" after "Z"; the combo box's order is not the locale's.
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+  ComboControl* sorted = page.Combo(1017);
+  ASSERT_TRUE(sorted->IsSorted());
+  std::vector<int> positions;
+  for (const char16_t* name : {u"zebra", u"Émile", u"apple", u"Zulu", u"eagle", u"Apple", u"écu", u"Ecu", u"Åland"}) {
+    positions.push_back(sorted->AddString(name));
+  }
+  QLocale::setDefault(saved);
+  EXPECT_EQ(Rows(*sorted), (std::vector<std::u16string>{u"Åland", u"apple", u"Apple", u"eagle", u"Ecu", u"écu",
+                                                         u"Émile", u"zebra", u"Zulu"}));
+  EXPECT_EQ(positions, (std::vector<int>{0, 0, 0, 3, 1, 1, 3, 3, 0}));
+  EXPECT_EQ(sorted->SelectedIndex(), -1);
+  // The selection stays with its row as rows come in before it.
+  sorted->SetSelectedIndex(3);
+  sorted->AddString(u"Aaron");
+  EXPECT_EQ(sorted->Text(), u"eagle");
+
+  ComboControl* unsorted = page.Combo(1016);
+  EXPECT_FALSE(unsorted->IsSorted());
+  for (const char16_t* name : {u"Canada", u"USA", u"Europe"}) unsorted->AddString(name);
+  EXPECT_EQ(Rows(*unsorted), (std::vector<std::u16string>{u"Canada", u"USA", u"Europe"}));
+}
+
+TEST_F(ComboAndLabel, TheExactStringSearchIgnoresCaseAndWrapsRoundToItsStart) {
+  ComboControl* sorted = page.Combo(1017);
+  EXPECT_EQ(sorted->FindStringExact(u"Texas"), -1);  // empty
+  for (const char16_t* name : {u"Texas", u"alabama", u"Ontario", u"Québec"}) sorted->AddString(name);
+  EXPECT_EQ(sorted->FindStringExact(u"ALABAMA"), 0);
+  EXPECT_EQ(sorted->FindStringExact(u"texas"), 3);
+  EXPECT_EQ(sorted->FindStringExact(u"Tex"), -1);
+  EXPECT_EQ(sorted->FindStringExact(u"Quebec"), -1);  // an accent is not a case
+
+  ComboControl* unsorted = page.Combo(1016);
+  for (const char16_t* name : {u"Ohio", u"Utah", u"OHIO"}) unsorted->AddString(name);
+  EXPECT_EQ(unsorted->FindStringExact(u"ohio"), 0);
+  EXPECT_EQ(unsorted->FindStringExact(u"ohio", 0), 2);  // after the start row
+  EXPECT_EQ(unsorted->FindStringExact(u"ohio", 2), 0);  // round to the top
+  EXPECT_EQ(unsorted->FindStringExact(u"utah", 1), 1);  // and to the start row itself
+  EXPECT_EQ(unsorted->FindStringExact(u"Iowa", 1), -1);
+}
+
+TEST_F(ComboAndLabel, TheUsersChoiceSendsTheSelectionChangeAndTheProgramsDoesNot) {
+  ComboControl* sheets = page.Combo(1016);
+  for (const char16_t* name : {u"Canada", u"USA", u"Europe"}) sheets->AddString(name);
+  sheets->SetSelectedIndex(0);
+  EXPECT_TRUE(page.changes.empty());
+  driver.Focus(1016);
+  driver.PressKey(Qt::Key_Down);
+  EXPECT_EQ(sheets->SelectedIndex(), 1);
+  EXPECT_EQ(page.changes, (std::vector<int>{1016}));
+  // Choosing the shown row again from the drop-down list reloads its sheet too.
+  sheets->showPopup();
+  driver.Pump();
+  QAbstractItemView* rows = sheets->view();
+  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(1, 0)).center());
+  driver.Pump();
+  EXPECT_EQ(sheets->SelectedIndex(), 1);
+  EXPECT_EQ(page.changes, (std::vector<int>{1016, 1016}));
+}
+
+// The first column of each run of red ink in a band of the label: a run ends at a gap wider
+// than a space.
+std::vector<int> RunStarts(const QImage& picture, int top, int bottom) {
+  std::vector<int> starts;
+  int last = -1000;
+  for (int x = 0; x < picture.width(); ++x) {
+    bool ink = false;
+    for (int y = top; y < bottom && !ink; ++y) {
+      const QColor c = picture.pixelColor(x, y);
+      ink = c.red() > 150 && c.green() < 110 && c.blue() < 110;
+    }
+    if (!ink) continue;
+    if (x - last > 12) starts.push_back(x);
+    last = x;
+  }
+  return starts;
+}
+
+TEST(Label, TabsGoToStopsOfEightAverageCharacterWidthsOnEachLine) {
+  // Tahoma's x is 5 pixels wide at 8 points and 96 dpi, 10 at 192: a stop every 40 or 80.
+  // "GSM Worldwide" (76 or 145 pixels) is followed by two tabs, "Satellite Worldwide" (92 or
+  // 176) by one: both lines go on at the third stop, and after "Emergency" at the fifth. Ink
+  // begins at the stop or a pixel or two after it (the glyph's side bearing).
+  struct Case {
+    int dpi;
+    int averageWidth;
+  };
+  for (const Case c : {Case{96, 5}, Case{192, 10}}) {
+    test::ScreenDriver driver({.dpi = c.dpi});
+    NoticePage page;
+    driver.Open(page);
+    LabelControl* notice = page.Label(1110);
+    ASSERT_EQ(notice->font().family(), u"Tahoma");
+    EXPECT_EQ(AverageCharWidth(notice->font()), c.averageWidth);
+    const QImage picture = notice->grab().toImage();
+    const int line = QFontMetrics(notice->font()).lineSpacing();
+    const int stop = 8 * c.averageWidth;
+    for (int y : {0, line}) {
+      const std::vector<int> starts = RunStarts(picture, y, y + line);
+      ASSERT_EQ(starts.size(), 3u) << c.dpi << " dpi, line at " << y;  // a CR LF began the second
+      EXPECT_LE(starts[0], 2 * c.dpi / 96);
+      EXPECT_GE(starts[1], 3 * stop);
+      EXPECT_LE(starts[1], 3 * stop + 2 * c.dpi / 96);
+      EXPECT_GE(starts[2], 5 * stop);
+      EXPECT_LE(starts[2], 5 * stop + 2 * c.dpi / 96);
+    }
+    // The page's colours: red text on the window colour it asked for.
+    EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(255, 255, 255));
+  }
+}
+
+}  // namespace
+}  // namespace mx::platform

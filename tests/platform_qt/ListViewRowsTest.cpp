@@ -1,0 +1,249 @@
+#include "ScreenDriver.h"
+#include "platform/qt/SystemMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QPainter>
+
+#include <string>
+#include <vector>
+
+namespace mx::platform {
+namespace {
+
+constexpr res::ControlTemplate kLists[] = {
+    {1018, res::ControlKind::ListView, 0, 0, 160, 150, u"",
+     res::kNoHeader | res::kSingleSelection | res::kShowSelectionAlways},
+};
+constexpr res::DialogTemplate kDialog{903, u"Mensurix", u"Tahoma", 8, 160, 150, kLists};
+
+// Answers the list's requests for the texts of callback rows from a table, and counts them.
+class CallbackPage : public Page {
+ public:
+  CallbackPage() : Page(kDialog) {}
+  std::vector<std::vector<std::u16string_view>> cells;
+  int requests = 0;
+  MX_MESSAGE_MAP(CallbackPage, Page)
+  void OnDisplayInfo(Message& m) {
+    auto* info = m.Data<ListDisplayInfo>();
+    ++requests;
+    info->text = cells.at(static_cast<std::size_t>(info->item)).at(static_cast<std::size_t>(info->subItem));
+  }
+};
+
+std::span<const MessageEntry<CallbackPage>> CallbackPage::Messages() {
+  static constexpr MessageEntry<CallbackPage> kMessages[] = {
+      OnNotify(1018, LVN_GETDISPINFO, &CallbackPage::OnDisplayInfo),
+  };
+  return kMessages;
+}
+
+class ListRows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver.Open(page);
+    list = page.List(1018);
+    list->InsertColumn(0, u"", 150);
+    list->InsertColumn(1, u"", 60);
+  }
+  void Fill(std::initializer_list<std::pair<const char16_t*, LParam>> rows) {
+    for (const auto& [text, data] : rows) list->SetItemData(list->InsertItem(list->ItemCount(), text), data);
+  }
+  test::ScreenDriver driver;
+  CallbackPage page;
+  ListViewControl* list = nullptr;
+};
+
+TEST_F(ListRows, StringSearchesIgnoreCaseButNotAccentsAndStartAfterTheirRow) {
+  Fill({{u"Cabo Verde", 238}, {u"Cuba", 53}, {u"Denmark", 45}, {u"ecuador", 593}, {u"Égypte", 20}, {u"Dominica", 1}});
+  using Match = ListFind::Match;
+  struct Case {
+    int start;
+    ListFind find;
+    int found;
+  };
+  const Case cases[] = {
+      {-1, {.match = Match::Partial, .text = u"d"}, 2},
+      {2, {.match = Match::Partial, .text = u"D"}, 5},        // the start row itself is passed over
+      {5, {.match = Match::Partial, .text = u"d"}, -1},       // no wrap: nothing after the last D
+      {5, {.match = Match::Partial, .text = u"d", .wrap = true}, 2},
+      {-1, {.match = Match::Partial, .text = u"E"}, 3},       // "ecuador", not "Égypte"
+      {-1, {.match = Match::Partial, .text = u"é"}, 4},
+      {-1, {.match = Match::Partial, .text = u"cub"}, 1},
+      {-1, {.match = Match::Exact, .text = u"CUBA"}, 1},
+      {-1, {.match = Match::Exact, .text = u"Cub"}, -1},
+      {-1, {.match = Match::Partial, .text = u"Cuba Libre"}, -1},
+      {99, {.match = Match::Exact, .text = u"cabo verde"}, 0},  // a start outside the rows is the top
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(list->FindItem(c.start, c.find), c.found)
+        << "from " << c.start << ": " << std::string(c.find.text.begin(), c.find.text.end());
+  }
+}
+
+TEST_F(ListRows, AWrappingDataSearchProbesEachRowOnceEndingOnItsOwnStart) {
+  using Match = ListFind::Match;
+  EXPECT_EQ(list->FindItem(-1, {.match = Match::Data, .data = 93, .wrap = true}), -1);  // an empty list
+  Fill({{u"Afghanistan", 93}, {u"Albania", 355}, {u"American Samoa", 1}, {u"Anguilla", 1}, {u"Zambia", 260}});
+  // Only the selected row has the code: the search wraps round to it.
+  EXPECT_EQ(list->FindItem(0, {.match = Match::Data, .data = 93, .wrap = true}), 0);
+  // Find Again steps through the rows with the code, round the list.
+  std::vector<int> steps;
+  int at = 4;
+  for (int i = 0; i < 3; ++i) steps.push_back(at = list->FindItem(at, {.match = Match::Data, .data = 1, .wrap = true}));
+  EXPECT_EQ(steps, (std::vector<int>{2, 3, 2}));
+  EXPECT_EQ(list->FindItem(1, {.match = Match::Data, .data = 999, .wrap = true}), -1);
+
+  // Callback rows ask for their text at every probe: a search that finds nothing asks once a row.
+  page.cells = {{u"Malta", u""}, {u"Mali", u""}, {u"Mexico", u""}};
+  list->DeleteAllItems();
+  for (int row = 0; row < 3; ++row) list->InsertCallbackItem(row);
+  page.requests = 0;
+  EXPECT_EQ(list->FindItem(1, {.match = Match::Exact, .text = u"Monaco", .wrap = true}), -1);
+  EXPECT_EQ(page.requests, 3);
+  EXPECT_EQ(list->FindItem(1, {.match = Match::Partial, .text = u"MAL", .wrap = true}), 0);
+}
+
+TEST_F(ListRows, CallbackRowsShowWhatThePageAnswersWithoutKeepingIt) {
+  page.cells = {{u"XS", u"32"}, {u"S", u"34"}};
+  list->InsertCallbackItem(0);
+  list->InsertCallbackItem(1);
+  EXPECT_EQ(list->ItemText(1, 1), u"34");
+  std::vector<std::u16string> painted;
+  list->SetRowPainter([&](QPainter& painter, const ListRowPaint& row) {
+    list->PaintRowDefault(painter, row);
+    painted.push_back(list->ItemText(row.row, 0) + u"|" + list->ItemText(row.row, 1));
+    return true;
+  });
+  page.requests = 0;
+  list->viewport()->grab();
+  EXPECT_GE(page.requests, 4);  // two cells of two rows
+  page.cells[0][1] = u"31";  // the list keeps nothing: the next paint shows the new answer
+  painted.clear();
+  list->viewport()->grab();
+  EXPECT_EQ(painted, (std::vector<std::u16string>{u"XS|31", u"S|34"}));
+}
+
+TEST_F(ListRows, SortedRowsGoAfterEveryRowNotGreaterBeforeAndAfterTheViewHasSeenThem) {
+  // The model tells its views every change as the views' contract asks.
+  QStringList complaints;
+  static QStringList* sink = nullptr;
+  sink = &complaints;
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { sink->push_back(text); });
+  {
+    QAbstractItemModelTester tester(list->model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    list->SetSorted(true);
+    Fill({{u"banana", 1}, {u"Banana", 2}, {u"apple", 3}});
+    list->SelectItem(2);   // "Banana"
+    list->viewport()->grab();  // the view has seen these rows; the next go in between them
+    Fill({{u"BANANA", 4}, {u"Avocado", 5}, {u"cherry", 6}, {u"Äpple", 7}, {u"banana", 8}});
+    std::vector<LParam> data;
+    for (int row = 0; row < list->ItemCount(); ++row) data.push_back(list->ItemData(row));
+    EXPECT_EQ(data, (std::vector<LParam>{3, 7, 5, 1, 2, 4, 8, 6}));
+    // The selection stays with its row as rows come in before it.
+    EXPECT_EQ(list->SelectedIndex(), 4);
+    EXPECT_EQ(list->ItemData(list->SelectedIndex()), 2);
+    // What the view paints follows the rows' order, the rows inserted in between too.
+    std::vector<std::u16string> painted;
+    list->SetRowPainter([&](QPainter&, const ListRowPaint& row) {
+      painted.push_back(list->ItemText(row.row));
+      return true;
+    });
+    list->viewport()->grab();
+    EXPECT_EQ(painted, (std::vector<std::u16string>{u"apple", u"Äpple", u"Avocado", u"banana", u"Banana",
+                                                    u"BANANA", u"banana", u"cherry"}));
+    list->DeleteItem(0);
+    EXPECT_EQ(list->SelectedIndex(), 3);
+    list->DeleteAllItems();
+    EXPECT_EQ(list->SelectedIndex(), -1);
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_TRUE(complaints.isEmpty()) << complaints.join(u'\n').toStdString();
+}
+
+TEST_F(ListRows, ALongListFilledWithRedrawOffShowsAndSelectsItsLastRows) {
+  constexpr int kRows = 5000;
+  list->SetRedraw(false);
+  list->SetItemCountHint(kRows);
+  for (int row = 0; row < kRows; ++row) {
+    const std::string number = std::to_string(row);
+    const int at = list->InsertItem(row, u"Row " + std::u16string(number.begin(), number.end()));
+    list->SetItemText(at, 1, std::u16string(number.begin(), number.end()));
+  }
+  list->SetRedraw(true);
+  list->SelectItem(kRows - 1);
+  driver.Pump();
+  EXPECT_TRUE(list->IsRowVisible(kRows - 1));
+  driver.TapRow(1018, kRows - 2);
+  EXPECT_EQ(list->SelectedIndex(), kRows - 2);
+  EXPECT_EQ(list->ItemText(kRows - 2, 1), u"4998");
+  EXPECT_EQ(list->ItemText(kRows), u"");
+}
+
+TEST_F(ListRows, TextsStayRightWhileReplacedTextsAndRemovedRowsAreCompactedAway) {
+  constexpr int kRows = 3000;
+  for (int row = 0; row < kRows; ++row) list->InsertItem(row, std::u16string(20, static_cast<char16_t>(u'a' + row % 26)));
+  // Each round's texts are longer than the last, so none fits in the place of the one before.
+  for (int round = 1; round <= 4; ++round) {
+    for (int row = 0; row < kRows; ++row) list->SetItemText(row, 1, std::u16string(10 * round, u'0' + static_cast<char16_t>(round)));
+  }
+  for (int row = kRows - 1; row >= 0; row -= 3) list->DeleteItem(row);
+  for (int row = list->ItemCount() - 1; row > 0; row -= 2) list->DeleteItem(row);
+  ASSERT_EQ(list->ItemCount(), 1000);
+  for (int row = 0; row < list->ItemCount(); ++row) {
+    // Left of the removals: rows 0, 1 of every three, then every other of those.
+    const int original = 3 * row;
+    ASSERT_EQ(list->ItemText(row), std::u16string(20, static_cast<char16_t>(u'a' + original % 26))) << row;
+    ASSERT_EQ(list->ItemText(row, 1), std::u16string(40, u'4')) << row;
+  }
+  list->SetItemText(999, 1, u"short");
+  EXPECT_EQ(list->ItemText(999, 1), u"short");
+}
+
+TEST_F(ListRows, PictureRowsAreOneIconHighAndPaintedWholeByTheirScreen) {
+  // As the care label list: one column, an image list of the system icon size, empty texts,
+  // the entry in the item data, every row drawn by the screen.
+  list->DeleteColumn(1);
+  list->SetImageList(ImageList{.size = QSize(IconSize(), IconSize()), .images = {}});
+  for (int row = 0; row < 3; ++row) list->SetItemData(list->InsertItem(row, u""), 65536 * row + 2);
+  std::vector<std::pair<LParam, bool>> painted;  // item data, focused
+  list->SetRowPainter([&](QPainter& painter, const ListRowPaint& row) {
+    painter.fillRect(row.rect, row.selected ? SysColor(SystemColor::Highlight) : QColor(Qt::white));
+    painter.fillRect(QRect(row.rect.topLeft(), QSize(IconSize(), IconSize())), Qt::green);  // the picture
+    if (row.focused) DrawFocusRect(painter, row.rect);
+    painted.emplace_back(list->ItemData(row.row), row.focused);
+    return true;
+  });
+  EXPECT_EQ(list->RowHeight(), 32);
+  list->SetSelection(1);
+  driver.Focus(1018);
+  painted.clear();
+  QImage picture = list->viewport()->grab().toImage();
+  EXPECT_EQ(painted, (std::vector<std::pair<LParam, bool>>{{2, false}, {65538, true}, {131074, false}}));
+  const QRect second = list->ItemRect(1);
+  EXPECT_EQ(second.top(), 32);
+  EXPECT_EQ(picture.pixelColor(second.left() + 5, second.top() + 5), QColor(Qt::green));
+  EXPECT_EQ(picture.pixelColor(second.right() - 5, second.center().y()), SysColor(SystemColor::Highlight));
+  // The dotted frame along the focus row's top edge.
+  const auto frameDots = [&](const QImage& image) {
+    int dots = 0;
+    for (int x = second.left() + IconSize(); x < second.right(); ++x) {
+      dots += image.pixelColor(x, second.top()) == SysColor(SystemColor::WindowText);
+    }
+    return dots;
+  };
+  EXPECT_GT(frameDots(picture), 20);
+
+  // Without the focus in the list no row is the focus row.
+  page.setFocus();
+  driver.Pump();
+  painted.clear();
+  picture = list->viewport()->grab().toImage();
+  EXPECT_EQ(painted[1], std::make_pair(LParam{65538}, false));
+  EXPECT_EQ(frameDots(picture), 0);
+}
+
+}  // namespace
+}  // namespace mx::platform
