@@ -1,9 +1,9 @@
 #include "app/screens/ListScreens.h"
 
 #include "app/common/ScreenServices.h"
-#include "app/launchers/CalculationLauncher.h"
-#include "app/launchers/ReferenceLauncher.h"
+#include "calc/ui/CalculationLauncher.h"
 #include "platform/qt/SystemMetrics.h"
+#include "refs/ui/ReferenceLauncher.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 
@@ -14,10 +14,10 @@ using platform::Message;
 namespace {
 
 constexpr EntryListKind kReferences{res::kStringReferencesTitle, res::kStringReferenceFirst,
-                                    res::kReferenceCount, res::kIconReferencesRow, &LaunchReference};
+                                    res::kReferenceCount, res::kIconReferencesRow, &refs::LaunchReference};
 constexpr EntryListKind kCalculations{res::kStringCalculationsTitle, res::kStringCalculationFirst,
                                       res::kCalculationCount, res::kIconCalculationsRow,
-                                      &LaunchCalculation};
+                                      &calc::LaunchCalculation};
 
 }  // namespace
 
