@@ -13,7 +13,7 @@
 //   std::span<const MessageEntry<UnitScreen>> UnitScreen::Messages() {
 //     static constexpr MessageEntry<UnitScreen> kMessages[] = {
 //         OnCommand(101, &UnitScreen::OnConvert),
-//         OnMessage(WM_UNITPICKED, &UnitScreen::OnUnitPicked),
+//         OnMessage(WM_UNITPICKED, &UnitScreen::OnUnitPicked),  // WM_USER + 111
 //     };
 //     return kMessages;
 //   }

@@ -2,6 +2,7 @@
 
 #include "units/NumberText.h"
 #include "units/ui/CategoryChooser.h"
+#include "units/ui/UnitMessages.h"
 
 #include "app/common/OptionsScreen.h"
 #include "app/common/ScreenFont.h"
