@@ -2,7 +2,7 @@
 
 #include "app/common/ScreenFont.h"
 #include "app/common/ScreenServices.h"
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 

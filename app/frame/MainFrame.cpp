@@ -3,7 +3,7 @@
 #include "app/common/ScreenServices.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 #include "platform/qt/Device.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"

@@ -5,7 +5,7 @@
 // program derives its fixture from ScreenTest.
 
 #include "ScreenDriver.h"
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 #include "platform/core/RegistryOsInfo.h"
 
 #include <gtest/gtest.h>

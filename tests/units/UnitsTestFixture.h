@@ -7,7 +7,7 @@
 #include <string>
 
 #include "TestEnvironment.h"
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 #include "platform/core/FileRegistry.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"

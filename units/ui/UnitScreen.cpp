@@ -1,13 +1,13 @@
 #include "units/ui/UnitScreen.h"
 
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
 #include "units/ui/CategoryChooser.h"
 #include "units/ui/UnitMessages.h"
 
 #include "app/common/OptionsScreen.h"
 #include "app/common/ScreenFont.h"
 #include "app/common/ScreenServices.h"
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 #include "platform/core/OsInfo.h"
 #include "platform/core/Services.h"
 #include "platform/qt/Density.h"

@@ -10,7 +10,7 @@
 #include "units/ui/UnitListScreen.h"
 #include "units/ui/UnitScreen.h"
 
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"

@@ -1,4 +1,4 @@
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <limits>
 #include <string>
 
-#include "UnitsTestFixture.h"
 #include "platform/core/LocaleInfo.h"
 #include "platform/core/Services.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace {
 
 using mx::platform::LocaleNumberValues;
-using mx::units::FormatResult;
-using mx::units::ParseNumber;
+using mx::FormatResult;
+using mx::ParseNumber;
 
 LocaleNumberValues Locale(std::u16string decimal, std::u16string thousand, int negativeOrder = 1,
                           int leadingZero = 1) {
@@ -115,7 +115,15 @@ TEST(FormatResultTest, VeryLargeValuesAreGroupedInFull) {
   EXPECT_EQ(text.find(u','), 1u);
 }
 
-class FormatResultSettingsTest : public mx::test::UnitsTestFixture {};
+// The settings at their defaults; the locale service is put back afterwards.
+class FormatResultSettingsTest : public testing::Test {
+ protected:
+  void SetUp() override { mx::Settings() = mx::SettingsStore(); }
+  void TearDown() override { mx::platform::Core().locale = locale_; }
+
+ private:
+  mx::platform::LocaleInfo* locale_ = mx::platform::Core().locale;
+};
 
 class FixedLocale final : public mx::platform::LocaleInfo {
  public:

@@ -6,7 +6,7 @@
 #include "platform/core/LocaleInfo.h"
 
 // The text of entry fields read as numbers and of result fields, shared by every entry screen.
-namespace mx::units {
+namespace mx {
 
 // The leading decimal number of a field's text in the C conventions ("." as the point whatever
 // the user's locale), read from its ANSI form (at most 63 bytes); 0 when there is none.
@@ -23,4 +23,4 @@ std::u16string FormatResult(double value);
 std::u16string FormatResult(double value, int deciSize, bool groupDigits,
                             const platform::LocaleNumberValues& locale);
 
-}  // namespace mx::units
+}  // namespace mx

@@ -1,16 +1,16 @@
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
 
 #include <cmath>
 #include <string>
 #include <string_view>
 
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 #include "platform/core/CNumber.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
 
-namespace mx::units {
+namespace mx {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::u16string FormatResult(double value) {
                       locale ? locale->UserNumberValues() : platform::LocaleNumberValues());
 }
 
-}  // namespace mx::units
+}  // namespace mx
