@@ -7,7 +7,7 @@
 namespace mx::units {
 
 UnitListScreen::UnitListScreen(const UnitCategory& category, int selectedIndex)
-    : ListScreen({.dialogId = res::kDialogUnitList}), category_(category), selected_(selectedIndex) {}
+    : ListScreen({.dialogId = kDialog}), category_(category), selected_(selectedIndex) {}
 
 std::span<const platform::MessageEntry<UnitListScreen>> UnitListScreen::Messages() {
   static constexpr platform::MessageEntry<UnitListScreen> kMessages[] = {

@@ -4,12 +4,13 @@
 // button's unit selected. A tap on a row or the Enter key takes the selected unit.
 
 #include "app/common/ListScreen.h"
+#include "units/ui/UnitListIds.h"
 
 namespace mx::units {
 
 class UnitCategory;
 
-class UnitListScreen : public ListScreen {
+class UnitListScreen : public ListScreen, public UnitListIds {
  public:
   UnitListScreen(const UnitCategory& category, int selectedIndex);
 

@@ -1,28 +1,27 @@
+#pragma once
+
+// The program shell's strings: titles, the decimal-places choices, the program's name and the
+// rows of the home screen and of the References and Calculations lists.
+
+#include "app/common/OptionsIds.h"
+#include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"
 
-#include <array>
-
 namespace mx::res {
-namespace {
 
-constexpr StringEntry kStrings[] = {
-    {3, u"From:"},
-    {4, u"To:"},
-    {12, u"Invalid value."},
-    {16, u"References"},
-    {17, u"Calculations"},
-    {21, u"The currency exchange rate file does not exist. Please download the latest version from"},
-    {22, u"Download is about to begin. Please make sure an Internet connection is connected and ready."},
-    {23, u"Rate File(%s) has been successfully downloaded."},
-    {24, u"Rate File download has failed!"},
-    {26, u"Unable to load the rate file. Please install the latest version of Mensurix."},
-    {100, u"(Unlimited)"},
+inline constexpr StringEntry kAppStrings[] = {
+    {kStringReferencesTitle, u"References"},
+    {kStringCalculationsTitle, u"Calculations"},
+
+    // The decimal-places choices, by DeciSize.
+    {OptionsIds::kStringDecimalPlacesFirst, u"(Unlimited)"},
     {101, u"2"},
     {102, u"4"},
     {103, u"6"},
     {104, u"8"},
-    {128, u"Mensurix"},
+
+    {kStringProgramName, u"Mensurix"},
 
     // References list, by index.
     {3000, u"International dialing codes"},
@@ -66,31 +65,7 @@ constexpr StringEntry kStrings[] = {
     {3205, u"Package comparison"},
     {3206, u"Options"},
     {3207, u"About"},
-
-    // Menu-bar labels and tooltips.
-    {40003, u"Tools"},
-    {40008, u"Convert"},
-    {40009, u"Clear All"},
-    {40023, u"Edit"},
-    {40041, u"Unit"},
-    {40071, u"Find"},
-    {40075, u"Find Again"},
-    {40081, u"Swap units"},
-    {40090, u"About"},
-    {40091, u"Calculate"},
-    {59280, u"Done"},
-    {59281, u"Cancel"},
-    {59282, u"Menu"},
-    {59283, u"Unit"},
 };
-
-static_assert(detail::SortedById<StringEntry>(kStrings));
-
-}  // namespace
-
-std::u16string_view LoadString(int id) {
-  const StringEntry* entry = detail::FindById<StringEntry>(kStrings, id);
-  return entry ? entry->text : std::u16string_view{};
-}
+static_assert(detail::SortedById<StringEntry>(kAppStrings));
 
 }  // namespace mx::res
