@@ -2,9 +2,9 @@
 
 #include "app/common/ScreenFont.h"
 #include "app/common/ScreenServices.h"
-#include "shared/settings/SettingsStore.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx {
 

@@ -3,10 +3,10 @@
 #include "app/common/ScreenServices.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
-#include "shared/settings/SettingsStore.h"
 #include "platform/qt/Device.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx {
 

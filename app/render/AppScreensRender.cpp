@@ -8,10 +8,10 @@
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
-#include "shared/settings/SettingsStore.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx::render {
 namespace {

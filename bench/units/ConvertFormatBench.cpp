@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "shared/settings/SettingsStore.h"
 #include "platform/core/LocaleInfo.h"
 #include "platform/core/Services.h"
 #include "shared/numbers/NumberText.h"
+#include "shared/settings/SettingsStore.h"
 #include "units/UnitCategory.h"
 
 namespace {

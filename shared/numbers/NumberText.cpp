@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "shared/settings/SettingsStore.h"
 #include "platform/core/CNumber.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx {
 

@@ -10,10 +10,10 @@
 #include "units/ui/UnitListScreen.h"
 #include "units/ui/UnitScreen.h"
 
-#include "shared/settings/SettingsStore.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx::render {
 namespace {

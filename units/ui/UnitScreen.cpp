@@ -7,7 +7,6 @@
 #include "app/common/OptionsScreen.h"
 #include "app/common/ScreenFont.h"
 #include "app/common/ScreenServices.h"
-#include "shared/settings/SettingsStore.h"
 #include "platform/core/OsInfo.h"
 #include "platform/core/Services.h"
 #include "platform/qt/Density.h"
@@ -18,6 +17,7 @@
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
+#include "shared/settings/SettingsStore.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
