@@ -45,6 +45,10 @@ enum ControlStyle : std::uint32_t {
   kBorder = 1u << 14,
 };
 
+// The styles most templates use.
+inline constexpr std::uint32_t kEditFieldStyle = kBorder | kAutoHScroll;
+inline constexpr std::uint32_t kReportListStyle = kNoHeader | kSingleSelection | kShowSelectionAlways;
+
 struct ControlTemplate {
   int id;  // -1 where the control has none
   ControlKind kind;
@@ -53,6 +57,9 @@ struct ControlTemplate {
   std::uint32_t style = kStyleNone;
   int iconId = 0;
 };
+
+// The dialog font every template asks for.
+inline constexpr std::u16string_view kTahoma = u"Tahoma";
 
 struct DialogTemplate {
   int id;
@@ -75,6 +82,8 @@ struct MenuItem {
   std::span<const MenuItem> submenu = {};
   bool startsDisabled = false;
 };
+
+inline constexpr MenuItem kMenuSeparator{0, u""};
 
 struct PopupMenu {
   std::u16string_view text;
@@ -114,11 +123,15 @@ struct AcceleratorTable {
   std::span<const Accelerator> entries;
 };
 
-// Look-ups over the tables; nullptr or an empty text when the id is unknown.
+// Look-ups over the tables of every subsystem; nullptr or an empty text when the id is unknown.
 const DialogTemplate* FindDialog(int id);
 std::u16string_view LoadString(int id);
 const Menu* FindMenu(int id);
 const MenuBar* FindMenuBar(int id);
 const AcceleratorTable* FindAccelerators(int id);
+
+// Every dialog and every menu bar of every subsystem, by id.
+std::span<const DialogTemplate> Dialogs();
+std::span<const MenuBar> MenuBars();
 
 }  // namespace mx::res

@@ -1,6 +1,6 @@
 #include "units/UnitCategory.h"
 
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx::units {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx::units {
 

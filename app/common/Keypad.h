@@ -5,6 +5,7 @@
 // the keypad's commands and notes the fields' focus notifications without consuming them.
 
 #include "app/common/KeypadButton.h"
+#include "app/common/KeypadIds.h"
 #include "platform/qt/MessageMap.h"
 
 #include <QPointer>
@@ -18,16 +19,6 @@ namespace mx {
 namespace platform {
 class Page;
 }
-
-// The keypad buttons' ids, the same on every screen that has them.
-inline constexpr int kKeyDigit0 = 3000;  // to 3009 for "9"
-inline constexpr int kKeyDigit9 = 3009;
-inline constexpr int kKeyHexA = 3020;    // to 3025 for "F"
-inline constexpr int kKeyHexF = 3025;
-inline constexpr int kKeyPoint = 106;
-inline constexpr int kKeyMinus = 107;
-inline constexpr int kKeyBackspace = 108;
-inline constexpr int kKeyClear = 1014;
 
 class Keypad {
  public:

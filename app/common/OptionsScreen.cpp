@@ -2,15 +2,15 @@
 
 #include "app/common/ScreenFont.h"
 #include "app/common/ScreenServices.h"
-#include "app/settings/SettingsStore.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx {
 
 using platform::Message;
 
-OptionsScreen::OptionsScreen() : Page(res::kDialogOptions) {}
+OptionsScreen::OptionsScreen() : Page(kDialog) {}
 
 std::span<const platform::MessageEntry<OptionsScreen>> OptionsScreen::Messages() {
   static constexpr platform::MessageEntry<OptionsScreen> kMessages[] = {
@@ -29,20 +29,20 @@ void OptionsScreen::OnInitDialog(Message&) {
   headingFont_ = CreateScreenFont(u"Tahoma", 80, true, false);
 
   const SettingsStore& settings = Settings();
-  if (platform::ComboControl* places = Combo(res::kControlDecimalPlaces)) {
-    for (int choice = 0; choice < res::kDecimalPlacesChoices; ++choice) {
-      places->AddString(res::LoadString(res::kStringDecimalPlacesFirst + choice));
+  if (platform::ComboControl* places = Combo(kDecimalPlaces)) {
+    for (int choice = 0; choice < kDecimalPlacesChoices; ++choice) {
+      places->AddString(res::LoadString(kStringDecimalPlacesFirst + choice));
     }
     // A stored value outside the choices leaves the box without a selection.
-    places->SetSelectedIndex(settings.DeciSize < res::kDecimalPlacesChoices ? settings.DeciSize : -1);
+    places->SetSelectedIndex(settings.DeciSize < kDecimalPlacesChoices ? settings.DeciSize : -1);
   }
-  if (platform::CheckBoxControl* grouping = CheckBox(res::kControlDigitGrouping)) {
+  if (platform::CheckBoxControl* grouping = CheckBox(kDigitGrouping)) {
     grouping->SetChecked(settings.GroupDigits);
   }
 }
 
 void OptionsScreen::OnLabelColors(Message& m) {
-  if (m.id != res::kControlOptionsHeading) {
+  if (m.id != kHeading) {
     m.handled = false;
     return;
   }
@@ -55,11 +55,11 @@ void OptionsScreen::OnHelp(Message&) { ShowHelp(u"#options"); }
 // no decimal-places entry selected (a stored value outside the choices) that value stays.
 void OptionsScreen::OnLeave() {
   SettingsStore& settings = Settings();
-  if (platform::ComboControl* places = Combo(res::kControlDecimalPlaces)) {
+  if (platform::ComboControl* places = Combo(kDecimalPlaces)) {
     const int selected = places->SelectedIndex();
     if (selected >= 0) settings.DeciSize = static_cast<std::uint16_t>(selected);
   }
-  if (platform::CheckBoxControl* grouping = CheckBox(res::kControlDigitGrouping)) {
+  if (platform::CheckBoxControl* grouping = CheckBox(kDigitGrouping)) {
     settings.GroupDigits = grouping->IsChecked();
   }
   EndDialog(platform::IDOK);

@@ -3,13 +3,14 @@
 // How numbers are displayed: digit grouping and the number of decimal places. Leaving the
 // screen always takes over what it shows.
 
+#include "app/common/OptionsIds.h"
 #include "platform/qt/Page.h"
 
 #include <QFont>
 
 namespace mx {
 
-class OptionsScreen : public platform::Page {
+class OptionsScreen : public platform::Page, public OptionsIds {
  public:
   OptionsScreen();
 

@@ -3,10 +3,10 @@
 #include "app/common/ScreenServices.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
-#include "app/settings/SettingsStore.h"
 #include "platform/qt/Device.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx {
 
@@ -26,7 +26,7 @@ MainFrame::~MainFrame() {
 
 std::span<const platform::MessageEntry<MainFrame>> MainFrame::Messages() {
   static constexpr platform::MessageEntry<MainFrame> kMessages[] = {
-      platform::OnMessage(platform::WM_SHOWHOME, &MainFrame::OnShowHome),
+      platform::OnMessage(WM_SHOWHOME, &MainFrame::OnShowHome),
       platform::OnMessage(platform::WM_HELP, &MainFrame::OnHelp),
       platform::OnMessage(platform::WM_CLOSE, &MainFrame::OnClose),
       platform::OnMessage(platform::WM_COPYDATA, &MainFrame::OnCopyData),
@@ -42,7 +42,7 @@ void MainFrame::Create() {
   SetWindowText(u"Mensurix");
   if (platform::Device* device = platform::Device::Current()) device->SetFrame(this);
   loop_.AddIdleHandler(this);
-  PostMessage(platform::WM_SHOWHOME);
+  PostMessage(WM_SHOWHOME);
   if (platform::Device* device = platform::Device::Current()) device->BringToFront();
 }
 

@@ -12,6 +12,9 @@
 
 namespace mx {
 
+// The frame posts it to itself once it exists.
+inline constexpr platform::MessageCode WM_SHOWHOME = platform::WM_USER + 23;
+
 class MainFrame : public platform::Window, public IdleHandler {
  public:
   static constexpr int kExitCode = 1;

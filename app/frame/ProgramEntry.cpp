@@ -1,5 +1,6 @@
 #include "app/frame/ProgramEntry.h"
 
+#include "app/frame/ForcedDensity.h"
 #include "app/frame/InstanceListener.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/MessageLoop.h"
@@ -61,6 +62,7 @@ int RunProgram(int argc, char** argv) {
   // The system's services: registry hives, folders and version record, then the shell's.
   platform::SystemServices system;
   platform::InstallDesktopServices();
+  ApplyForcedScreenDensity();
   platform::PrepareDeviceApplication();
   InstallResourceIcons();
 

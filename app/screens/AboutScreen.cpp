@@ -5,7 +5,7 @@
 
 namespace mx {
 
-AboutScreen::AboutScreen() : StandardScreen(res::kDialogAbout) {}
+AboutScreen::AboutScreen() : StandardScreen(kDialog) {}
 
 std::span<const platform::MessageEntry<AboutScreen>> AboutScreen::Messages() {
   static constexpr platform::MessageEntry<AboutScreen> kMessages[] = {

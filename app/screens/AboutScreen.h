@@ -3,10 +3,11 @@
 // The program's icon, name and version under a title band.
 
 #include "app/common/StandardScreen.h"
+#include "app/screens/AboutIds.h"
 
 namespace mx {
 
-class AboutScreen : public StandardScreen {
+class AboutScreen : public StandardScreen, public AboutIds {
  public:
   AboutScreen();
 

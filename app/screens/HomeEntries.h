@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/launchers/ScreenOpener.h"
+#include "app/common/ScreenOpener.h"
 
 #include <span>
 

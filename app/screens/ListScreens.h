@@ -1,12 +1,9 @@
 #pragma once
 
-// The References and Calculations lists: their entries in alphabetical order, each row holding
-// its entry's index; the chosen index goes to the list's launcher.
+// The References and Calculations lists: their entries in alphabetical order under a title band,
+// each row holding its entry's index; the chosen index goes to the list's launcher.
 
-#include "app/common/GradientList.h"
-#include "app/common/StandardScreen.h"
-
-#include <memory>
+#include "app/common/ListScreen.h"
 
 namespace mx {
 
@@ -19,26 +16,21 @@ struct EntryListKind {
   bool (*launch)(int index);
 };
 
-class EntryListScreen : public StandardScreen {
+class EntryListScreen : public ListScreen {
  public:
   explicit EntryListScreen(const EntryListKind& kind);
-  ~EntryListScreen() override;
 
-  GradientList* Rows() const { return rows_.get(); }
-
-  MX_MESSAGE_MAP(EntryListScreen, StandardScreen)
+  MX_MESSAGE_MAP(EntryListScreen, ListScreen)
 
   void OnInitDialog(platform::Message& m);
-  void OnSize(platform::Message& m);
-  void OnListTap(platform::Message& m);
-  void OnListReturn(platform::Message& m);
+
+ protected:
+  int FillRows(GradientList& rows, platform::ListViewControl& list) override;
+  // Hands the selected row's entry to the launcher; Enter with no row selected hands entry 0.
+  void Choose() override;
 
  private:
-  void LayOut();
-  void LaunchSelectedEntry();
-
   const EntryListKind& kind_;
-  std::unique_ptr<GradientList> rows_;
 };
 
 class ReferencesListScreen : public EntryListScreen {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/settings/SettingsStore.h"
 #include "platform/core/LocaleInfo.h"
 #include "platform/core/Services.h"
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
+#include "shared/settings/SettingsStore.h"
 #include "units/UnitCategory.h"
 
 namespace {
@@ -50,7 +50,7 @@ void ConvertAndFormat(benchmark::State& state) {
   for (auto _ : state) {
     double value = kValues[i++ % std::size(kValues)];
     benchmark::DoNotOptimize(value);
-    std::u16string text = mx::units::FormatResult(length->Convert(value, kMile, kFoot));
+    std::u16string text = mx::FormatResult(length->Convert(value, kMile, kFoot));
     benchmark::DoNotOptimize(text);
   }
   mx::platform::Core().locale = nullptr;

@@ -9,10 +9,10 @@
 #include "units/ui/UnitListScreen.h"
 #include "units/ui/UnitScreen.h"
 
-#include "app/settings/SettingsStore.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
+#include "shared/settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "platform/core/CNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ std::u16string Widened(std::string_view text) { return std::u16string(text.begin
 
 }  // namespace
 
-double ReadMoneyField(std::u16string_view text) { return units::ParseNumber(text); }
+double ReadMoneyField(std::u16string_view text) { return ParseNumber(text); }
 
 std::u16string MoneyText(double amount, bool groupDigits, const platform::LocaleNumberValues& locale) {
   if (std::isnan(amount)) return u"Undefined";

@@ -17,13 +17,12 @@ constexpr int ScaleBy(int n, int dpi) {
   return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
 }
 
-// The density of the device screen. On first use it is read from, in this order: the
-// environment variable MX_DPI ("96", "128", "131" or "192"), the current user's registry value
-// "Software\Mensurix\Device" "Dpi" (a DWORD of the same four values), and the logical density
-// of the desktop's primary screen. Any other forced value is ignored.
+// The density of the device screen: the one the program forced, else, read on first use, the
+// logical density of the desktop's primary screen.
 const Density& ScreenDensity();
 
-// Replaces the kept density; for the render tool and tests, before any screen is built.
+// Replaces the kept density: the density the program forces at start, and the render tool's
+// and the tests', before any screen is built.
 void OverrideScreenDensity(Density density);
 // Forgets the kept density: the next use reads it again.
 void ForgetScreenDensity();

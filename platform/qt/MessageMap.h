@@ -13,7 +13,7 @@
 //   std::span<const MessageEntry<UnitScreen>> UnitScreen::Messages() {
 //     static constexpr MessageEntry<UnitScreen> kMessages[] = {
 //         OnCommand(101, &UnitScreen::OnConvert),
-//         OnMessage(WM_UNITPICKED, &UnitScreen::OnUnitPicked),
+//         OnMessage(WM_UNITPICKED, &UnitScreen::OnUnitPicked),  // WM_USER + 111
 //     };
 //     return kMessages;
 //   }
@@ -21,6 +21,7 @@
 #include "platform/qt/Messages.h"
 
 #include <span>
+#include <vector>
 
 namespace mx::platform {
 
@@ -93,6 +94,23 @@ constexpr MessageEntry<T> Chain(bool (T::*handler)(Message&)) {
   return {.kind = MatchKind::Chain, .onChain = handler};
 }
 
+// A command or a control's notification that a message map names (rows of the kinds Command,
+// CommandCode, CommandRange and Notify), for the check that a screen's resources hold them.
+struct NamedId {
+  MatchKind kind;
+  int first;
+  int last;
+  int notification;
+};
+
+template <class T>
+void CollectNamedIds(std::span<const MessageEntry<T>> entries, std::vector<NamedId>& ids) {
+  for (const MessageEntry<T>& e : entries) {
+    if (e.kind == MatchKind::Message || e.kind == MatchKind::Chain) continue;
+    ids.push_back({e.kind, e.first, e.last, e.notification});
+  }
+}
+
 template <class T>
 bool DispatchMessage(T& target, std::span<const MessageEntry<T>> entries, Message& m) {
   for (const MessageEntry<T>& e : entries) {
@@ -135,10 +153,15 @@ bool DispatchMessage(T& target, std::span<const MessageEntry<T>> entries, Messag
 }  // namespace mx::platform
 
 // Declares the class's message map (defined as the static function Messages()) and sends what
-// it does not handle to the base class's map.
+// it does not handle to the base class's map. NamedIds gives the commands and notifications of
+// both maps.
 #define MX_MESSAGE_MAP(Self, Base)                                                       \
  public:                                                                                 \
   static std::span<const ::mx::platform::MessageEntry<Self>> Messages();                 \
+  void NamedIds(std::vector<::mx::platform::NamedId>& ids) const override {              \
+    ::mx::platform::CollectNamedIds<Self>(Messages(), ids);                              \
+    Base::NamedIds(ids);                                                                 \
+  }                                                                                      \
                                                                                          \
  protected:                                                                              \
   bool ProcessMessage(::mx::platform::Message& m) override {                             \

@@ -26,12 +26,7 @@ inline constexpr MessageCode WM_INITMENUPOPUP = 0x0117;  // data: MenuPopup*
 inline constexpr MessageCode WM_CTLCOLORSTATIC = 0x0138; // id: label, data: ControlColors*
 inline constexpr MessageCode WM_LBUTTONDOWN = 0x0201;    // lParam: x | y << 16, page coordinates
 inline constexpr MessageCode WM_LBUTTONUP = 0x0202;
-inline constexpr MessageCode WM_USER = 0x0400;
-
-// The program's private messages.
-inline constexpr MessageCode WM_SHOWHOME = WM_USER + 23;
-inline constexpr MessageCode WM_UNITPICKED = WM_USER + 111;  // wParam: the picked unit index
-inline constexpr MessageCode WM_LETTERCELL = WM_USER + 113;
+inline constexpr MessageCode WM_USER = 0x0400;  // a program's private messages count from here
 
 // Commands.
 inline constexpr int IDOK = 1;

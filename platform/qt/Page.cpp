@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cassert>
 
 namespace mx::platform {
 namespace {
@@ -40,7 +41,10 @@ QWidget* MakeControl(Window* page, const res::ControlTemplate& row) {
 
 }  // namespace
 
-Page::Page(int dialogId) : dialogId_(dialogId), template_(res::FindDialog(dialogId)) {}
+Page::Page(int dialogId) : dialogId_(dialogId), template_(res::FindDialog(dialogId)) {
+  // Without its template a screen is a blank page that does nothing.
+  assert(template_ && "no dialog template with this id");
+}
 
 Page::Page(const res::DialogTemplate& dialog) : dialogId_(dialog.id), template_(&dialog) {}
 

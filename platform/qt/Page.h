@@ -36,7 +36,8 @@ class Page : public Window {
   Q_OBJECT
 
  public:
-  // A page from the dialog resource of that id; an unknown id gives a page without controls.
+  // A page from the dialog resource of that id. An unknown id stops a debug build; otherwise it
+  // gives a page without controls.
   explicit Page(int dialogId);
   // A page from a template the caller keeps alive (tests, tools).
   explicit Page(const res::DialogTemplate& dialog);

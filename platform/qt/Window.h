@@ -38,6 +38,9 @@ class Window : public QWidget {
   // The window that owns this one: the page below a page, or nothing.
   Window* Owner() const { return owner_; }
 
+  // The commands and control notifications its message map names; the root map names none.
+  virtual void NamedIds(std::vector<NamedId>&) const {}
+
  protected:
   // The root of every message map: handles nothing.
   virtual bool ProcessMessage(Message& m);

@@ -27,8 +27,8 @@ TEST_F(Options, ShowsTheStoredChoicesAndDoneStoresWhatItShows) {
   Settings().GroupDigits = false;
   OptionsScreen screen;
   driver().Open(screen);
-  platform::ComboControl* places = screen.Combo(res::kControlDecimalPlaces);
-  platform::CheckBoxControl* grouping = screen.CheckBox(res::kControlDigitGrouping);
+  platform::ComboControl* places = screen.Combo(OptionsScreen::kDecimalPlaces);
+  platform::CheckBoxControl* grouping = screen.CheckBox(OptionsScreen::kDigitGrouping);
   ASSERT_NE(places, nullptr);
   ASSERT_NE(grouping, nullptr);
   ASSERT_EQ(places->Count(), 5);
@@ -61,7 +61,7 @@ TEST_F(Options, AStoredValueOutsideTheChoicesStaysUnlessTheUserPicksOne) {
   {
     OptionsScreen screen;
     driver().Open(screen);
-    EXPECT_EQ(screen.Combo(res::kControlDecimalPlaces)->SelectedIndex(), -1);
+    EXPECT_EQ(screen.Combo(OptionsScreen::kDecimalPlaces)->SelectedIndex(), -1);
     screen.SendCommand(platform::IDOK);
     EXPECT_EQ(Settings().DeciSize, 7);
     screen.Close();
@@ -69,7 +69,7 @@ TEST_F(Options, AStoredValueOutsideTheChoicesStaysUnlessTheUserPicksOne) {
   {
     OptionsScreen screen;
     driver().Open(screen);
-    screen.Combo(res::kControlDecimalPlaces)->SetSelectedIndex(3);
+    screen.Combo(OptionsScreen::kDecimalPlaces)->SetSelectedIndex(3);
     screen.SendCommand(platform::IDCANCEL);  // there is no cancel: leaving keeps what is shown
     EXPECT_EQ(Settings().DeciSize, 3);
     screen.Close();
@@ -80,7 +80,7 @@ TEST_F(Options, HeadingIsBoldAndHelpOpensItsAnchor) {
   OptionsScreen screen;
   driver().Open(screen);
   platform::ControlColors colors;
-  platform::Message request{.code = platform::WM_CTLCOLORSTATIC, .id = res::kControlOptionsHeading,
+  platform::Message request{.code = platform::WM_CTLCOLORSTATIC, .id = OptionsScreen::kHeading,
                             .data = &colors};
   screen.SendMessage(request);
   EXPECT_TRUE(colors.font.bold());
@@ -104,7 +104,7 @@ TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
   AboutScreen screen;
   driver().Open(screen);
   EXPECT_EQ(screen.WindowText(), u"About");
-  EXPECT_EQ(screen.ItemText(res::kControlAboutName), u"Mensurix");
+  EXPECT_EQ(screen.ItemText(AboutScreen::kProgramName), u"Mensurix");
   bool version = false;
   for (QWidget* item : screen.Items()) {
     if (auto* label = dynamic_cast<platform::LabelControl*>(item); label && label->Text() == u"4.20.193.4") {

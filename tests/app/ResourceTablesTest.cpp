@@ -1,5 +1,9 @@
+#include "app/common/OptionsIds.h"
+#include "app/screens/AboutIds.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
+#include "units/ui/UnitListIds.h"
+#include "units/ui/UnitScreenIds.h"
 
 #include <gtest/gtest.h>
 
@@ -100,14 +104,14 @@ void ExpectLayout(int dialogId, const std::vector<Placed>& expected) {
 }
 
 TEST(DialogTemplates, OptionsAndAboutAsDesigned) {
-  const DialogTemplate* options = FindDialog(kDialogOptions);
+  const DialogTemplate* options = FindDialog(OptionsIds::kDialog);
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(Utf8(options->caption), "Mensurix");
   EXPECT_EQ(Utf8(options->fontFace), "Tahoma");
   EXPECT_EQ(options->fontPoints, 8);
   EXPECT_EQ(options->cx, 160);
   EXPECT_EQ(options->cy, 113);
-  ExpectLayout(kDialogOptions, {
+  ExpectLayout(OptionsIds::kDialog, {
       {1083, ControlKind::Label, 2, 2, 81, 8, u"Display Options"},
       {1015, ControlKind::CheckBox, 2, 15, 80, 14, u"Digit grouping"},
       {-1, ControlKind::Label, 2, 34, 87, 8, u"Number of decimal places:"},
@@ -115,13 +119,13 @@ TEST(DialogTemplates, OptionsAndAboutAsDesigned) {
       {-1, ControlKind::Label, 2, 47, 83, 21, u"(Except for monetary amounts)"},
   });
 
-  const DialogTemplate* about = FindDialog(kDialogAbout);
+  const DialogTemplate* about = FindDialog(AboutIds::kDialog);
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(Utf8(about->caption), "About");
   EXPECT_EQ(about->fontPoints, 8);
   EXPECT_EQ(about->cx, 160);
   EXPECT_EQ(about->cy, 113);
-  ExpectLayout(kDialogAbout, {
+  ExpectLayout(AboutIds::kDialog, {
       {-1, ControlKind::Icon, 2, 6, 20, 20, u""},
       {1050, ControlKind::Label, 30, 6, 118, 8, u"Mensurix"},
       {-1, ControlKind::Label, 30, 15, 26, 8, u"Version"},
@@ -142,7 +146,7 @@ TEST(DialogTemplates, ListsSortOnlyWhereTheScreensSayTheyDo) {
   EXPECT_EQ(list.style & report, report);
   EXPECT_TRUE(list.style & kSortAscending);
 
-  const DialogTemplate* units = FindDialog(kDialogUnitList);
+  const DialogTemplate* units = FindDialog(units::UnitListIds::kDialog);
   ASSERT_NE(units, nullptr);
   EXPECT_EQ(Utf8(units->caption), "Mensurix");
   EXPECT_EQ(units->fontPoints, 9);
@@ -153,12 +157,12 @@ TEST(DialogTemplates, ListsSortOnlyWhereTheScreensSayTheyDo) {
 }
 
 TEST(DialogTemplates, UnitScreenAsDesigned) {
-  const DialogTemplate* unit = FindDialog(kDialogUnit);
+  const DialogTemplate* unit = FindDialog(units::UnitScreenIds::kDialog);
   ASSERT_NE(unit, nullptr);
   EXPECT_TRUE(unit->caption.empty());
   EXPECT_EQ(unit->fontPoints, 8);
   using K = ControlKind;
-  ExpectLayout(kDialogUnit, {
+  ExpectLayout(units::UnitScreenIds::kDialog, {
       {1051, K::Label, 2, 25, 22, 8, u"From:"},
       {102, K::Edit, 28, 23, 100, 13, u""},
       {1112, K::OwnerDrawButton, 26, 20, 127, 29, u""},
@@ -188,9 +192,13 @@ TEST(DialogTemplates, UnitScreenAsDesigned) {
 }
 
 TEST(DialogTemplates, EveryControlLiesInsideItsDialog) {
-  for (int id : {kDialogAbout, kDialogOptions, kDialogList, kDialogUnit, kDialogUnitList}) {
-    const DialogTemplate* dialog = FindDialog(id);
-    ASSERT_NE(dialog, nullptr);
+  for (int id : {AboutIds::kDialog, OptionsIds::kDialog, kDialogList, units::UnitScreenIds::kDialog, units::UnitListIds::kDialog}) {
+    EXPECT_NE(FindDialog(id), nullptr) << "dialog " << id;
+  }
+  for (const DialogTemplate& each : Dialogs()) {
+    const DialogTemplate* dialog = &each;
+    const int id = dialog->id;
+    EXPECT_EQ(FindDialog(id), dialog);
     std::set<int> ids;
     for (const ControlTemplate& c : dialog->controls) {
       EXPECT_GE(c.x, 0);
@@ -271,12 +279,22 @@ TEST(MenuBars, EveryBarWithItsKeysAndPopups) {
   EXPECT_EQ(FindMenuBar(110), nullptr);
 }
 
-TEST(MenuBars, EveryKeyCanBeFoundByItsCommand) {
+TEST(MenuBars, EveryKeyCanBeFoundByItsCommandAndHasItsLabelAndPopup) {
   for (int id : {107, 108, 109, 111, 116, 119, 120, 121, 128, 59137, 59139, 59394}) {
+    EXPECT_NE(FindMenuBar(id), nullptr) << "bar " << id;
+  }
+  for (const MenuBar& bar : MenuBars()) {
+    const int id = bar.id;
+    EXPECT_EQ(FindMenuBar(id), &bar);
+    const Menu* menu = bar.menuId ? FindMenu(bar.menuId) : nullptr;
+    EXPECT_TRUE(bar.menuId == 0 || menu) << "bar " << id << " names menu " << bar.menuId;
     std::set<int> commands;
-    for (const MenuBarButton& b : FindMenuBar(id)->buttons) {
+    for (const MenuBarButton& b : bar.buttons) {
       EXPECT_NE(b.command, 0) << "bar " << id;
       EXPECT_TRUE(commands.insert(b.command).second) << "bar " << id;
+      EXPECT_TRUE(b.stringId == 0 || !LoadString(b.stringId).empty()) << "bar " << id << " label " << b.stringId;
+      EXPECT_TRUE(b.popupIndex < 0 || (menu && b.popupIndex < static_cast<int>(menu->popups.size())))
+          << "bar " << id << " popup " << b.popupIndex;
     }
   }
 }

@@ -5,8 +5,8 @@
 // program derives its fixture from ScreenTest.
 
 #include "ScreenDriver.h"
-#include "app/settings/SettingsStore.h"
 #include "platform/core/RegistryOsInfo.h"
+#include "shared/settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "calc/logic/AreaVolume.h"
 #include "calc/logic/Circle.h"
 #include "calc/logic/Electrical.h"
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
 
 namespace mx::calc {
 namespace {
@@ -54,8 +54,8 @@ TEST(CircleTest, EvaluatesEachFormulaInTheOrderWritten) {
 }
 
 TEST(CircleTest, TheScreensExamplesShowAsWritten) {
-  EXPECT_EQ(units::FormatResult(*CalculateCircle(Circumference, {1, 0, 0}), 2, false, kEnglish), u"6.2832");
-  EXPECT_EQ(units::FormatResult(*CalculateCircle(Sin, Angle(30)), 0, false, kEnglish), u"0.5");
+  EXPECT_EQ(FormatResult(*CalculateCircle(Circumference, {1, 0, 0}), 2, false, kEnglish), u"6.2832");
+  EXPECT_EQ(FormatResult(*CalculateCircle(Sin, Angle(30)), 0, false, kEnglish), u"0.5");
 }
 
 TEST(CircleTest, RefusesTheAngleAtPolesAndBeyondTheBound) {

@@ -7,7 +7,7 @@
 
 #include "calc/logic/PackagePrice.h"
 #include "calc/logic/Sexagesimal.h"
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
 
 namespace mx::calc {
 namespace {
@@ -96,7 +96,7 @@ TEST(SexagesimalTest, EveryTwoDecimalAngleReadsBackFromItsOwnTexts) {
       const auto texts = DecimalToSexagesimal(x, kFourPlaces);
       ASSERT_TRUE(texts);
       const auto decimal = SexagesimalToDecimal(
-          {units::ParseNumber(texts->degrees), units::ParseNumber(texts->minutes), units::ParseNumber(texts->seconds)});
+          {ParseNumber(texts->degrees), ParseNumber(texts->minutes), ParseNumber(texts->seconds)});
       ASSERT_TRUE(decimal) << x;
       ASSERT_EQ(*decimal, SixDecimals(sign, hundredths)) << x;
       ASSERT_NE(texts->seconds.substr(0, 3), sign > 0 ? u"60." : u"-60") << x;

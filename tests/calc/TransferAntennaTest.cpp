@@ -4,7 +4,7 @@
 
 #include "calc/logic/Antenna.h"
 #include "calc/logic/TransferTime.h"
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
 
 namespace mx::calc {
 namespace {
@@ -88,7 +88,7 @@ TEST(AntennaTest, WritesFeetInchesAndThirtySecondsAndMetres) {
   for (const Row& row : rows) {
     const auto length = CalculateAntenna(row.frequency, row.fractionRow);
     ASSERT_TRUE(length) << row.name;
-    const std::u16string metres = units::FormatResult(length->metres, 0, false, platform::LocaleNumberValues());
+    const std::u16string metres = FormatResult(length->metres, 0, false, platform::LocaleNumberValues());
     EXPECT_EQ(AntennaLabel(*length, metres), row.label) << row.name;
   }
   ASSERT_EQ(WavelengthFractions().size(), 8u);

@@ -4,8 +4,8 @@
 
 #include "app/common/Keypad.h"
 #include "app/common/StandardScreen.h"
-#include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
+#include "units/ui/UnitScreenIds.h"
 
 #include <span>
 #include <vector>
@@ -16,7 +16,7 @@ namespace mx::test {
 // the keypad handles for the screens that have them.
 inline const res::DialogTemplate& KeypadDialog() {
   static const std::vector<res::ControlTemplate> controls = [] {
-    const std::span<const res::ControlTemplate> unit = res::FindDialog(res::kDialogUnit)->controls;
+    const std::span<const res::ControlTemplate> unit = res::FindDialog(units::UnitScreenIds::kDialog)->controls;
     std::vector<res::ControlTemplate> all(unit.begin(), unit.end());
     all.push_back({105, res::ControlKind::Edit, 28, 70, 100, 13, u"", res::kDisabled});
     all.push_back({kKeyHexA, res::ControlKind::OwnerDrawButton, 93, 119, 18, 16, u"A"});

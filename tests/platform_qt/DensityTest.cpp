@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cstdlib>
 
 namespace mx::platform {
 namespace {
@@ -31,24 +30,15 @@ TEST(Density, ScaledRoundsHalvesAwayFromZero) {
   for (const ScaleCase& c : cases) EXPECT_EQ(ScaleBy(c.n, c.dpi), c.expected) << c.n << " at " << c.dpi;
 }
 
-// The forced density comes from MX_DPI first, then the registry, and only the device's four
-// densities count.
-TEST(Density, ForcedByEnvironmentThenRegistry) {
+// Without a density the program forced, the screen's own counts, whatever the environment.
+TEST(Density, UnforcedIsTheScreensOwn) {
   test::ScreenDriver driver;
-  driver.registry.PutDword(Hive::CurrentUser, u"Software\\Mensurix\\Device", u"Dpi", 131);
   const test::ScopedVariable dpi("MX_DPI", "192");
-  ForgetScreenDensity();
-  EXPECT_EQ(ScreenDensity(), (Density{192, 192}));
-
-  setenv("MX_DPI", "150", 1);
-  ForgetScreenDensity();
-  EXPECT_EQ(ScreenDensity(), (Density{131, 131}));
-
-  unsetenv("MX_DPI");
-  driver.registry.PutDword(Hive::CurrentUser, u"Software\\Mensurix\\Device", u"Dpi", 100);
   ForgetScreenDensity();
   EXPECT_EQ(ScreenDensity(), (Density{96, 96}));  // the offscreen screen's own density
 
+  OverrideScreenDensity({131, 131});
+  EXPECT_EQ(ScreenDensity(), (Density{131, 131}));
   OverrideScreenDensity({96, 96});
 }
 

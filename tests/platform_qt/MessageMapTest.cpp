@@ -9,6 +9,10 @@
 namespace mx::platform {
 namespace {
 
+// Two private messages of a program.
+constexpr MessageCode WM_UNITPICKED = WM_USER + 111;
+constexpr MessageCode WM_LETTERCELL = WM_USER + 113;
+
 class BaseWindow : public Window {
  public:
   std::vector<std::string> log;

@@ -1,4 +1,4 @@
-#include "app/settings/SettingsStore.h"
+#include "shared/settings/SettingsStore.h"
 
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/SystemServices.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "UnitsTestFixture.h"
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
 
 namespace {
 
@@ -97,11 +97,11 @@ TEST_F(UnitCategoryTest, ConvertsByFactorsAndFormulas) {
 }
 
 TEST_F(UnitCategoryTest, ResultsShowAsUsersKnowThem) {
-  EXPECT_EQ(mx::units::FormatResult(CreateUnitCategory(kTemperature)->Convert(100, 0, 1), 0, false, {}), u"212.");
-  EXPECT_EQ(mx::units::FormatResult(CreateUnitCategory(kFuel)->Convert(10, 0, 1), 0, false, {}),
+  EXPECT_EQ(mx::FormatResult(CreateUnitCategory(kTemperature)->Convert(100, 0, 1), 0, false, {}), u"212.");
+  EXPECT_EQ(mx::FormatResult(CreateUnitCategory(kFuel)->Convert(10, 0, 1), 0, false, {}),
             u"23.52145833333334");
-  EXPECT_EQ(mx::units::FormatResult(CreateUnitCategory(kFuel)->Convert(0, 1, 0), 0, false, {}), u"Infinity");
-  EXPECT_EQ(mx::units::FormatResult(CreateUnitCategory(kLength)->Convert(mx::units::ParseNumber(u""), 3, 5),
+  EXPECT_EQ(mx::FormatResult(CreateUnitCategory(kFuel)->Convert(0, 1, 0), 0, false, {}), u"Infinity");
+  EXPECT_EQ(mx::FormatResult(CreateUnitCategory(kLength)->Convert(mx::ParseNumber(u""), 3, 5),
                                     0, false, {}),
             u"0.");
 }

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "TestEnvironment.h"
-#include "app/settings/SettingsStore.h"
 #include "platform/core/FileRegistry.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemServices.h"
+#include "shared/settings/SettingsStore.h"
 
 namespace mx::test {
 

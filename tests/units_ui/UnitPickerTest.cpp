@@ -6,6 +6,7 @@
 #include "units/UnitTables.h"
 #include "units/ui/UnitButton.h"
 #include "units/ui/UnitListScreen.h"
+#include "units/ui/UnitMessages.h"
 
 #include "platform/qt/Density.h"
 #include "platform/qt/IconResources.h"
@@ -169,7 +170,7 @@ class PickRecorder : public platform::Page {
 
 std::span<const platform::MessageEntry<PickRecorder>> PickRecorder::Messages() {
   static constexpr platform::MessageEntry<PickRecorder> kMessages[] = {
-      platform::OnMessage(platform::WM_UNITPICKED, &PickRecorder::OnPicked),
+      platform::OnMessage(WM_UNITPICKED, &PickRecorder::OnPicked),
   };
   return kMessages;
 }

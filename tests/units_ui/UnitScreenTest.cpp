@@ -247,8 +247,8 @@ class UnitScreenOptions : public test::UnitsUiTest {
   void ChooseOptions(bool grouping, std::u16string_view places) {
     driver().ExpectModal([&](platform::Page& page) {
       ASSERT_NE(dynamic_cast<OptionsScreen*>(&page), nullptr);
-      if (page.CheckBox(res::kControlDigitGrouping)->IsChecked() != grouping) driver().Tap(res::kControlDigitGrouping);
-      driver().ChooseComboRow(res::kControlDecimalPlaces, places);
+      if (page.CheckBox(OptionsScreen::kDigitGrouping)->IsChecked() != grouping) driver().Tap(OptionsScreen::kDigitGrouping);
+      driver().ChooseComboRow(OptionsScreen::kDecimalPlaces, places);
       driver().PressOk();
     });
     ASSERT_TRUE(driver().ChooseMenu(S::kCommandOptions));

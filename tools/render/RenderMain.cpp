@@ -1,11 +1,16 @@
 // Renders the program's screens to PNG files on Qt's offscreen platform, at each density and
 // in both orientations:
 //
-//   mx_render [--out DIR] [--dpi 96,128,131,192] [--orientation portrait,landscape] [--list] [NAME...]
+//   mx_render [--out DIR] [--dpi 96,128,131,192] [--orientation portrait,landscape]
+//             [--prefix PREFIX,...] [--list] [--check-prefixes PREFIX,...] [NAME...]
 //
-// Files are named NAME-DPI-ORIENTATION.png. The tool runs with a home folder of its own, so the
-// screens see a first run and nothing of the user's is read or written; the density is forced
-// per picture, whatever MX_DPI says.
+// Files are named NAME-DPI-ORIENTATION.png. The pictures drawn are those named, else those whose
+// names start with one of the prefixes, else all. Every page a picture opens is checked for the
+// resources it names (platform/qt/ResourceCheck.h): a lack fails the picture. --check-prefixes
+// only tells whether every picture's name starts with one of the prefixes.
+//
+// The tool runs with a home folder of its own, so the screens see a first run and nothing of the
+// user's is read or written; the density is forced per picture, whatever MX_DPI says.
 
 #include "RenderRegistry.h"
 
@@ -14,6 +19,7 @@
 #include "platform/qt/Density.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/Messages.h"
+#include "platform/qt/ResourceCheck.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
 
@@ -26,7 +32,9 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -84,8 +92,27 @@ std::vector<std::string> SplitList(const std::string& text) {
 int Usage() {
   std::fprintf(stderr,
                "usage: mx_render [--out DIR] [--dpi 96,128,131,192] [--orientation portrait,landscape] "
-               "[--list] [NAME...]\n");
+               "[--prefix PREFIX,...] [--list] [--check-prefixes PREFIX,...] [NAME...]\n");
   return 2;
+}
+
+bool StartsWithAny(std::string_view name, const std::vector<std::string>& prefixes) {
+  for (const std::string& prefix : prefixes) {
+    if (name.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+// The pages a picture opened that lack what they name; each lack is printed.
+int ReportMissingResources(std::string_view picture, const render::RenderContext& context) {
+  int lacks = 0;
+  for (const platform::Page* page : context.Opened()) {
+    for (const std::string& lack : platform::MissingResources(*page)) {
+      std::fprintf(stderr, "%.*s: %s\n", int(picture.size()), picture.data(), lack.c_str());
+      ++lacks;
+    }
+  }
+  return lacks;
 }
 
 }  // namespace
@@ -95,6 +122,8 @@ int main(int argc, char** argv) {
   std::vector<int> densities = {96, 128, 131, 192};
   std::vector<std::string> orientations = {"portrait", "landscape"};
   std::set<std::string> wanted;
+  std::vector<std::string> prefixes;
+  std::vector<std::string> checkedPrefixes;
   bool list = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -112,6 +141,11 @@ int main(int argc, char** argv) {
       for (const std::string& o : orientations) {
         if (o != "portrait" && o != "landscape") return Usage();
       }
+    } else if (arg == "--prefix" && i + 1 < argc) {
+      prefixes = SplitList(argv[++i]);
+    } else if (arg == "--check-prefixes" && i + 1 < argc) {
+      checkedPrefixes = SplitList(argv[++i]);
+      if (checkedPrefixes.empty()) return Usage();
     } else if (arg == "--list") {
       list = true;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -122,6 +156,16 @@ int main(int argc, char** argv) {
   }
 
   const std::vector<render::RenderEntry> entries = render::RegisteredScreens();
+  if (!checkedPrefixes.empty()) {
+    int strays = 0;
+    for (const render::RenderEntry& entry : entries) {
+      if (StartsWithAny(entry.name, checkedPrefixes)) continue;
+      std::fprintf(stderr, "%.*s is under no prefix, so no render test draws it\n", int(entry.name.size()),
+                   entry.name.data());
+      ++strays;
+    }
+    return strays == 0 ? 0 : 1;
+  }
   if (list) {
     for (const render::RenderEntry& entry : entries) std::printf("%.*s\n", int(entry.name.size()), entry.name.data());
     return 0;
@@ -150,7 +194,13 @@ int main(int argc, char** argv) {
   platform::Shell().processes = &processes;
   QDir().mkpath(QString::fromStdString(out));
 
+  const auto drawn = [&](const render::RenderEntry& entry) {
+    if (!wanted.empty()) return wanted.contains(std::string(entry.name));
+    return prefixes.empty() || StartsWithAny(entry.name, prefixes);
+  };
   int failures = 0;
+  int pictures = 0;
+  std::set<std::string_view> checked;  // once a picture, at the first density and orientation
   for (int dpi : densities) {
     platform::OverrideScreenDensity({dpi, dpi});
     platform::PrepareDeviceApplication();
@@ -158,7 +208,8 @@ int main(int argc, char** argv) {
       QSize size = platform::Device::PortraitSize();
       if (orientation == "landscape") size.transpose();
       for (const render::RenderEntry& entry : entries) {
-        if (!wanted.empty() && !wanted.contains(std::string(entry.name))) continue;
+        if (!drawn(entry)) continue;
+        ++pictures;
         QImage picture;
         {
           platform::Device device(size);
@@ -166,6 +217,7 @@ int main(int argc, char** argv) {
           render::RenderContext context(device);
           entry.build(context);
           context.Pump();
+          if (checked.insert(entry.name).second) failures += ReportMissingResources(entry.name, context);
           picture = device.grab().toImage();
         }
         const std::string file = out + "/" + std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation + ".png";
@@ -180,5 +232,9 @@ int main(int argc, char** argv) {
   }
   std::error_code error;
   if (!home.empty()) std::filesystem::remove_all(home, error);
+  if (pictures == 0) {
+    std::fprintf(stderr, "no picture to draw\n");
+    return 1;
+  }
   return failures == 0 ? 0 : 1;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-// The screens the render tool draws. Each file of screens in tools/render/ holds one table of
-// entries and registers it at namespace scope:
+// The screens the render tool draws. Each file of pictures (a subsystem's render/ folder, or
+// tools/render/ for the shell's own) holds one table of entries, named with the folder's
+// prefix, and registers it at namespace scope:
 //
 //   void RenderHome(render::RenderContext& context) {
 //     auto& home = context.Make<HomeScreen>();
 //     context.Open(home);
 //   }
-//   constexpr render::RenderEntry kScreens[] = {{"home", &RenderHome}};
+//   constexpr render::RenderEntry kScreens[] = {{"app-home", &RenderHome}};
 //   const render::RenderTable kTable(kScreens);
 //
 // An entry builds its screen, opens it (and whatever it opens over it) on the device screen
@@ -43,6 +44,8 @@ class RenderContext {
   }
   // Shows the page on top of the device screen as a modal run shows it.
   void Open(platform::Page& page);
+  // The pages opened, first opened first.
+  const std::vector<platform::Page*>& Opened() const { return opened_; }
   platform::Device& device() { return device_; }
   // Delivers what the screens posted.
   void Pump();

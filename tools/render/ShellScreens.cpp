@@ -9,6 +9,7 @@
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/SystemMetrics.h"
 #include "res/ResourceIds.h"
+#include "units/ui/UnitScreenIds.h"
 
 namespace mx::render {
 namespace {
@@ -30,9 +31,9 @@ void RenderList(RenderContext& context) {
   auto& screen = context.Make<StandardScreen>(res::kDialogList);
   context.Open(screen);
   screen.SetWindowText(u"References");
-  platform::MenuBar& bar = screen.MakeMenuBar(res::kMenuBarUnitBefore5);
+  platform::MenuBar& bar = screen.MakeMenuBar(units::UnitScreenIds::kMenuBarBefore5);
   bar.SetButtonImage(3, ResourceIcon(res::kIconSwap));
-  bar.SetButtonTooltip(3, res::LoadString(40081));
+  bar.SetButtonTooltip(3, res::LoadString(units::UnitScreenIds::kStringSwapTooltip));
   platform::ListViewControl* list = screen.List(1018);
   list->setGeometry(0, list->y(), screen.width(), screen.height() - list->y());
   list->InsertColumn(0, u"", screen.width() - platform::VerticalScrollBarWidth());

@@ -2,6 +2,7 @@
 
 #include "units/UnitCategory.h"
 #include "units/ui/UnitListScreen.h"
+#include "units/ui/UnitMessages.h"
 
 #include "app/common/ScreenFont.h"
 #include "platform/qt/Density.h"
@@ -76,7 +77,7 @@ void UnitButton::Pick() {
   SetUnitIndex(list.SelectedIndex());
   if (!button_) return;
   if (platform::Window* screen = button_->OwnerPage()) {
-    screen->PostMessage(platform::WM_UNITPICKED, static_cast<platform::WParam>(unitIndex_), 0);
+    screen->PostMessage(WM_UNITPICKED, static_cast<platform::WParam>(unitIndex_), 0);
   }
 }
 

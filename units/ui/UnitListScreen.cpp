@@ -2,53 +2,28 @@
 
 #include "units/UnitCategory.h"
 
-#include "app/common/ScreenServices.h"
 #include "res/ResourceIds.h"
 
 namespace mx::units {
 
-using platform::Message;
-
 UnitListScreen::UnitListScreen(const UnitCategory& category, int selectedIndex)
-    : StandardScreen(res::kDialogUnitList, TitleBand::None), category_(category), selected_(selectedIndex) {}
-
-UnitListScreen::~UnitListScreen() = default;
+    : ListScreen({.dialogId = kDialog}), category_(category), selected_(selectedIndex) {}
 
 std::span<const platform::MessageEntry<UnitListScreen>> UnitListScreen::Messages() {
-  using namespace platform;
-  static constexpr MessageEntry<UnitListScreen> kMessages[] = {
-      OnMessage(WM_INITDIALOG, &UnitListScreen::OnInitDialog),
-      OnMessage(WM_SIZE, &UnitListScreen::OnSize),
-      OnNotify(res::kControlList, NM_CLICK, &UnitListScreen::OnListTap),
-      OnNotify(res::kControlList, NM_RETURN, &UnitListScreen::OnListTap),
-      OnCommand(IDOK, &UnitListScreen::OnOk),
+  static constexpr platform::MessageEntry<UnitListScreen> kMessages[] = {
+      platform::OnCommand(platform::IDOK, &UnitListScreen::OnOk),
   };
   return kMessages;
 }
 
-void UnitListScreen::OnInitDialog(Message& m) {
-  StandardScreen::OnInitDialog(m);
-  CreateMenuBar(*this);
-  platform::ListViewControl* list = List(res::kControlList);
-  if (!list) return;
-  rows_ = std::make_unique<GradientList>(*list);
-  rows_->SetUp();
-  rows_->SetRowSpacingWithoutIcon();
-  category_.FillUnitList(*list, selected_);
-  LayOut();
-  list->setFocus();
+int UnitListScreen::FillRows(GradientList& rows, platform::ListViewControl& list) {
+  rows.SetRowSpacingWithoutIcon();
+  category_.FillUnitList(list, selected_);
+  return -1;
 }
 
-void UnitListScreen::OnSize(Message&) { LayOut(); }
-
-// The list fills the page.
-void UnitListScreen::LayOut() {
-  if (rows_) rows_->Place(QRect(QPoint(0, 0), ClientSize()));
-}
-
-void UnitListScreen::OnListTap(Message&) {
-  const platform::ListViewControl* list = List(res::kControlList);
-  if (list && list->SelectedIndex() >= 0) PostCommand(platform::IDOK);
+void UnitListScreen::Choose() {
+  if (SelectedRow() >= 0) ListScreen::Choose();
 }
 
 void UnitListScreen::OnOk() {

@@ -1,12 +1,12 @@
 #include "units/ui/UnitScreen.h"
 
-#include "units/NumberText.h"
+#include "shared/numbers/NumberText.h"
 #include "units/ui/CategoryChooser.h"
+#include "units/ui/UnitMessages.h"
 
 #include "app/common/OptionsScreen.h"
 #include "app/common/ScreenFont.h"
 #include "app/common/ScreenServices.h"
-#include "app/settings/SettingsStore.h"
 #include "platform/core/OsInfo.h"
 #include "platform/core/Services.h"
 #include "platform/qt/Density.h"
@@ -17,6 +17,7 @@
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
+#include "shared/settings/SettingsStore.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -32,8 +33,8 @@ using platform::ScaledY;
 const QColor kGradientLeft{222, 224, 253};
 const QColor kGradientRight{154, 169, 245};
 
-// The tooltips of menu bar 128's buttons, by button: only the image button has one.
-constexpr int kTooltipStrings[] = {0, 0, 0, 40081};
+// The tooltips of the buttons of the bar before version 5: only the image button has one.
+constexpr int kTooltipStrings[] = {0, 0, 0, UnitScreenIds::kStringSwapTooltip};
 
 // The From field is read up to this many characters.
 constexpr std::size_t kReadLimit = 63;
@@ -45,7 +46,7 @@ std::uint32_t OsMajorVersion() {
 
 }  // namespace
 
-UnitScreen::UnitScreen() : StandardScreen(res::kDialogUnit, TitleBand::None), keypad_(*this) {}
+UnitScreen::UnitScreen() : StandardScreen(kDialog, TitleBand::None), keypad_(*this) {}
 
 UnitScreen::~UnitScreen() {
   from_.SetCategory(nullptr, -1);
@@ -97,11 +98,11 @@ void UnitScreen::OnInitDialog(Message& m) {
 // From version 5 on, "Unit" and "Menu"; before it "Unit", "Edit", "Tools" and the swap image.
 void UnitScreen::MakeMenuBar() {
   if (OsMajorVersion() > 4) {
-    CreateMenuBar(*this, res::kMenuBarUnit);
+    CreateMenuBar(*this, kMenuBar);
     return;
   }
-  platform::MenuBar& bar = CreateMenuBar(*this, res::kMenuBarUnitBefore5);
-  const res::MenuBar* resource = res::FindMenuBar(res::kMenuBarUnitBefore5);
+  platform::MenuBar& bar = CreateMenuBar(*this, kMenuBarBefore5);
+  const res::MenuBar* resource = res::FindMenuBar(kMenuBarBefore5);
   const int side = platform::SmallIconSize();
   const QIcon swap(platform::LoadIconResource(res::kIconSwap, side, side));
   for (int i = 0; i < bar.ButtonCount(); ++i) {
@@ -227,7 +228,7 @@ void UnitScreen::OnPaint(Message& m) {
 
   painter.setFont(font());
   painter.setPen(platform::SysColor(platform::SystemColor::WindowText));
-  for (const auto& [labelId, stringId] : {std::pair{kFromLabel, res::kStringFrom}, std::pair{kToLabel, res::kStringTo}}) {
+  for (const auto& [labelId, stringId] : {std::pair{kFromLabel, kStringFrom}, std::pair{kToLabel, kStringTo}}) {
     painter.drawText(ItemRect(labelId), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      platform::ToQString(res::LoadString(stringId)));
   }

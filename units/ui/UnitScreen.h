@@ -7,6 +7,7 @@
 #include "units/UnitCategory.h"
 #include "units/ui/TitleTab.h"
 #include "units/ui/UnitButton.h"
+#include "units/ui/UnitScreenIds.h"
 
 #include "app/common/Keypad.h"
 #include "app/common/StandardScreen.h"
@@ -17,22 +18,8 @@
 
 namespace mx::units {
 
-class UnitScreen : public StandardScreen {
+class UnitScreen : public StandardScreen, public UnitScreenIds {
  public:
-  // Controls of dialog 129 and the screen's commands.
-  static constexpr int kFromField = 102;
-  static constexpr int kToField = 104;
-  static constexpr int kFromButton = 1112;
-  static constexpr int kToButton = 1113;
-  static constexpr int kFromLabel = 1051;
-  static constexpr int kToLabel = 1052;
-  static constexpr int kConvert = 101;
-  static constexpr int kCommandCopy = 40024;
-  static constexpr int kCommandPaste = 40025;
-  static constexpr int kCommandOptions = 40026;
-  static constexpr int kCommandChooseCategory = 40040;
-  static constexpr int kCommandSwap = 40081;
-  static constexpr int kCommandCalculator = 40082;
   static constexpr int kFromFieldLimit = 48;
 
   UnitScreen();

@@ -1,0 +1,57 @@
+// The program's start screens: home, the References and Calculations lists, Options and About,
+// in the unthemed look and (for the lists) the themed one.
+
+#include "RenderRegistry.h"
+
+#include "app/common/OptionsScreen.h"
+#include "app/frame/ResourceIcons.h"
+#include "app/screens/AboutScreen.h"
+#include "app/screens/HomeScreen.h"
+#include "app/screens/ListScreens.h"
+#include "platform/core/MemoryRegistry.h"
+#include "platform/core/RegistryOsInfo.h"
+#include "platform/core/SystemServices.h"
+#include "shared/settings/SettingsStore.h"
+
+namespace mx::render {
+namespace {
+
+// A registry and version record of their own, themed or not, for one picture.
+struct Look {
+  explicit Look(bool themed) {
+    if (themed) {
+      platform::RegKey key = 0;
+      registry.CreateKey(platform::Hive::LocalMachine, platform::kVersionsKey, key);
+      const std::u16string release = std::u16string(platform::kFactoryAku) + u'\0';
+      registry.SetValue(key, platform::kAkuValue, platform::ValueType::Text, release.data(),
+                        release.size() * sizeof(char16_t));
+      registry.CloseKey(key);
+    }
+    Settings() = SettingsStore{};
+    InstallResourceIcons();
+  }
+  platform::MemoryRegistry registry;
+  platform::FixedOsInfo os{platform::OsVersion{5, 2, 0}};
+  platform::ScopedCoreServices services{{.registry = &registry, .os = &os}};
+};
+
+template <class Screen, bool themed>
+void Render(RenderContext& context) {
+  context.Make<Look>(themed);
+  context.Open(context.Make<Screen>());
+}
+
+constexpr RenderEntry kScreens[] = {
+    {"app-home", &Render<HomeScreen, false>},
+    {"app-home-themed", &Render<HomeScreen, true>},
+    {"app-references", &Render<ReferencesListScreen, false>},
+    {"app-references-themed", &Render<ReferencesListScreen, true>},
+    {"app-calculations", &Render<CalculationsListScreen, false>},
+    {"app-calculations-themed", &Render<CalculationsListScreen, true>},
+    {"app-options", &Render<OptionsScreen, false>},
+    {"app-about", &Render<AboutScreen, false>},
+};
+const RenderTable kTable(kScreens);
+
+}  // namespace
+}  // namespace mx::render

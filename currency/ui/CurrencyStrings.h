@@ -1,0 +1,20 @@
+#pragma once
+
+// The currency screens' strings, and the messages of the rates store and the rate download.
+
+#include "res/ResourceIds.h"
+#include "res/ResourceTypes.h"
+#include "res/TableLookup.h"
+
+namespace mx::res {
+
+inline constexpr StringEntry kCurrencyStrings[] = {
+    {kStringRatesMissing, u"The currency exchange rate file does not exist. Please download the latest version from"},
+    {kStringDownloadConfirm, u"Download is about to begin. Please make sure an Internet connection is connected and ready."},
+    {kStringDownloadDone, u"Rate File(%s) has been successfully downloaded."},
+    {kStringDownloadFailed, u"Rate File download has failed!"},
+    {kStringRatesUnreadable, u"Unable to load the rate file. Please install the latest version of Mensurix."},
+};
+static_assert(detail::SortedById<StringEntry>(kCurrencyStrings));
+
+}  // namespace mx::res

@@ -1,0 +1,96 @@
+#include "shared/numbers/NumberText.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "platform/core/CNumber.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Services.h"
+#include "shared/settings/SettingsStore.h"
+
+namespace mx {
+
+namespace {
+
+constexpr std::size_t kMostAnsiBytes = 63;     // the field's buffer holds 64 with the terminator
+constexpr int kUnlimitedDigits = 14;           // "%.14f", trailing zeros removed
+constexpr int kUnlimitedGroupedDigits = 8;     // the grouped form of an unlimited result
+
+// The C text of "%.*f", kept in place.
+class FixedText {
+ public:
+  FixedText(double value, int precision, bool trimZeros) {
+    char* begin = small_;
+    const std::size_t bound = platform::FixedLengthBound(value, precision);
+    if (bound > sizeof small_) {
+      large_.resize(bound);
+      begin = large_.data();
+    }
+    char* end = platform::FormatFixed(begin, value, precision);
+    if (trimZeros) {
+      while (end > begin && end[-1] == '0') --end;
+    }
+    text_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
+  }
+  FixedText(const FixedText&) = delete;
+  FixedText& operator=(const FixedText&) = delete;
+
+  std::string_view view() const { return text_; }
+  std::u16string Widened() const { return std::u16string(text_.begin(), text_.end()); }
+
+ private:
+  char small_[400];  // every double at the precisions results use
+  std::string large_;
+  std::string_view text_;
+};
+
+}  // namespace
+
+double ParseNumber(std::u16string_view text) {
+  std::string ansi = platform::Utf16ToAnsi(text);
+  if (ansi.size() > kMostAnsiBytes) ansi.resize(kMostAnsiBytes);
+  return platform::ReadLeadingNumber(ansi).value;
+}
+
+std::u16string FormatResult(double value, int deciSize, bool groupDigits,
+                            const platform::LocaleNumberValues& locale) {
+  if (std::isnan(value)) return u"Undefined";
+  if (std::isinf(value)) return value > 0 ? u"Infinity" : u"-Infinity";
+
+  const bool unlimited = deciSize < 1;
+  const FixedText fixed(value, unlimited ? kUnlimitedDigits : 2 * deciSize, unlimited);
+  if (!groupDigits) return fixed.Widened();
+
+  // With unlimited digits a positive value with a fraction keeps every digit of its C text: the
+  // fraction is formatted to exactly its own digits, so no rounding can carry into the integer
+  // digits, and the locale's decimal separator joins them. Others show the locale's eight digits.
+  const std::string_view text = fixed.view();
+  double integerPart = 0;
+  const bool everyDigit = unlimited && std::modf(value, &integerPart) > 0;
+  const int fractionDigits = everyDigit  ? static_cast<int>(text.size() - text.find('.') - 1)
+                             : unlimited ? kUnlimitedGroupedDigits
+                                         : 2 * deciSize;
+  const platform::NumberFormatSpec format = platform::ExplicitNumberFormat(locale, fractionDigits);
+  auto grouped = platform::FormatNumber(text, format);
+  if (!grouped) return fixed.Widened();
+  if (everyDigit && fractionDigits == 0) {
+    // As "5." shows. A value below 5e-15 reads "0." in C: its lone zero follows the leading-zero
+    // rule, as that of 0.5 does.
+    if (text.front() == '0' && !format.leadingZero) return format.decimalSeparator;
+    *grouped += format.decimalSeparator;
+  }
+  return std::move(*grouped);
+}
+
+std::u16string FormatResult(double value) {
+  const SettingsStore& settings = Settings();
+  static const platform::LocaleNumberValues kUnused;
+  if (!settings.GroupDigits) return FormatResult(value, settings.DeciSize, false, kUnused);
+  platform::LocaleInfo* locale = platform::Core().locale;
+  return FormatResult(value, settings.DeciSize, true,
+                      locale ? locale->UserNumberValues() : platform::LocaleNumberValues());
+}
+
+}  // namespace mx

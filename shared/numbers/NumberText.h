@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/LocaleInfo.h"
+
+// The text of entry fields read as numbers and of result fields, shared by every entry screen.
+namespace mx {
+
+// The leading decimal number of a field's text in the C conventions ("." as the point whatever
+// the user's locale), read from its ANSI form (at most 63 bytes); 0 when there is none.
+double ParseNumber(std::u16string_view text);
+
+// The display text of a result by the settings' decimal places (DeciSize) and digit grouping
+// (GroupDigits), grouped with the user's locale values (Core().locale).
+std::u16string FormatResult(double value);
+
+// The same with the choices given: deciSize below 1 shows up to 14 digits with the trailing
+// zeros removed (2 shows "2.", 1.5 "1.5"), n shows 2n digits; grouping formats that text with the
+// locale's separators, group size and negative form. An infinite result reads "Infinity" or
+// "-Infinity", an undefined one (NaN) "Undefined".
+std::u16string FormatResult(double value, int deciSize, bool groupDigits,
+                            const platform::LocaleNumberValues& locale);
+
+}  // namespace mx

@@ -1,0 +1,21 @@
+#pragma once
+
+// The unit screen's strings: its painted labels and its menu bars' labels and tooltip.
+
+#include "res/ResourceTypes.h"
+#include "res/TableLookup.h"
+#include "units/ui/UnitScreenIds.h"
+
+namespace mx::res {
+
+inline constexpr StringEntry kUnitStrings[] = {
+    {units::UnitScreenIds::kStringFrom, u"From:"},
+    {units::UnitScreenIds::kStringTo, u"To:"},
+    {40041, u"Unit"},
+    {units::UnitScreenIds::kStringSwapTooltip, u"Swap units"},
+    {59282, u"Menu"},
+    {59283, u"Unit"},
+};
+static_assert(detail::SortedById<StringEntry>(kUnitStrings));
+
+}  // namespace mx::res
