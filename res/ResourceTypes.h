@@ -43,6 +43,7 @@ enum ControlStyle : std::uint32_t {
   kAutoHScroll = 1u << 12,
   kNotify = 1u << 13,        // label sends taps
   kBorder = 1u << 14,
+  kNoPrefix = 1u << 15,      // label draws "&" as it is
 };
 
 // The styles most templates use.

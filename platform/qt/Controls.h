@@ -71,6 +71,11 @@ class LabelControl : public QWidget, public Control {
   LabelControl(Window* page, int id, std::u16string_view text, std::uint32_t style);
   std::u16string Text() const override { return text_; }
   void SetText(std::u16string_view text) override;
+  std::uint32_t Style() const { return style_; }
+  // The colours and font its page gives it for the next paint (WM_CTLCOLORSTATIC).
+  ControlColors Colors();
+  // Taps reach the label (the notify style), which sends STN_CLICKED.
+  void SetNotify();
 
  protected:
   void paintEvent(QPaintEvent*) override;

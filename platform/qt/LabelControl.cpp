@@ -14,10 +14,11 @@
 namespace mx::platform {
 namespace {
 
-// The text as drawn: without mnemonic marks, and a line break for each CR LF, CR or LF.
-// Tabs go to stops every eight average character widths, as the system's static text does.
-QString DrawnText(std::u16string_view text) {
-  QString drawn = WithoutPrefix(text);
+// The text as drawn: without mnemonic marks (unless the label has the no-prefix style), and a line
+// break for each CR LF, CR or LF. Tabs go to stops every eight average character widths, as the
+// system's static text does.
+QString DrawnText(std::u16string_view text, std::uint32_t style) {
+  QString drawn = style & res::kNoPrefix ? ToQString(text) : WithoutPrefix(text);
   drawn.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   drawn.replace(QChar(u'\r'), QChar(u'\n'));
   return drawn;
@@ -36,7 +37,7 @@ void LabelControl::SetText(std::u16string_view text) {
   update();
 }
 
-void LabelControl::paintEvent(QPaintEvent*) {
+ControlColors LabelControl::Colors() {
   ControlColors colors{.font = font(),
                        .text = SysColor(isEnabled() ? SystemColor::WindowText : SystemColor::GrayText),
                        .background = SysColor(SystemColor::Window)};
@@ -44,6 +45,16 @@ void LabelControl::paintEvent(QPaintEvent*) {
     Message m{.code = WM_CTLCOLORSTATIC, .id = ControlId(), .data = &colors};
     OwnerPage()->SendMessage(m);
   }
+  return colors;
+}
+
+void LabelControl::SetNotify() {
+  style_ |= res::kNotify;
+  setAttribute(Qt::WA_TransparentForMouseEvents, false);
+}
+
+void LabelControl::paintEvent(QPaintEvent*) {
+  const ControlColors colors = Colors();
   QPainter painter(this);
   if (!colors.transparent) painter.fillRect(rect(), colors.background);
   painter.setFont(colors.font);
@@ -55,7 +66,7 @@ void LabelControl::paintEvent(QPaintEvent*) {
   QTextOption layout(alignment);
   layout.setWrapMode(QTextOption::WordWrap);
   layout.setTabStopDistance(8 * AverageCharWidth(colors.font));
-  painter.drawText(QRectF(rect()), DrawnText(text_), layout);
+  painter.drawText(QRectF(rect()), DrawnText(text_, style_), layout);
 }
 
 void LabelControl::mouseReleaseEvent(QMouseEvent* e) {
