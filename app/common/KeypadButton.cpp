@@ -15,9 +15,6 @@ constexpr std::size_t kMaxLabel = 260;
 
 void KeypadButton::Attach(platform::ButtonControl& button) {
   button_ = &button;
-  // Paint covers every pixel of the button, so the page under it is not painted first: a tap
-  // repaints the button alone.
-  button.setAttribute(Qt::WA_OpaquePaintEvent);
   button.SetDrawHook(&KeypadButton::Paint);
 }
 
