@@ -36,6 +36,9 @@ bool LinkLabel::IsWebAddress(std::u16string_view text) {
 }
 
 bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
+  // Only the label's paints and taps are looked at: the events of its destruction reach here
+  // when it is no longer a label, so they pass before the guarded pointer is read.
+  if (event->type() != QEvent::Paint && event->type() != QEvent::MouseButtonRelease) return false;
   if (watched != label_.data()) return false;
   switch (event->type()) {
     case QEvent::Paint:
