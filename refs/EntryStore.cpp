@@ -106,17 +106,22 @@ void EntryStore<Entry>::Store(const Spelling& spelling, PackedEntry entry) {
 }
 
 template <class Entry>
-void EntryStore<Entry>::Add(std::u16string group, Entry entry) {
+typename EntryStore<Entry>::PackedEntry EntryStore<Entry>::Pack(std::initializer_list<std::u16string_view> texts,
+                                                              std::int32_t number) {
   PackedEntry packed;
+  std::size_t at = 0;
+  for (std::u16string_view text : texts) packed.texts[at++] = Keep(text);
+  packed.number = number;
+  return packed;
+}
+
+template <class Entry>
+void EntryStore<Entry>::Add(std::u16string group, Entry entry) {
   if constexpr (std::is_same_v<Entry, CityAreaEntry>) {
-    packed.texts[0] = Keep(entry.city);
-    packed.number = entry.areaCode;
+    Store(SpellingOf(group), Pack({entry.city}, entry.areaCode));
   } else {
-    packed.texts[0] = Keep(entry.place);
-    packed.texts[1] = Keep(entry.service);
-    packed.texts[2] = Keep(entry.number);
+    Store(SpellingOf(group), Pack({entry.place, entry.service, entry.number}, 0));
   }
-  Store(SpellingOf(group), packed);
 }
 
 template <class Entry>
@@ -125,11 +130,7 @@ void EntryStore<Entry>::AddLine(const CityAreaFields& fields)
 {
   Spelling& spelling = SpellingOf(fields.group);
   Offer(spelling, fields.group);
-  if (!fields.hasEntry) return;
-  PackedEntry packed;
-  packed.texts[0] = Keep(fields.city);
-  packed.number = fields.areaCode;
-  Store(spelling, packed);
+  if (fields.hasEntry) Store(spelling, Pack({fields.city}, fields.areaCode));
 }
 
 template <class Entry>
@@ -138,12 +139,7 @@ void EntryStore<Entry>::AddLine(const EmergencyFields& fields)
 {
   Spelling& spelling = SpellingOf(fields.country);
   Offer(spelling, fields.country);
-  if (!fields.hasEntry) return;
-  PackedEntry packed;
-  packed.texts[0] = Keep(fields.place);
-  packed.texts[1] = Keep(fields.service);
-  packed.texts[2] = Keep(fields.number);
-  Store(spelling, packed);
+  if (fields.hasEntry) Store(spelling, Pack({fields.place, fields.service, fields.number}, 0));
 }
 
 template <class Entry>

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ class EntryStore {
   std::uint32_t SpellingIndex(std::u16string_view group) const;
   TextSpan Keep(std::u16string_view text);
   std::u16string TextOf(TextSpan span) const { return texts_.substr(span.offset, span.length); }
+  // At most three texts, kept in texts_.
+  PackedEntry Pack(std::initializer_list<std::u16string_view> texts, std::int32_t number);
   void Store(const Spelling& spelling, PackedEntry entry);
   Entry EntryAt(std::uint32_t at) const;
 
