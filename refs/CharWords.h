@@ -23,4 +23,9 @@ constexpr bool AnyLaneBelow(std::uint64_t word, std::uint16_t limit) {
   return ((word - kOnes * limit) & ~word & kTops) != 0;
 }
 
+// Whether a lane of word holds c: the lanes equal to c are the zero lanes of the word xor c.
+constexpr bool AnyLaneIs(std::uint64_t word, char16_t c) {
+  return AnyLaneBelow(word ^ (0x0001000100010001u * c), 1);
+}
+
 }  // namespace mx::refs

@@ -5,9 +5,11 @@
 
 #include "refs/GroupedEntries.h"
 
+#include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <initializer_list>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -22,24 +24,73 @@ class EntryStore {
   // Offers the group unless one equal to it ignoring case is offered already.
   void AddGroup(std::u16string_view group);
   // Keeps the entry under exactly that group; entries of one group keep the order they came in.
-  void Add(std::u16string group, Entry entry) { entries_.emplace(std::move(group), std::move(entry)); }
+  void Add(std::u16string group, Entry entry);
 
   // The groups for the combo box, each in the spelling it first came with, in file order (the
   // combo box sorts them).
   const std::vector<std::u16string>& Groups() const { return groups_; }
 
-  // The entries stored under exactly that group (case counts), in store order.
+  // The entries stored under exactly that group (case counts), in store order, each made as it
+  // is read. The range is valid until the store changes.
   auto EntriesOf(std::u16string_view group) const {
-    auto [first, last] = entries_.equal_range(group);
-    return std::ranges::subrange(first, last) | std::views::values;
+    const std::uint32_t spelling = SpellingIndex(group);
+    return std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(entries_.size())) |
+           std::views::filter([this, spelling](std::uint32_t at) { return entries_[at].spelling == spelling; }) |
+           std::views::transform([this](std::uint32_t at) { return EntryAt(at); });
   }
 
   std::size_t EntryCount() const { return entries_.size(); }
 
+  // Makes room for the entries of a text of that many characters, so that filling the store
+  // moves nothing.
+  void ReserveFor(std::size_t characters);
+
+  // A line's fields, as the grouped file's line handler keeps them.
+  void AddLine(const CityAreaFields& fields)
+    requires std::same_as<Entry, CityAreaEntry>;
+  void AddLine(const EmergencyFields& fields)
+    requires std::same_as<Entry, EmergencyEntry>;
+
  private:
+  // A text of an entry: where it lies in texts_.
+  struct TextSpan {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  // An entry with its texts kept end to end in one string: a file of many lines costs a few
+  // allocations, not one a field.
+  struct PackedEntry {
+    std::uint32_t spelling = 0;  // the group's exact spelling, an index into spellings_
+    TextSpan texts[3];
+    std::int32_t number = 0;
+  };
+  // Every spelling of a group seen, and whether it was offered.
+  struct Spelling {
+    std::u16string name;
+    std::uint64_t hash = 0;
+    bool seenAsGroup = false;
+  };
+  static constexpr std::uint32_t kNoSpelling = UINT32_MAX;
+
+  // The spelling's place in slots_ (open addressing: a line's group is found with one hash and,
+  // mostly, one comparison).
+  std::size_t SlotOf(std::u16string_view group, std::uint64_t hash) const;
+  Spelling& SpellingOf(std::u16string_view group);
+  void Offer(Spelling& spelling, std::u16string_view group);
+  std::uint32_t SpellingIndex(std::u16string_view group) const;
+  TextSpan Keep(std::u16string_view text);
+  std::u16string TextOf(TextSpan span) const { return texts_.substr(span.offset, span.length); }
+  // At most three texts, kept in texts_.
+  PackedEntry Pack(std::initializer_list<std::u16string_view> texts, std::int32_t number);
+  void Store(const Spelling& spelling, PackedEntry entry);
+  Entry EntryAt(std::uint32_t at) const;
+
   std::vector<std::u16string> groups_;
   std::unordered_set<std::u16string> foldedGroups_;
-  std::multimap<std::u16string, Entry, std::less<>> entries_;
+  std::vector<Spelling> spellings_;
+  std::vector<std::uint32_t> slots_;  // a power of two of them: spelling index + 1, 0 when free
+  std::u16string texts_;
+  std::vector<PackedEntry> entries_;
 };
 
 using CityAreaStore = EntryStore<CityAreaEntry>;

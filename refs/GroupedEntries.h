@@ -35,6 +35,15 @@ struct CityAreaLine {
 // What a line gives; nothing when it has no group field, so the line is ignored.
 std::optional<CityAreaLine> CityAreaLineOf(std::u16string_view line);
 
+// The same as views into the line, for a store that keeps the texts its own way.
+struct CityAreaFields {
+  std::u16string_view group;
+  bool hasEntry = false;  // the line has an area code field
+  std::u16string_view city;
+  std::int32_t areaCode = 0;
+};
+std::optional<CityAreaFields> CityAreaFieldsOf(std::u16string_view line);
+
 struct EmergencyEntry {
   std::u16string place;    // at most kPlaceLength characters
   std::u16string service;  // at most kServiceLength characters
@@ -53,5 +62,14 @@ struct EmergencyLine {
 
 // What a line gives; nothing when it has no field at all, so the line is ignored.
 std::optional<EmergencyLine> EmergencyLineOf(std::u16string_view line);
+
+struct EmergencyFields {
+  std::u16string_view country;
+  bool hasEntry = false;  // the line has place, service and number
+  std::u16string_view place;
+  std::u16string_view service;
+  std::u16string_view number;
+};
+std::optional<EmergencyFields> EmergencyFieldsOf(std::u16string_view line);
 
 }  // namespace mx::refs

@@ -6,8 +6,6 @@
 #include <QIconEngine>
 #include <QPainter>
 
-#include <vector>
-
 // The icons are compiled in as a resource of their own; naming its initialiser keeps it in every
 // program that links the screens.
 static void LinkIconResources() { Q_INIT_RESOURCE(mx_icons); }
@@ -15,18 +13,13 @@ static void LinkIconResources() { Q_INIT_RESOURCE(mx_icons); }
 namespace mx {
 namespace {
 
-// Each size is drawn once and kept: the shell and the desktop ask for the same sizes often.
+// Draws through the icon resources, which render each size once and keep it.
 class ResourceIconEngine : public QIconEngine {
  public:
   explicit ResourceIconEngine(int iconId) : iconId_(iconId) {}
 
   QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
-    for (const QPixmap& drawn : drawn_) {
-      if (drawn.size() == size) return drawn;
-    }
-    QPixmap drawn = platform::LoadIconResource(iconId_, size.width(), size.height());
-    if (!drawn.isNull()) drawn_.push_back(drawn);
-    return drawn;
+    return platform::LoadIconResource(iconId_, size.width(), size.height());
   }
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -36,11 +29,11 @@ class ResourceIconEngine : public QIconEngine {
 
   QIconEngine* clone() const override { return new ResourceIconEngine(iconId_); }
 
-  bool isNull() override { return pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off).isNull(); }
+  // The window icon is asked this before anything shows it: no SVG is drawn to answer.
+  bool isNull() override { return !platform::HasIconResource(iconId_); }
 
  private:
   int iconId_;
-  std::vector<QPixmap> drawn_;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace mx {
 
-// The icon of a resource id, drawn afresh from its SVG at every size it is asked for.
+// The icon of a resource id, drawn from its SVG once for each size it is asked for.
 QIcon ResourceIcon(int iconId);
 
 // Makes ResourceIcon the icon loader of the device shell.

@@ -1,7 +1,13 @@
 // Start-up to the first painted home screen and exit, side by side with the floor (a bare Qt
-// Widgets program showing one list of eight rows), both on the offscreen platform. Each
-// iteration starts a fresh process; wall time is the iteration's time and the peak resident
-// memory of the child is reported as a counter.
+// Widgets window showing one list of eight rows), both on the offscreen platform.
+//
+// Every round makes a fresh HOME for each of the two programs and starts each twice there: the
+// first run finds no settings, the later run finds what the first one left. The four starts of a
+// round are interleaved, and every other round the floor goes first, so that the machine's load
+// falls on both alike. Reported: the median wall time of each series with its spread (the
+// interquartile range as a share of the median), the median peak resident memory, and the
+// program's ratios to the floor. BM_StartupInstructions counts the instructions of the same four
+// starts under callgrind (it needs valgrind).
 
 #include <benchmark/benchmark.h>
 
@@ -11,11 +17,13 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,27 +39,45 @@ struct Run {
   int exitCode = -1;
 };
 
-// A private HOME so that the program's settings never touch the real user's.
-const fs::path& BenchHome() {
-  static const fs::path home = [] {
+struct Program {
+  const char* name;
+  const char* path;
+  int exitCode;  // what a normal run ends with
+};
+
+constexpr Program kFloor{"floor", MX_FLOOR_PATH, 0};
+constexpr Program kMensurix{"program", MX_PROGRAM_PATH, 1};
+
+// A private HOME with its XDG folders, so that no run touches the real user's files or sees
+// another run's; removed with the object.
+class FreshHome {
+ public:
+  FreshHome() {
     std::string pattern = (fs::temp_directory_path() / "mx-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
-    fs::path p = pattern;
-    for (const char* sub : {".config", ".local/share", ".cache", "run"}) fs::create_directories(p / sub);
-    fs::permissions(p / "run", fs::perms::owner_all);
-    return p;
-  }();
-  return home;
-}
+    path_ = pattern;
+    for (const char* sub : {".config", ".local/share", ".cache", "run"}) fs::create_directories(path_ / sub);
+    fs::permissions(path_ / "run", fs::perms::owner_all);
+  }
+  ~FreshHome() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  FreshHome(const FreshHome&) = delete;
+  FreshHome& operator=(const FreshHome&) = delete;
+  const fs::path& path() const { return path_; }
 
-std::vector<std::string> ChildEnvironment() {
+ private:
+  fs::path path_;
+};
+
+std::vector<std::string> ChildEnvironment(const fs::path& home) {
   std::map<std::string, std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
     auto eq = entry.find('=');
     if (eq != std::string::npos) env[entry.substr(0, eq)] = entry.substr(eq + 1);
   }
-  const fs::path& home = BenchHome();
   env["QT_QPA_PLATFORM"] = "offscreen";
   env["HOME"] = home.string();
   env["XDG_CONFIG_HOME"] = (home / ".config").string();
@@ -64,62 +90,143 @@ std::vector<std::string> ChildEnvironment() {
   return out;
 }
 
-Run StartOnce(const std::string& program) {
-  static const std::vector<std::string> envStrings = ChildEnvironment();
+// Runs argv[0] in home with standard output to /dev/null and standard error to errorFile.
+Run Spawn(std::vector<std::string> args, const fs::path& home, const fs::path& errorFile) {
+  const std::vector<std::string> envStrings = ChildEnvironment(home);
   std::vector<char*> envp;
   for (const std::string& s : envStrings) envp.push_back(const_cast<char*>(s.c_str()));
   envp.push_back(nullptr);
-  std::vector<char*> argv{const_cast<char*>(program.c_str()), nullptr};
+  std::vector<char*> argv;
+  for (std::string& s : args) argv.push_back(s.data());
+  argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
   Run run;
-  auto start = std::chrono::steady_clock::now();
+  const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
-  }
+  const bool spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  if (!spawned) return run;
   int status = 0;
   rusage usage{};
   wait4(pid, &status, 0, &usage);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  posix_spawn_file_actions_destroy(&actions);
   run.peakMiB = usage.ru_maxrss / 1024.0;  // KiB on Linux
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
 
-void Measure(benchmark::State& state, const std::string& program, int expectedExit) {
-  double peak = 0;
-  for (auto _ : state) {
-    Run run = StartOnce(program);
-    if (run.exitCode != expectedExit) {
-      state.SkipWithError(("unexpected exit code " + std::to_string(run.exitCode)).c_str());
-      return;
-    }
-    state.SetIterationTime(run.seconds);
-    peak = std::max(peak, run.peakMiB);
-  }
-  state.counters["peak_MiB"] = peak;
+Run StartOnce(const Program& program, const fs::path& home) {
+  return Spawn({program.path}, home, "/dev/null");
 }
 
-void BM_StartupFloor(benchmark::State& state) { Measure(state, MX_FLOOR_PATH, 0); }
-void BM_StartupMensurix(benchmark::State& state) { Measure(state, MX_PROGRAM_PATH, 1); }
+// The instructions callgrind counted for one start, or nothing when it could not be run.
+std::optional<double> InstructionsOfOneStart(const Program& program, const fs::path& home) {
+  const fs::path report = home / "callgrind.txt";
+  const Run run = Spawn({"valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", program.path}, home, report);
+  if (run.exitCode != program.exitCode) return std::nullopt;
+  std::ifstream in(report);
+  for (std::string line; std::getline(in, line);) {
+    const auto at = line.find("Collected : ");
+    if (at != std::string::npos) return std::stod(line.substr(at + 12));
+  }
+  return std::nullopt;
+}
 
-BENCHMARK(BM_StartupFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_StartupMensurix)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The interquartile range as a share of the median, in percent.
+double Spread(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const auto at = [&](double q) { return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)]; };
+  const double median = Median(v);
+  return median > 0 ? 100 * (at(0.75) - at(0.25)) / median : 0;
+}
+
+struct Series {
+  std::vector<double> seconds;
+  std::vector<double> peakMiB;
+};
+
+// The two runs of a program in a home of its own: first, then later.
+using Starts = std::map<std::string, Series>;
+
+bool StartBoth(benchmark::State& state, bool floorFirst, Starts& starts) {
+  const FreshHome floorHome, programHome;
+  const Program* order[] = {&kMensurix, &kFloor};
+  if (floorFirst) std::swap(order[0], order[1]);
+  for (const char* run : {"first", "later"}) {
+    for (const Program* program : order) {
+      const Run result = StartOnce(*program, program == &kFloor ? floorHome.path() : programHome.path());
+      if (result.exitCode != program->exitCode) {
+        state.SkipWithError((std::string(program->name) + " ended with " + std::to_string(result.exitCode)).c_str());
+        return false;
+      }
+      Series& series = starts[std::string(program->name) + "_" + run];
+      series.seconds.push_back(result.seconds);
+      series.peakMiB.push_back(result.peakMiB);
+    }
+  }
+  return true;
+}
+
+void BM_StartupSideBySide(benchmark::State& state) {
+  const int rounds = static_cast<int>(state.range(0));
+  Starts starts;
+  for (auto _ : state) {
+    for (int round = 0; round < rounds; ++round) {
+      if (!StartBoth(state, round % 2 == 1, starts)) return;
+    }
+  }
+  for (const auto& [name, series] : starts) {
+    state.counters[name + "_ms"] = 1000 * Median(series.seconds);
+    state.counters[name + "_spread_%"] = Spread(series.seconds);
+    state.counters[name + "_peak_MiB"] = Median(series.peakMiB);
+  }
+  for (const char* run : {"first", "later"}) {
+    const std::string r = run;
+    state.counters[r + "_time_ratio"] = Median(starts["program_" + r].seconds) / Median(starts["floor_" + r].seconds);
+    state.counters[r + "_peak_ratio"] = Median(starts["program_" + r].peakMiB) / Median(starts["floor_" + r].peakMiB);
+  }
+}
+
+void BM_StartupInstructions(benchmark::State& state) {
+  std::map<std::string, std::vector<double>> counts;
+  for (auto _ : state) {
+    const FreshHome floorHome, programHome;
+    for (const char* run : {"first", "later"}) {
+      for (const Program* program : {&kFloor, &kMensurix}) {
+        const std::optional<double> count =
+            InstructionsOfOneStart(*program, program == &kFloor ? floorHome.path() : programHome.path());
+        if (!count) {
+          state.SkipWithError("callgrind gave no count (is valgrind installed?)");
+          return;
+        }
+        counts[std::string(program->name) + "_" + run].push_back(*count);
+      }
+    }
+  }
+  for (const auto& [name, values] : counts) {
+    state.counters[name + "_Minstr"] = Median(values) / 1e6;
+    state.counters[name + "_spread_%"] = Spread(values);
+  }
+  for (const char* run : {"first", "later"}) {
+    const std::string r = run;
+    state.counters[r + "_instr_ratio"] = Median(counts["program_" + r]) / Median(counts["floor_" + r]);
+  }
+}
+
+BENCHMARK(BM_StartupSideBySide)->Arg(40)->ArgName("rounds")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupInstructions)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code ec;
-  fs::remove_all(BenchHome(), ec);
-  return 0;
-}
+BENCHMARK_MAIN();

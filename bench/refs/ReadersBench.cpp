@@ -1,7 +1,8 @@
-// Reading a 25,000-line fixed-column file and a 25,000-line grouped file, beside the floor of
-// reading the same bytes into memory and cutting them at line ends.
+// Reading a 25,000-line fixed-column file and a 25,000-line grouped file, bare and into the city
+// area codes' entry store, beside the floor of reading the same bytes into memory and cutting
+// them at line ends.
 #include "refs/FixedColumnFile.h"
-#include "refs/GroupedEntries.h"
+#include "refs/EntryStore.h"
 #include "refs/GroupedFile.h"
 
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int kLines = 25000;
+constexpr int kGroups = 60;  // "State 10" on are just past the small-string size
 
 std::string Utf16Le(std::u16string_view text) {
   std::string bytes("\xFF\xFE");
@@ -55,7 +57,7 @@ std::u16string FixedColumnText() {
 std::u16string GroupedText() {
   std::u16string text;
   for (int i = 0; i < kLines; ++i) {
-    text += u"City of " + Number(i) + u"\tState " + Number(i % 60) + u"\t" + Number(200 + i % 800) + u"\r\n";
+    text += u"City of " + Number(i) + u"\tState " + Number(i % kGroups) + u"\t" + Number(200 + i % 800) + u"\r\n";
   }
   return text;
 }
@@ -175,17 +177,14 @@ void BM_GroupedFile(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
-// The grouped file with the city area codes' line rule, as the screen reads it.
-void BM_GroupedFileWithCityAreaLines(benchmark::State& state) {
+// The grouped file with the city area codes' line rule, as the screen reads it: into its entry
+// store.
+void BM_CityAreaStore(benchmark::State& state) {
   const auto& path = TheFiles().grouped;
   for (auto _ : state) {
-    std::vector<mx::refs::CityAreaLine> entries;
-    entries.reserve(kLines);
-    bool read = mx::refs::ReadGroupedFile(path, [&](std::u16string_view line) {
-      if (auto entry = mx::refs::CityAreaLineOf(line)) entries.push_back(std::move(*entry));
-    });
-    if (!read || entries.size() != kLines) state.SkipWithError("grouped file misread");
-    benchmark::DoNotOptimize(entries.data());
+    const mx::refs::CityAreaStore store = mx::refs::ReadCityAreaStore(path);
+    if (store.EntryCount() != static_cast<std::size_t>(kLines) || store.Groups().size() != static_cast<std::size_t>(kGroups)) state.SkipWithError("grouped file misread");
+    benchmark::DoNotOptimize(&store);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
@@ -196,7 +195,7 @@ BENCHMARK(BM_FixedColumnAnsiFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FixedColumnAnsiFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GroupedFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GroupedFile)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GroupedFileWithCityAreaLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityAreaStore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
-// Convert + FormatResult, the work of one conversion on the unit screen, beside the floor: a bare
-// multiply and divide, snprintf("%.14f") and the trimming of zeros.
+// Convert + FormatResult, the work of one conversion on the unit screen, beside two floors that
+// do the same arithmetic and write the result into the same string type with std::to_chars, the
+// quickest correct number text there is: its shortest form, and "%.14f" (fixed, 14 digits) with
+// the zeros trimmed, the program's unlimited form.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -23,7 +25,10 @@ class EnglishLocale final : public mx::platform::LocaleInfo {
   std::u16string LongDate(const mx::platform::DateTime& date) override { return mx::platform::EnglishLongDate(date); }
 };
 
-void Floor(benchmark::State& state) {
+// Miles to feet with the factors out of the optimiser's sight, then the text as `format` writes
+// it, widened into a std::u16string as FormatResult returns it.
+template <class Format>
+void Floor(benchmark::State& state, Format format) {
   double fromFactor = 1609.344, toFactor = 0.3048;
   benchmark::DoNotOptimize(fromFactor);
   benchmark::DoNotOptimize(toFactor);
@@ -33,11 +38,22 @@ void Floor(benchmark::State& state) {
     double value = kValues[i++ % std::size(kValues)];
     benchmark::DoNotOptimize(value);
     const double result = value * fromFactor / toFactor;
-    int length = std::snprintf(text, sizeof text, "%.14f", result);
-    while (length > 0 && text[length - 1] == '0') --length;
-    benchmark::DoNotOptimize(length);
-    benchmark::DoNotOptimize(text);
+    const char* end = format(text, text + sizeof text, result);
+    std::u16string widened(static_cast<const char*>(text), end);
+    benchmark::DoNotOptimize(widened);
   }
+}
+
+void FloorShortest(benchmark::State& state) {
+  Floor(state, [](char* first, char* last, double value) { return std::to_chars(first, last, value).ptr; });
+}
+
+void FloorFixed14Trimmed(benchmark::State& state) {
+  Floor(state, [](char* first, char* last, double value) {
+    char* end = std::to_chars(first, last, value, std::chars_format::fixed, 14).ptr;
+    while (end > first && end[-1] == '0') --end;
+    return static_cast<const char*>(end);
+  });
 }
 
 void ConvertAndFormat(benchmark::State& state) {
@@ -56,7 +72,8 @@ void ConvertAndFormat(benchmark::State& state) {
   mx::platform::Core().locale = nullptr;
 }
 
-BENCHMARK(Floor);
+BENCHMARK(FloorShortest);
+BENCHMARK(FloorFixed14Trimmed);
 BENCHMARK(ConvertAndFormat)->ArgName("grouping")->Arg(0)->Arg(1);
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The two waits a user of the unit screen feels, each to fit in one frame (16 ms):
-//  - from the tap on Convert to the To field holding its text (and, second, to its repaint);
+//  - from the tap on Convert to the To field holding its text (and, second, to its repaint),
+//    beside its floor: a bare Qt button and two line edits on a plain window of the same size,
+//    whose click does the same text work (read the From text, convert, format, set the To text
+//    and give the From field the focus back);
 //  - from opening the unit list of the largest category, Flow Rate (Volume) with 36 units, to
 //    its first paint.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
@@ -12,16 +15,20 @@
 #include "platform/qt/Density.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
+#include "shared/numbers/NumberText.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -59,25 +66,69 @@ struct OpenLengthScreen {
   QLineEdit* to = nullptr;
 };
 
-void ConvertTapToText(benchmark::State& state, bool repaint) {
-  OpenLengthScreen open;
+// The floor: the same conversion behind a bare QPushButton between two QLineEdits.
+struct BareQtConverter {
+  BareQtConverter() : length(units::CreateUnitCategory(kLength)) {
+    window.resize(device.size());
+    from.setGeometry(8, 40, 120, 20);
+    to.setGeometry(8, 100, 120, 20);
+    button.setGeometry(180, 70, 52, 20);
+    from.setText(QStringLiteral("12.5"));
+    QObject::connect(&button, &QPushButton::clicked, &window, [this] {
+      const std::u16string text = from.text().toStdU16String();
+      const double value = ParseNumber(std::u16string_view(text).substr(0, 63));
+      const std::u16string result = FormatResult(length->Convert(value, meters, feet));
+      to.setText(QString::fromStdU16String(result));
+      from.setFocus();
+    });
+    window.show();
+    Pump();
+  }
+
+  platform::Device device;  // only for its size
+  std::unique_ptr<units::UnitCategory> length;
+  const int meters = units::FindUnit(*length, u"m");
+  const int feet = units::FindUnit(*length, u"ft");
+  QWidget window;
+  QLineEdit from{&window};
+  QLineEdit to{&window};
+  QPushButton button{QStringLiteral("Convert"), &window};
+};
+
+template <class Screen>
+void ConvertTapToText(benchmark::State& state, Screen& open, QWidget* convert, QLineEdit* to, bool repaint) {
   for (auto _ : state) {
-    open.to->clear();
+    to->clear();
     Pump();
     const Clock::time_point start = Clock::now();
-    QTest::mouseClick(open.convert, Qt::LeftButton, {}, open.convert->rect().center());
-    if (repaint) open.to->repaint();
+    QTest::mouseClick(convert, Qt::LeftButton, {}, convert->rect().center());
+    if (repaint) to->repaint();
     const Clock::time_point end = Clock::now();
-    if (open.to->text().isEmpty()) {
+    if (to->text().isEmpty()) {
       state.SkipWithError("Convert left the To field empty");
       break;
     }
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
   }
+  benchmark::DoNotOptimize(&open);
 }
 
-void BM_ConvertTapToToText(benchmark::State& state) { ConvertTapToText(state, false); }
-void BM_ConvertTapToToRepainted(benchmark::State& state) { ConvertTapToText(state, true); }
+void BM_ConvertTapToToText(benchmark::State& state) {
+  OpenLengthScreen open;
+  ConvertTapToText(state, open, open.convert, open.to, false);
+}
+void BM_ConvertTapToToRepainted(benchmark::State& state) {
+  OpenLengthScreen open;
+  ConvertTapToText(state, open, open.convert, open.to, true);
+}
+void BM_BareQtConvertToText(benchmark::State& state) {
+  BareQtConverter floor;
+  ConvertTapToText(state, floor, &floor.button, &floor.to, false);
+}
+void BM_BareQtConvertToRepainted(benchmark::State& state) {
+  BareQtConverter floor;
+  ConvertTapToText(state, floor, &floor.button, &floor.to, true);
+}
 
 void BM_LargestUnitListOpenToFirstPaint(benchmark::State& state) {
   Settings() = SettingsStore{};
@@ -102,9 +153,13 @@ void BM_LargestUnitListOpenToFirstPaint(benchmark::State& state) {
 
 constexpr int kRepetitions = 15;
 
+BENCHMARK(BM_BareQtConvertToText)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ConvertTapToToText)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ConvertTapToToRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareQtConvertToRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_LargestUnitListOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);

@@ -100,6 +100,7 @@ FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
       break;
     case HiveOutcome::Read:
       loaded.tree = std::move(*tree);
+      loaded.text = std::move(content.text);
       break;
     case HiveOutcome::Unreadable:
       loaded.writable = false;
@@ -174,6 +175,12 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
   const std::string text = HiveText(loaded.tree, hive);
   if (text.size() > kMaxHiveFileSize) return false;
 
+  // Changes that leave the file as it is cost no write: a run that changes nothing writes nothing.
+  if (loaded.identity.exists && text == loaded.text) {
+    file = {true, loaded.identity, true};
+    ReplaceTree(hive, std::move(loaded.tree));
+    return true;
+  }
   const auto path = HivePath(hive);
   if (!ReplaceFileAtomically(path, text)) return false;
 

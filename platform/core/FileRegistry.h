@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <sys/types.h>
 
 namespace mx::platform {
@@ -12,7 +13,8 @@ namespace mx::platform {
 // HiveText.h. A hive is re-read when its file changed; closing a key with changes stores them
 // under the hive's lock: the file is read again, the changes applied, and the whole hive written
 // to a temporary file that is renamed over the old one, so no reader ever sees a torn hive and a
-// second writer's values are kept. A file that cannot be read as a hive is moved aside to
+// second writer's values are kept; changes that would leave the file's bytes as they are write
+// nothing. A file that cannot be read as a hive is moved aside to
 // "<name>.bad-<UTC time>" and the hive reads as empty; a file that can be neither read nor moved
 // is never overwritten.
 class FileRegistry : public TreeRegistry {
@@ -41,6 +43,7 @@ class FileRegistry : public TreeRegistry {
   };
   struct Loaded {
     RegistryTree tree;
+    std::string text;  // the file's bytes, when it was read as a hive
     FileIdentity identity;
     bool writable = true;  // false while a file that is not a hive stays in the way
   };

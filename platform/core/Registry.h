@@ -18,7 +18,9 @@ using RegKey = std::uint32_t;
 
 // The current-user and machine hives. Key paths use "\" between names, as in
 // "Software\Mensurix\Selection", and compare without regard to case.
-// Changes made through a key reach the hive's file when the last open key of that hive is closed.
+// Changes made through a key reach the hive's file when the last open key of that hive is closed;
+// a key made and left empty reaches it with the hive's next change (or when the registry ends),
+// and setting a value to what it already holds is no change.
 class Registry {
  public:
   virtual ~Registry() = default;

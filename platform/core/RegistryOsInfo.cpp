@@ -21,6 +21,10 @@ void SeedMachineHive(Registry& registry) {
     registry.CloseKey(key);
     return;
   }
+  // The System key stays open while the record is written, so the hive is written once, with
+  // the whole record, when it closes.
+  RegKey system = 0;
+  if (!registry.CreateKey(Hive::LocalMachine, u"System", system)) return;
   const OsVersion version;
   if (registry.CreateKey(Hive::LocalMachine, kOsVersionKey, key)) {
     registry.WriteDword(key, u"Major", version.major);
@@ -33,6 +37,7 @@ void SeedMachineHive(Registry& registry) {
     registry.SetValue(key, kAkuValue, ValueType::Text, aku.data(), (aku.size() + 1) * sizeof(char16_t));
     registry.CloseKey(key);
   }
+  registry.CloseKey(system);
 }
 
 }  // namespace mx::platform

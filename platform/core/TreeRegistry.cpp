@@ -1,5 +1,6 @@
 #include "platform/core/TreeRegistry.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace mx::platform {
@@ -66,9 +67,13 @@ bool TreeRegistry::QueryValue(RegKey key, std::u16string_view name, ValueType& t
 bool TreeRegistry::SetValue(RegKey key, std::u16string_view name, ValueType type, const void* data,
                             std::size_t size) {
   OpenedKey* opened = Opened(key);
-  if (!opened || !Node(*opened) || !IsStorableValueName(name) || size > kMaxValueSize ||
-      (size > 0 && !data))
-    return false;
+  RegKeyNode* node = opened ? Node(*opened) : nullptr;
+  if (!node || !IsStorableValueName(name) || size > kMaxValueSize || (size > 0 && !data)) return false;
+  // The value the key already holds changes nothing, so nothing is recorded and the hive is not
+  // written again for it.
+  if (const auto it = node->values.find(FoldName(name)); it != node->values.end() && it->second.type == type &&
+      it->second.bytes.size() == size && (size == 0 || std::memcmp(it->second.bytes.data(), data, size) == 0))
+    return true;
   RegChange change{RegChange::Kind::SetValue, opened->path, std::u16string(name), type, {}};
   change.bytes.resize(size);
   if (size > 0) std::memcpy(change.bytes.data(), data, size);
@@ -108,7 +113,7 @@ void TreeRegistry::ReplaceTree(Hive hive, RegistryTree tree) {
 
 void TreeRegistry::CloseAllKeys() {
   while (!opened_.empty()) CloseKey(opened_.begin()->first);
-  for (const Hive hive : {Hive::CurrentUser, Hive::LocalMachine}) Store(hive, {});
+  for (const Hive hive : {Hive::CurrentUser, Hive::LocalMachine}) Store(hive, {}, NewKeys::StoreNow);
 }
 
 RegKey TreeRegistry::NewKey(Hive hive, KeyPath path) {
@@ -132,13 +137,17 @@ void TreeRegistry::Record(RegKey key, const OpenedKey& opened, RegChange change)
   state.pending.emplace_back(key, std::move(change));
 }
 
-void TreeRegistry::Store(Hive hive, std::vector<RegChange> changes) {
+void TreeRegistry::Store(Hive hive, std::vector<RegChange> changes, NewKeys newKeys) {
   HiveState& state = State(hive);
   std::vector<RegChange> all = std::move(state.unsaved);
   state.unsaved.clear();
   all.insert(all.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
   if (all.empty()) return;
-  if (!Persist(hive, all)) state.unsaved = std::move(all);
+  // Keys made empty hold nothing a crash could lose: they wait for the hive's next change, or
+  // the registry's end, so that reading the settings on a first run writes no file.
+  const bool onlyNewKeys =
+      std::all_of(all.begin(), all.end(), [](const RegChange& change) { return change.kind == RegChange::Kind::CreateKey; });
+  if ((onlyNewKeys && newKeys == NewKeys::Wait) || !Persist(hive, all)) state.unsaved = std::move(all);
 }
 
 }  // namespace mx::platform

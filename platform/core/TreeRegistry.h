@@ -54,7 +54,9 @@ class TreeRegistry : public Registry {
   OpenedKey* Opened(RegKey key);
   RegKeyNode* Node(const OpenedKey& opened);
   void Record(RegKey key, const OpenedKey& opened, RegChange change);
-  void Store(Hive hive, std::vector<RegChange> changes);
+  // Whether changes that only make new keys are stored now or wait for the hive's next change.
+  enum class NewKeys { Wait, StoreNow };
+  void Store(Hive hive, std::vector<RegChange> changes, NewKeys newKeys = NewKeys::Wait);
 
   HiveState user_;
   HiveState machine_;

@@ -4,10 +4,48 @@
 
 #include <QString>
 
+#include <map>
+#include <tuple>
+#include <vector>
+
 namespace mx::platform {
+namespace {
+
+// The compiled-in icons never change, so what was learnt of them is kept for the process: each
+// id's variants, read once, and each size drawn once (as an image, which outlives the
+// application safely at exit).
+struct IconCache {
+  std::map<int, std::vector<SvgVariant>> variants;
+  std::map<std::tuple<int, int, int>, QImage> drawn;
+};
+
+IconCache& Cache() {
+  static IconCache cache;
+  return cache;
+}
+
+const std::vector<SvgVariant>& VariantsOf(int id) {
+  auto [it, added] = Cache().variants.try_emplace(id);
+  if (added) it->second = SvgVariants(QStringLiteral(":/mx/icons/%1").arg(id));
+  return it->second;
+}
+
+}  // namespace
+
+bool HasIconResource(int id) { return !VariantsOf(id).empty(); }
 
 QPixmap LoadIconResource(int id, int width, int height) {
-  return RenderSvgIcon(QStringLiteral(":/mx/icons/%1").arg(id), width, height);
+  if (width <= 0 || height <= 0) return {};
+  const std::tuple key{id, width, height};
+  auto found = Cache().drawn.find(key);
+  if (found == Cache().drawn.end()) {
+    const SvgVariant* variant = ChooseSvgVariant(VariantsOf(id), width, height);
+    if (!variant) return {};
+    QImage image = RenderSvgVariant(*variant, width, height);
+    if (image.isNull()) return {};
+    found = Cache().drawn.emplace(key, std::move(image)).first;
+  }
+  return QPixmap::fromImage(found->second);
 }
 
 }  // namespace mx::platform

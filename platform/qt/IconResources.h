@@ -9,7 +9,10 @@
 namespace mx::platform {
 
 // Icon `id` rendered at width x height pixels, from the variant drawn for that size when the icon
-// has one; an empty pixmap when the id is unknown.
+// has one; an empty pixmap when the id is unknown. Each size is rendered once and kept.
 QPixmap LoadIconResource(int id, int width, int height);
+
+// Whether the id names an icon, learnt without rendering it.
+bool HasIconResource(int id);
 
 }  // namespace mx::platform

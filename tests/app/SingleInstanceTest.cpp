@@ -1,4 +1,4 @@
-// Two real processes of the program: one instance per user runs at a time.
+// Real processes of the program: one instance per user runs at a time, and what a run writes.
 
 #include "TestEnvironment.h"
 #include "platform/core/InstanceChannel.h"
@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,10 +67,11 @@ bool IsRunning(pid_t pid) {
   return waitpid(pid, &status, WNOHANG) == 0;
 }
 
-// The first instance has made its frame once it has loaded (and so created) the settings.
+// Each test starts from a first run, whose machine hive the first instance seeds once it listens
+// on its instance channel.
 bool WaitUntilRunning(pid_t pid) {
   for (int i = 0; i < 500; ++i) {
-    if (fs::exists(UserHive())) return true;
+    if (fs::exists(UserHive().parent_path() / "machine.reg")) return true;
     if (!IsRunning(pid)) return false;
     std::this_thread::sleep_for(20ms);
   }
@@ -105,6 +107,58 @@ TEST_F(SingleInstance, AKilledFirstInstanceDoesNotKeepLaterStartsFromRunning) {
   const pid_t later = Start({}, true);
   EXPECT_EQ(WaitForExit(later), 1);
   EXPECT_TRUE(fs::exists(UserHive())) << "the later start did not run: it saved no settings";
+}
+
+// What a first run leaves, byte for byte: the handheld's record and the whole settings record.
+constexpr char kFirstRunMachineHive[] =
+    "REGEDIT4\n\n"
+    "[HKEY_LOCAL_MACHINE\\System]\n\n"
+    "[HKEY_LOCAL_MACHINE\\System\\OsVersion]\n"
+    "\"Build\"=dword:00000000\n\"Major\"=dword:00000005\n\"Minor\"=dword:00000002\n\n"
+    "[HKEY_LOCAL_MACHINE\\System\\Versions]\n"
+    "\"Aku\"=\".6.0\"\n";
+
+constexpr char kOneDotZero[] =
+    "=hex(1):31,00,2e,00,30,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\\\n"
+    "  00,00,00,00,00,00,00,00,00,00,00\n";
+
+std::string FirstRunUserHive() {
+  std::string hive =
+      "REGEDIT4\n\n"
+      "[HKEY_CURRENT_USER\\Software]\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+      "\"BoldFont\"=dword:00000001\n\"Category\"=dword:00000000\n\"DeciSize\"=dword:00000002\n"
+      "\"EuroSel\"=\"EURDEMFRFITLNLG\"\n\"FSize\"=dword:00000001\n\"GroupDigits\"=dword:00000000\n"
+      "\"TipBeforeTax\"=dword:00000000\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Mensurix\\Money]\n";
+  for (const char* name : {"\"C0\"", "\"C1\"", "\"C2\"", "\"C3\""}) hive += std::string(name) + kOneDotZero;
+  hive += "\"MoneySel\"=\"USDCADHKDEURCNY\"\n\n[HKEY_CURRENT_USER\\Software\\Mensurix\\Selection]\n";
+  for (const char* name : {"C0", "C1", "C10", "C11", "C12", "C13", "C14", "C15", "C16", "C17", "C18", "C19", "C2",
+                           "C3", "C4", "C5", "C6", "C7", "C8", "C9"})
+    hive += "\"" + std::string(name) + "\"=dword:00000000\n";
+  return hive;
+}
+
+std::set<std::string> FilesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+TEST_F(SingleInstance, AFirstRunWritesItsRecordAndALaterRunThatChangesNothingWritesNothing) {
+  EXPECT_EQ(WaitForExit(Start({}, true)), 1);
+  const fs::path folder = UserHive().parent_path();
+  EXPECT_EQ(test::FileText(folder / "machine.reg"), kFirstRunMachineHive);
+  EXPECT_EQ(test::FileText(UserHive()), FirstRunUserHive());
+
+  // A rewrite would put new files in the hives' places; these names keep the old ones.
+  fs::create_hard_link(UserHive(), folder / "user.held");
+  fs::create_hard_link(folder / "machine.reg", folder / "machine.held");
+  EXPECT_EQ(WaitForExit(Start({}, true)), 1);
+  EXPECT_TRUE(fs::equivalent(UserHive(), folder / "user.held")) << "the later run wrote user.reg";
+  EXPECT_TRUE(fs::equivalent(folder / "machine.reg", folder / "machine.held")) << "the later run wrote machine.reg";
+  EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"machine.held", "machine.reg", "machine.reg.lock", "user.held",
+                                                    "user.reg", "user.reg.lock"}));
 }
 
 }  // namespace

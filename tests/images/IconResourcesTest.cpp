@@ -1,10 +1,16 @@
 #include "platform/qt/IconResources.h"
+#include "platform/qt/SvgIconSet.h"
 
 #include "GuiApplication.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
+
+#include <set>
+#include <utility>
 
 #include <vector>
 
@@ -82,7 +88,32 @@ TEST_F(IconResourcesTest, SizesWithoutTheirOwnDrawingAreScaledFromTheNearestLarg
   EXPECT_GT(Coverage(pixmap.toImage()), 0.25);
 }
 
+TEST_F(IconResourcesTest, VariantsAreKnownByTheirFileNamesAlone) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* name : {"16x16.svg", "48x32.svg", "32x32.svg", "big.svg", "16x.svg", "x16.svg", "16x16.png",
+                           "1 6x16.svg", "16x16.svg.bak"}) {
+    QFile file(folder.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const std::vector<mx::platform::SvgVariant> variants = mx::platform::SvgVariants(folder.path());
+  std::set<std::pair<int, int>> sizes;
+  for (const auto& v : variants) sizes.emplace(v.width, v.height);
+  EXPECT_EQ(sizes, (std::set<std::pair<int, int>>{{16, 16}, {32, 32}, {48, 32}}));
+  const auto chosen = [&](int w, int h) {
+    const mx::platform::SvgVariant* v = mx::platform::ChooseSvgVariant(variants, w, h);
+    return v ? std::pair{v->width, v->height} : std::pair{0, 0};
+  };
+  EXPECT_EQ(chosen(32, 32), (std::pair{32, 32})) << "the variant drawn for the size";
+  EXPECT_EQ(chosen(20, 20), (std::pair{32, 32})) << "the smallest at least as large";
+  EXPECT_EQ(chosen(40, 30), (std::pair{48, 32}));
+  EXPECT_EQ(chosen(64, 64), (std::pair{48, 32})) << "the largest";
+  EXPECT_EQ(mx::platform::ChooseSvgVariant({}, 16, 16), nullptr);
+}
+
 TEST_F(IconResourcesTest, UnknownIdsAndEmptySizesGiveNoPicture) {
+  EXPECT_TRUE(mx::platform::HasIconResource(128));
+  EXPECT_FALSE(mx::platform::HasIconResource(499)) << "the window icon's null test";
   EXPECT_TRUE(LoadIconResource(499, 24, 24).isNull());
   EXPECT_TRUE(LoadIconResource(0, 16, 16).isNull());
   EXPECT_TRUE(LoadIconResource(-128, 16, 16).isNull());

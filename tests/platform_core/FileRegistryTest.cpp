@@ -87,6 +87,55 @@ TEST_F(FileRegistryTest, KeysLeftOpenAreStoredWhenTheRegistryEnds) {
   EXPECT_EQ(ReadDword(again, u"Software\\Mensurix", u"Category"), 4u);
 }
 
+// A second name for a hive's file: a write puts a new file in the hive's place, and while the old
+// one keeps this name no new file can take its identity.
+fs::path HoldFile(const fs::path& hive) {
+  const fs::path held = hive.string() + ".held";
+  fs::create_hard_link(hive, held);
+  return held;
+}
+
+TEST_F(FileRegistryTest, AKeyLeftEmptyWaitsForTheHivesNextChangeOrTheRegistrysEnd) {
+  {
+    FileRegistry r;
+    RegKey key = 0;
+    ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix\\Money", key));
+    r.CloseKey(key);
+    EXPECT_FALSE(fs::exists(user_));
+    ASSERT_TRUE(r.OpenKey(Hive::CurrentUser, u"Software\\Mensurix\\Money", key)) << "the key is there all the same";
+    r.CloseKey(key);
+    WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
+    EXPECT_EQ(Contents(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+                               "\"DeciSize\"=dword:00000003\n\n[HKEY_CURRENT_USER\\Software\\Mensurix\\Money]\n");
+    ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix\\Selection", key));
+    r.CloseKey(key);
+  }
+  EXPECT_NE(Contents(user_).find("[HKEY_CURRENT_USER\\Software\\Mensurix\\Selection]\n"), std::string::npos)
+      << Contents(user_);
+}
+
+TEST_F(FileRegistryTest, ChangesThatLeaveTheFileAsItIsWriteNothing) {
+  {
+    FileRegistry r;
+    WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
+  }
+  const std::string before = Contents(user_);
+  const fs::path held = HoldFile(user_);
+  FileRegistry r;
+  WriteDword(r, u"software\\MENSURIX", u"decisize", 3);  // the value it holds, in another spelling
+  RegKey key = 0;
+  ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix", key));
+  r.WriteDword(key, u"DeciSize", 4);
+  r.WriteDword(key, u"DeciSize", 3);  // and back before the key closes
+  r.CloseKey(key);
+  EXPECT_TRUE(fs::equivalent(user_, held)) << "the hive was written again";
+  EXPECT_EQ(Contents(user_), before);
+
+  WriteDword(r, u"Software\\Mensurix", u"DeciSize", 4);
+  EXPECT_FALSE(fs::equivalent(user_, held));
+  EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 4u);
+}
+
 TEST_F(FileRegistryTest, TwoWritersKeepEachOthersValues) {
   FileRegistry first, second;
   WriteDword(first, u"Software\\Mensurix", u"DeciSize", 1);

@@ -1,6 +1,7 @@
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"
+#include "platform/core/TreeRegistry.h"
 
 #include "TestEnvironment.h"
 
@@ -60,6 +61,30 @@ TEST(OsInfoTest, SystemServicesSeedTheMachineHiveOnceAndInstallThemselves) {
   EXPECT_EQ(services.registry().ReadText(key, kAkuValue), std::nullopt);
   services.registry().CloseKey(key);
   EXPECT_EQ(Core().os->Version().minor, 1u);
+}
+
+// Counts the times each hive is made lasting.
+class CountingRegistry : public TreeRegistry {
+ public:
+  int userWrites = 0;
+  int machineWrites = 0;
+
+ protected:
+  bool Persist(Hive hive, const std::vector<RegChange>&) override {
+    ++(hive == Hive::CurrentUser ? userWrites : machineWrites);
+    return true;
+  }
+};
+
+TEST(OsInfoTest, TheHandheldsRecordIsSeededInOneWriteOfTheMachineHive) {
+  CountingRegistry registry;
+  SeedMachineHive(registry);
+  EXPECT_EQ(registry.machineWrites, 1);
+  SeedMachineHive(registry);
+  EXPECT_EQ(registry.machineWrites, 1) << "a hive with a System key is left as it is";
+  EXPECT_EQ(registry.userWrites, 0);
+  RegistryOsInfo os(registry);
+  EXPECT_EQ(os.Version().minor, 2u);
 }
 
 TEST(OsInfoTest, ScopedServicesReplaceOnlyWhatTheyAreGiven) {

@@ -410,6 +410,25 @@ TEST(SettingsSave, WritesTheWholeRecordInOneWriteOfTheHive) {
   Settings() = SettingsStore{};
 }
 
+TEST(SettingsSave, AFirstRunWritesTheHiveOnceAndARunThatChangesNothingNever) {
+  CountingRegistry registry;
+  platform::ScopedCoreServices services{{.registry = &registry}};
+  Settings() = SettingsStore{};
+  LoadSettings();
+  EXPECT_EQ(registry.writes, 0) << "reading the settings makes empty keys only";
+  SaveSettings();
+  EXPECT_EQ(registry.writes, 1);
+
+  Settings() = SettingsStore{};
+  LoadSettings();
+  SaveSettings();
+  EXPECT_EQ(registry.writes, 1) << "the record saved again as it was";
+  Settings().GroupDigits = true;
+  SaveSettings();
+  EXPECT_EQ(registry.writes, 2);
+  Settings() = SettingsStore{};
+}
+
 TEST(SettingsWithoutRegistry, LoadAndSaveDoNothing) {
   Settings() = SettingsStore{};
   ASSERT_EQ(platform::Core().registry, nullptr);
