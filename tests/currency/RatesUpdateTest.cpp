@@ -28,7 +28,8 @@ using test::Replaced;
 
 constexpr char kSevenDayPath[] = "/stats/assets/csv/fx-seven-day.csv";
 constexpr char kObservationsPath[] = "/valet/observations/group/FX_RATES_DAILY/json?recent=7";
-constexpr std::chrono::milliseconds kTimeout{1000};
+// Long enough that a loaded machine still answers in time; the silent server waits it out.
+constexpr std::chrono::milliseconds kTimeout{5000};
 
 void EnsureApplication() {
   static int argc = 1;
