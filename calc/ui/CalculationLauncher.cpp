@@ -1,5 +1,6 @@
 #include "calc/ui/CalculationLauncher.h"
 
+#include "calc/ui/CircleScreen.h"
 #include "currency/ui/CurrencyScreens.h"
 
 #include <array>
@@ -11,8 +12,21 @@ namespace mx::calc {
 // bases, decimal/sexagesimal, package comparison, euro fixed rates.
 std::span<const ScreenOpener> CalculationScreens() {
   static const std::array<ScreenOpener, 15> screens = {
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, currency::EuroConversionScreen(),
+      &OpenScreen<CircleScreen>,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      currency::EuroConversionScreen(),
   };
   return screens;
 }
