@@ -1,6 +1,10 @@
 #include "calc/ui/CalculationLauncher.h"
 
+#include "calc/ui/AddDaysScreen.h"
+#include "calc/ui/AreaVolumeScreen.h"
 #include "calc/ui/CircleScreen.h"
+#include "calc/ui/DaysBetweenScreen.h"
+#include "calc/ui/ElectricalScreen.h"
 #include "currency/ui/CurrencyScreens.h"
 
 #include <array>
@@ -13,10 +17,10 @@ namespace mx::calc {
 std::span<const ScreenOpener> CalculationScreens() {
   static const std::array<ScreenOpener, 15> screens = {
       &OpenScreen<CircleScreen>,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
+      &OpenScreen<ElectricalScreen>,
+      &OpenScreen<AreaVolumeScreen>,
+      &OpenScreen<DaysBetweenScreen>,
+      &OpenScreen<AddDaysScreen>,
       nullptr,
       nullptr,
       nullptr,

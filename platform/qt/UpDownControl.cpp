@@ -4,6 +4,8 @@
 #include "platform/qt/Window.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <algorithm>
@@ -11,18 +13,43 @@
 namespace mx::platform {
 namespace {
 
-QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
-  auto* button = new QToolButton(parent);
-  button->setArrowType(arrow);
-  button->setAutoRepeat(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
-}
+// An arrow button whose arrow grows with the button, as the system draws it at every density
+// (the style's arrow keeps its size for 96 dpi).
+class ArrowButton : public QToolButton {
+ public:
+  ArrowButton(QWidget* parent, bool pointsRight) : QToolButton(parent), pointsRight_(pointsRight) {
+    setAutoRepeat(true);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.features &= ~QStyleOptionToolButton::Arrow;
+    option.text.clear();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    const qreal half = std::max(2.0, std::min(width(), height()) / 5.0);
+    const QPointF centre = QRectF(rect()).center();
+    const qreal tip = pointsRight_ ? half : -half;
+    const QPointF arrow[] = {{centre.x() + tip, centre.y()},
+                             {centre.x() - tip, centre.y() - 2 * half},
+                             {centre.x() - tip, centre.y() + 2 * half}};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawPolygon(arrow, 3);
+  }
+
+ private:
+  bool pointsRight_;
+};
 
 }  // namespace
 
 UpDownControl::UpDownControl(Window* page, int id)
-    : QWidget(page), Control(page, id), down_(MakeArrow(this, Qt::LeftArrow)), up_(MakeArrow(this, Qt::RightArrow)) {
+    : QWidget(page), Control(page, id), down_(new ArrowButton(this, false)), up_(new ArrowButton(this, true)) {
   setFocusPolicy(Qt::NoFocus);
   connect(down_, &QAbstractButton::clicked, this, [this] { Step(-1); });
   connect(up_, &QAbstractButton::clicked, this, [this] { Step(1); });

@@ -3,7 +3,11 @@
 
 #include "CalcUiFixture.h"
 
+#include "calc/ui/AddDaysScreen.h"
+#include "calc/ui/AreaVolumeScreen.h"
 #include "calc/ui/CircleScreen.h"
+#include "calc/ui/DaysBetweenScreen.h"
+#include "calc/ui/ElectricalScreen.h"
 
 #include "app/screens/ListScreens.h"
 #include "platform/qt/Text.h"
@@ -26,6 +30,10 @@ TEST_F(CalculationsListTest, EachRowOpensItsOwnCalculator) {
   };
   const Case cases[] = {
       {u"Circle related", &Is<CircleScreen>},
+      {u"Electrical units", &Is<ElectricalScreen>},
+      {u"Area/Volume", &Is<AreaVolumeScreen>},
+      {u"Days between dates", &Is<DaysBetweenScreen>},
+      {u"Add/Subtract days", &Is<AddDaysScreen>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::ToQString(c.row).toStdString());
