@@ -9,24 +9,13 @@
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/Text.h"
 
-#include <memory>
-
 namespace mx::calc {
 namespace {
 
 using S = AddDaysScreen;
 
-class AddDaysScreenTest : public test::CalcUiTest {
+class AddDaysScreenTest : public test::OpenCalculatorTest<AddDaysScreen> {
  protected:
-  void SetUp() override {
-    CalcUiTest::SetUp();
-    screen = std::make_unique<AddDaysScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
   void SetWeekendsExcluded(bool excluded) {
     if (screen->CheckBox(S::kExcludeWeekendsBox)->IsChecked() != excluded) driver().Tap(S::kExcludeWeekendsBox);
   }
@@ -46,7 +35,6 @@ class AddDaysScreenTest : public test::CalcUiTest {
     for (const int id : ids) states += screen->Item(id)->isEnabled() ? 'e' : 'd';
     return states;
   }
-  std::unique_ptr<AddDaysScreen> screen;
 };
 
 TEST_F(AddDaysScreenTest, OpensOnTodayAddingWithEmptyCountsAndNoDate) {
@@ -180,16 +168,11 @@ TEST_F(AddDaysScreenTest, RefusesCountsBeyondThirtyTwoBitsAndDatesOutsideTheRang
   }
 }
 
-TEST_F(AddDaysScreenTest, OnlyOkEndsItAndItHasNoHelpOfItsOwn) {
+TEST_F(AddDaysScreenTest, HasNoHelpOfItsOwnAndOnlyOkEndsIt) {
+  driver().PressKey(Qt::Key_F1);
+  EXPECT_TRUE(driver().shellOpener.opened.empty());
   screen->Close();
-  const int result = driver().Run(*screen, [&](platform::Page&) {
-    driver().PressKey(Qt::Key_F1);
-    EXPECT_TRUE(driver().shellOpener.opened.empty());
-    driver().PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(screen->HasEnded());
-    driver().PressOk();
-  });
-  EXPECT_EQ(result, platform::IDOK);
+  ExpectOnlyOkEnds(*screen);
 }
 
 }  // namespace

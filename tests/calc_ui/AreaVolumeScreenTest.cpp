@@ -5,31 +5,14 @@
 
 #include "calc/ui/AreaVolumeScreen.h"
 
-#include "TestEnvironment.h"
 #include "platform/qt/Text.h"
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
 
 namespace mx::calc {
 namespace {
 
 using S = AreaVolumeScreen;
 
-class AreaVolumeScreenTest : public test::CalcUiTest {
- protected:
-  void SetUp() override {
-    CalcUiTest::SetUp();
-    screen = std::make_unique<AreaVolumeScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
-  std::unique_ptr<AreaVolumeScreen> screen;
-};
+class AreaVolumeScreenTest : public test::OpenCalculatorTest<AreaVolumeScreen> {};
 
 TEST_F(AreaVolumeScreenTest, OpensOnRectangleAreaWithTheBaseAside) {
   EXPECT_EQ(screen->WindowText(), u"Mensurix");
@@ -105,20 +88,10 @@ TEST_F(AreaVolumeScreenTest, CalculatesEveryFormulaAndRefusesNoLength) {
 }
 
 TEST_F(AreaVolumeScreenTest, HelpOpensItsAnchorAndOnlyOkEndsIt) {
-  driver().folders.programFolder = test::TemporaryHome() / "program";
-  std::filesystem::create_directories(driver().folders.programFolder);
-  std::ofstream(driver().folders.programFolder / "Mensurix.htm") << "<html></html>";
-  driver().PressKey(Qt::Key_F1);
-  ASSERT_EQ(driver().shellOpener.opened.size(), 1u);
-  EXPECT_TRUE(platform::ToQString(driver().shellOpener.opened[0]).endsWith("/Mensurix.htm#areavol"));
+  ExpectHelpAt(u"#areavol");
 
   screen->Close();
-  const int result = driver().Run(*screen, [&](platform::Page&) {
-    driver().PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(screen->HasEnded());
-    driver().PressOk();
-  });
-  EXPECT_EQ(result, platform::IDOK);
+  ExpectOnlyOkEnds(*screen);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include "calc/ui/CalculatorIds.h"
 
+#include "TestEnvironment.h"
 #include "app/common/OptionsScreen.h"
 #include "platform/qt/Text.h"
 
 #include <QApplication>
+
+#include <filesystem>
+#include <fstream>
 
 namespace mx::test {
 
@@ -60,6 +64,26 @@ bool CalcUiTest::IsFocused(int controlId) { return QApplication::focusWidget() =
 bool CalcUiTest::IsWholeTextSelected(int fieldId) {
   const auto* field = dynamic_cast<platform::EditControl*>(driver().Control(fieldId));
   return field && !field->text().isEmpty() && field->selectedText() == field->text();
+}
+
+void CalcUiTest::ExpectHelpAt(std::u16string_view anchor) {
+  driver().folders.programFolder = TemporaryHome() / "program";
+  std::filesystem::create_directories(driver().folders.programFolder);
+  std::ofstream(driver().folders.programFolder / "Mensurix.htm") << "<html></html>";
+  driver().shellOpener.opened.clear();
+  driver().PressKey(Qt::Key_F1);
+  ASSERT_EQ(driver().shellOpener.opened.size(), 1u);
+  EXPECT_TRUE(platform::ToQString(driver().shellOpener.opened[0]).endsWith(QStringLiteral("/Mensurix.htm") +
+                                                                           platform::ToQString(anchor)));
+}
+
+void CalcUiTest::ExpectOnlyOkEnds(platform::Page& screen) {
+  const int result = driver().Run(screen, [&](platform::Page&) {
+    driver().PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(screen.HasEnded()) << "Escape ended a screen that ends only on OK";
+    driver().PressOk();
+  });
+  EXPECT_EQ(result, platform::IDOK);
 }
 
 }  // namespace mx::test

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,27 @@ class CalcUiTest : public ScreenTest {
 
   bool IsFocused(int controlId);
   bool IsWholeTextSelected(int fieldId);
+
+  // F1 on the top page opens the help file of the program folder at the anchor.
+  void ExpectHelpAt(std::u16string_view anchor);
+  // Runs the closed screen: Escape leaves it open, the OK button ends it with 1.
+  void ExpectOnlyOkEnds(platform::Page& screen);
+};
+
+// One calculator open on the device from the start of each test.
+template <class Screen>
+class OpenCalculatorTest : public CalcUiTest {
+ protected:
+  void SetUp() override {
+    CalcUiTest::SetUp();
+    screen = std::make_unique<Screen>();
+    driver().Open(*screen);
+  }
+  void TearDown() override {
+    screen.reset();
+    CalcUiTest::TearDown();
+  }
+  std::unique_ptr<Screen> screen;  // made once the driver has made the application
 };
 
 }  // namespace mx::test

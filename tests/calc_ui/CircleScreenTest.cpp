@@ -5,30 +5,16 @@
 
 #include "calc/ui/CircleScreen.h"
 
-#include "TestEnvironment.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/Text.h"
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
 
 namespace mx::calc {
 namespace {
 
 using S = CircleScreen;
 
-class CircleScreenTest : public test::CalcUiTest {
+class CircleScreenTest : public test::OpenCalculatorTest<CircleScreen> {
  protected:
-  void SetUp() override {
-    CalcUiTest::SetUp();
-    screen = std::make_unique<CircleScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
   // Chooses the formula and the unit, types the inputs the formula takes and calculates.
   void Enter(std::u16string_view formula, const QString& radius, const QString& angle, std::u16string_view unit,
              const QString& height) {
@@ -39,7 +25,6 @@ class CircleScreenTest : public test::CalcUiTest {
       if (!screen->Edit(field)->IsReadOnly()) Retype(field, text);
     }
   }
-  std::unique_ptr<CircleScreen> screen;  // made once the driver has made the application
 };
 
 TEST_F(CircleScreenTest, OpensOnCircumferenceInDegreesWithOnlyTheRadiusToType) {
@@ -194,24 +179,19 @@ TEST_F(CircleScreenTest, ResultsFollowTheDisplayOptionsAtEachCalculation) {
 }
 
 TEST_F(CircleScreenTest, HelpOpensTheCircleAnchor) {
-  driver().folders.programFolder = test::TemporaryHome() / "program";
-  std::filesystem::create_directories(driver().folders.programFolder);
-  std::ofstream(driver().folders.programFolder / "Mensurix.htm") << "<html></html>";
-  driver().PressKey(Qt::Key_F1);
-  ASSERT_EQ(driver().shellOpener.opened.size(), 1u);
-  EXPECT_TRUE(platform::ToQString(driver().shellOpener.opened[0]).endsWith("/Mensurix.htm#circle"));
+  ExpectHelpAt(u"#circle");
 }
 
 TEST_F(CircleScreenTest, OnlyOkEndsItAndItOpensAgainAsNew) {
   screen->Close();
+  ExpectOnlyOkEnds(*screen);
+
   const int result = driver().Run(*screen, [&](platform::Page&) {
     driver().ChooseComboRow(S::kFormulaCombo, u"Cone Volume");
     Retype(S::kRadiusField, "2");
     Retype(S::kHeightField, "3");
     Calculate();
     EXPECT_EQ(driver().Text(S::kResultField), u"12.5664");
-    driver().PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(screen->HasEnded()) << "Escape ended a screen that ends only on OK";
     driver().PressOk();
   });
   EXPECT_EQ(result, platform::IDOK);

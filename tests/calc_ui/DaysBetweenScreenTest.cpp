@@ -5,15 +5,11 @@
 
 #include "calc/ui/DaysBetweenScreen.h"
 
-#include "TestEnvironment.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/Text.h"
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,23 +18,13 @@ namespace {
 
 using S = DaysBetweenScreen;
 
-class DaysBetweenScreenTest : public test::CalcUiTest {
+class DaysBetweenScreenTest : public test::OpenCalculatorTest<DaysBetweenScreen> {
  protected:
-  void SetUp() override {
-    CalcUiTest::SetUp();
-    screen = std::make_unique<DaysBetweenScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
   std::u16string Between(int y1, int m1, int d1, int y2, int m2, int d2) {
     driver().TypeDate(S::kFromPicker, y1, m1, d1);
     driver().TypeDate(S::kToPicker, y2, m2, d2);
     return driver().Text(S::kDaysField);
   }
-  std::unique_ptr<DaysBetweenScreen> screen;
 };
 
 TEST_F(DaysBetweenScreenTest, OpensOnTodayTwiceWithNoDays) {
@@ -81,16 +67,10 @@ TEST_F(DaysBetweenScreenTest, ADaylightSavingChangeShortensNoDay) {
   tzset();
 }
 
-TEST_F(DaysBetweenScreenTest, HelpOpensItsAnchorAndOkEndsIt) {
-  driver().folders.programFolder = test::TemporaryHome() / "program";
-  std::filesystem::create_directories(driver().folders.programFolder);
-  std::ofstream(driver().folders.programFolder / "Mensurix.htm") << "<html></html>";
-  driver().PressKey(Qt::Key_F1);
-  ASSERT_EQ(driver().shellOpener.opened.size(), 1u);
-  EXPECT_TRUE(platform::ToQString(driver().shellOpener.opened[0]).endsWith("/Mensurix.htm#dbtwd"));
-
+TEST_F(DaysBetweenScreenTest, HelpOpensItsAnchorAndOnlyOkEndsIt) {
+  ExpectHelpAt(u"#dbtwd");
   screen->Close();
-  EXPECT_EQ(driver().Run(*screen, [&](platform::Page&) { driver().PressOk(); }), platform::IDOK);
+  ExpectOnlyOkEnds(*screen);
 }
 
 }  // namespace

@@ -5,36 +5,21 @@
 
 #include "calc/ui/ElectricalScreen.h"
 
-#include "TestEnvironment.h"
 #include "platform/qt/Text.h"
-
-#include <filesystem>
-#include <fstream>
-#include <memory>
 
 namespace mx::calc {
 namespace {
 
 using S = ElectricalScreen;
 
-class ElectricalScreenTest : public test::CalcUiTest {
+class ElectricalScreenTest : public test::OpenCalculatorTest<ElectricalScreen> {
  protected:
-  void SetUp() override {
-    CalcUiTest::SetUp();
-    screen = std::make_unique<ElectricalScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
   std::string States() { return FieldStates({S::kWattField, S::kVoltageField, S::kOhmField, S::kAmpereField}); }
   // Chooses the formula and types the quantities it takes (W, V, R, I; a null text is left alone).
   void Enter(std::u16string_view formula, std::initializer_list<std::pair<int, QString>> inputs) {
     driver().ChooseComboRow(S::kFormulaCombo, formula);
     for (const auto& [field, text] : inputs) Retype(field, text);
   }
-  std::unique_ptr<ElectricalScreen> screen;
 };
 
 TEST_F(ElectricalScreenTest, OpensOnVoltsFromWattsAndOhms) {
@@ -143,20 +128,10 @@ TEST_F(ElectricalScreenTest, RefusesWhatEachFormulaCannotTakeChangingNoField) {
 }
 
 TEST_F(ElectricalScreenTest, HelpOpensItsAnchorAndOnlyOkEndsIt) {
-  driver().folders.programFolder = test::TemporaryHome() / "program";
-  std::filesystem::create_directories(driver().folders.programFolder);
-  std::ofstream(driver().folders.programFolder / "Mensurix.htm") << "<html></html>";
-  driver().PressKey(Qt::Key_F1);
-  ASSERT_EQ(driver().shellOpener.opened.size(), 1u);
-  EXPECT_TRUE(platform::ToQString(driver().shellOpener.opened[0]).endsWith("/Mensurix.htm#elect"));
+  ExpectHelpAt(u"#elect");
 
   screen->Close();
-  const int result = driver().Run(*screen, [&](platform::Page&) {
-    driver().PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(screen->HasEnded());
-    driver().PressOk();
-  });
-  EXPECT_EQ(result, platform::IDOK);
+  ExpectOnlyOkEnds(*screen);
 }
 
 }  // namespace
