@@ -19,7 +19,10 @@ constexpr std::size_t kLongDateLength = 64;
 std::u16string LongDate(const platform::DateTime& date) {
   platform::LocaleInfo* locale = platform::Core().locale;
   std::u16string text = locale ? locale->LongDate(date) : platform::EnglishLongDate(date);
-  if (text.size() > kLongDateLength) text.resize(kLongDateLength);
+  if (text.size() > kLongDateLength) {
+    text.resize(kLongDateLength);
+    if ((text.back() & 0xFC00) == 0xD800) text.pop_back();  // half a surrogate pair
+  }
   return text;
 }
 

@@ -92,7 +92,10 @@ void UpDownControl::Step(int delta) {
 }
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == buddy_ && e->type() == QEvent::KeyPress && isEnabled()) {
+  // Keys only: the buddy also sends events while it is being destroyed, when it is no longer a
+  // field to look at.
+  if (e->type() != QEvent::KeyPress || !isEnabled()) return QWidget::eventFilter(watched, e);
+  if (buddy_ && watched == static_cast<QObject*>(buddy_.data())) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       Step(key == Qt::Key_Up ? 1 : -1);
