@@ -22,7 +22,8 @@ enum class ControlKind {
   ComboDropDown,
   ListView,         // report mode, one column unless a screen adds more
   DatePicker,
-  UpDown,
+  UpDown,           // horizontal, attached to the entry field before it
+  SipPreference,    // the input panel's preference control ("SIPPREF"): nothing to do here
 };
 
 // Style bits of a control template.

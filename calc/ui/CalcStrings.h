@@ -1,6 +1,7 @@
 #pragma once
 
-// The calculator screens' strings.
+// The calculator screens' strings: the refusal they add to "Invalid value.", the rows of their
+// formula and unit combos, and their soft-key labels.
 
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"
@@ -8,6 +9,49 @@
 namespace mx::res {
 
 inline constexpr StringEntry kCalcStrings[] = {
+    {20, u"The number is too large."},
+
+    // The circle screen's formulas and angle units.
+    {200, u"Circumference"},
+    {201, u"Area"},
+    {202, u"Arc Length"},
+    {203, u"Degree/Radian Conversion"},
+    {204, u"sin (x)"},
+    {205, u"cos (x)"},
+    {206, u"tan (x)"},
+    {207, u"cosec (x)"},
+    {208, u"sec (x)"},
+    {209, u"cot (x)"},
+    {210, u"Cylinder Volume"},
+    {211, u"Cylinder Surface Area"},
+    {212, u"Cone Volume"},
+    {213, u"Sphere Volume"},
+    {214, u"Sphere Surface Area"},
+    {220, u"Degree"},
+    {221, u"Radian"},
+
+    // The electrical screen's formulas.
+    {250, u"Volts using Watts and Ohms"},
+    {251, u"Volts using Watts and Amperes"},
+    {252, u"Volts using Amperes and Ohms"},
+    {253, u"Ohms using Volts and Amperes"},
+    {254, u"Ohms using Volts and Watts"},
+    {255, u"Ohms using Watts and Amperes"},
+    {256, u"Amperes using Volts and Ohms"},
+    {257, u"Amperes using Watts and Volts"},
+    {258, u"Amperes using Watts and Ohms"},
+    {259, u"Watts using Volts and Amperes"},
+    {260, u"Watts using Amperes and Ohms"},
+    {261, u"Watts using Volts and Ohms"},
+
+    // The area/volume screen's formulas.
+    {300, u"Rectangle Area"},
+    {301, u"Rectangle Perimeter"},
+    {302, u"Rectangular Prism Volume"},
+    {303, u"Rectangular Prism Surface Area"},
+    {304, u"Triangle Area"},
+    {305, u"Pyramid Volume (Rectangular Base)"},
+
     // Soft-key labels.
     {40009, u"Clear All"},
     {40091, u"Calculate"},

@@ -1,5 +1,10 @@
 #include "calc/ui/CalculationLauncher.h"
 
+#include "calc/ui/AddDaysScreen.h"
+#include "calc/ui/AreaVolumeScreen.h"
+#include "calc/ui/CircleScreen.h"
+#include "calc/ui/DaysBetweenScreen.h"
+#include "calc/ui/ElectricalScreen.h"
 #include "currency/ui/CurrencyScreens.h"
 
 #include <array>
@@ -11,8 +16,21 @@ namespace mx::calc {
 // bases, decimal/sexagesimal, package comparison, euro fixed rates.
 std::span<const ScreenOpener> CalculationScreens() {
   static const std::array<ScreenOpener, 15> screens = {
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, currency::EuroConversionScreen(),
+      &OpenScreen<CircleScreen>,
+      &OpenScreen<ElectricalScreen>,
+      &OpenScreen<AreaVolumeScreen>,
+      &OpenScreen<DaysBetweenScreen>,
+      &OpenScreen<AddDaysScreen>,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      currency::EuroConversionScreen(),
   };
   return screens;
 }

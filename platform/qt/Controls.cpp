@@ -26,4 +26,10 @@ void SetIconLoader(IconLoader loader) { Loader() = std::move(loader); }
 
 QIcon LoadIcon(int iconId) { return Loader() ? Loader()(iconId) : QIcon(); }
 
+SipPreferenceControl::SipPreferenceControl(Window* page) : QWidget(page) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hide();
+}
+
 }  // namespace mx::platform

@@ -4,6 +4,7 @@
 // resource id and reports to its page as the system's controls do: commands as
 // (id, notification code) in WM_COMMAND, list notifications in WM_NOTIFY.
 
+#include "platform/core/Calendar.h"
 #include "platform/core/ListControl.h"
 #include "platform/qt/ListViewModel.h"
 #include "platform/qt/Messages.h"
@@ -16,6 +17,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeView>
@@ -417,13 +419,78 @@ class ListViewControl : public QTreeView, public Control, public ListControl {
   bool pressedOnRow_ = false;
 };
 
-// A date picker; a change by the user sends DTN_DATETIMECHANGE.
+// A date picker with a drop-down calendar, showing the locale's short date with the year in
+// four digits (a two-digit year would read alike for 1900 and 2000). It starts at the clock's
+// current date. A change by the user sends DTN_DATETIMECHANGE; the program's own changes send
+// nothing.
 class DatePickerControl : public QDateEdit, public Control {
   Q_OBJECT
  public:
   DatePickerControl(Window* page, int id, std::uint32_t style);
+
+  // DTM_GETSYSTEMTIME: the date shown, at midnight, with its weekday.
+  DateTime Date() const;
+  // DTM_SETSYSTEMTIME: false, and nothing changes, for a date that is not real or lies outside
+  // the range.
+  bool SetDate(const DateTime& date);
+  // DTM_SETRANGE: the first and the last date the user can choose (by default 14 September
+  // 1752 to 31 December 9999).
+  void SetRange(const DateTime& first, const DateTime& last);
+  DateTime First() const;
+  DateTime Last() const;
+
   std::u16string Text() const override;
   void SetText(std::u16string_view) override {}
+};
+
+// A horizontal up-down control: a left arrow that steps its position down and a right arrow
+// that steps it up, within its range, wrapping round at each end. The page attaches it to the
+// entry field just before it in the template, its buddy: a step starts from the number the
+// field holds when that is a number within the range (else from the last position), and writes
+// the new position into the field, which takes the focus; the Up and Down keys in the field step
+// it too. Disabled, it steps nothing.
+class UpDownControl : public QWidget, public Control {
+  Q_OBJECT
+ public:
+  UpDownControl(Window* page, int id);
+
+  void SetBuddy(EditControl* buddy);
+  EditControl* Buddy() const { return buddy_; }
+
+  // UDM_SETRANGE32; the position is kept within it.
+  void SetRange(int low, int high);
+  int Low() const { return low_; }
+  int High() const { return high_; }
+  // UDM_GETPOS32: the buddy's number when it holds one within the range, else the last position.
+  int Position() const;
+  // UDM_SETPOS32: within the range; the buddy shows it.
+  void SetPosition(int position);
+  // One press of an arrow: +1 for the right one, -1 for the left.
+  void Step(int delta);
+
+  std::u16string Text() const override { return {}; }
+  void SetText(std::u16string_view) override {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  QPointer<EditControl> buddy_;
+  QAbstractButton* down_;
+  QAbstractButton* up_;
+  int low_ = 0;
+  int high_ = 100;
+  int position_ = 0;
+};
+
+// The input panel's preference control ("SIPPREF"): on the handheld it raises the input panel
+// while an entry field of its dialog has the focus. A desktop has a keyboard and no panel to
+// raise, so here it is a hidden control that does nothing.
+class SipPreferenceControl : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SipPreferenceControl(Window* page);
 };
 
 // The icons of the program's resources, by id and size; the program installs its loader at

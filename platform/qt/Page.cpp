@@ -34,7 +34,8 @@ QWidget* MakeControl(Window* page, const res::ControlTemplate& row) {
     case res::ControlKind::ComboDropDown: return new ComboControl(page, id, true);
     case res::ControlKind::ListView: return new ListViewControl(page, id, row.style);
     case res::ControlKind::DatePicker: return new DatePickerControl(page, id, row.style);
-    case res::ControlKind::UpDown: break;
+    case res::ControlKind::UpDown: return new UpDownControl(page, id);
+    case res::ControlKind::SipPreference: return new SipPreferenceControl(page);
   }
   return nullptr;
 }
@@ -69,7 +70,11 @@ void Page::CreateControls() {
     }
     control->setGeometry(rect);
     control->setEnabled(!(row.style & res::kDisabled));
-    control->setVisible(!(row.style & res::kHidden));
+    control->setVisible(!(row.style & res::kHidden) && row.kind != res::ControlKind::SipPreference);
+    // An up-down takes the entry field before it as its buddy.
+    if (auto* upDown = dynamic_cast<UpDownControl*>(control); upDown && !items_.empty()) {
+      upDown->SetBuddy(dynamic_cast<EditControl*>(items_.back()));
+    }
     // The first control of a template lies on top of those after it.
     control->lower();
     items_.push_back(control);

@@ -75,6 +75,8 @@ class Page : public Window {
   CheckBoxControl* CheckBox(int id) const { return ItemAs<CheckBoxControl>(id); }
   RadioButtonControl* Radio(int id) const { return ItemAs<RadioButtonControl>(id); }
   IconControl* Icon(int id) const { return ItemAs<IconControl>(id); }
+  DatePickerControl* DatePicker(int id) const { return ItemAs<DatePickerControl>(id); }
+  UpDownControl* UpDown(int id) const { return ItemAs<UpDownControl>(id); }
 
   // Every control in template order, those without an id too.
   const std::vector<QWidget*>& Items() const { return items_; }

@@ -10,7 +10,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -205,6 +207,41 @@ void ScreenDriver::ChooseComboRow(int id, std::u16string_view text) {
   rows->setCurrentIndex(rows->model()->index(row, combo->modelColumn()));
   QTest::keyClick(rows, Qt::Key_Return);
   Pump();
+  // The offscreen platform leaves the activation with the closed list, where a desktop gives it
+  // back to the window below.
+  if (QWidget* active = QApplication::activeWindow(); !active || !active->isVisible()) {
+    device_->activateWindow();
+    QApplication::setActiveWindow(device_.get());
+    Pump();
+  }
+}
+
+void ScreenDriver::TypeDate(int id, int year, int month, int day) {
+  auto* picker = dynamic_cast<QDateTimeEdit*>(Control(id));
+  if (!picker) {
+    ADD_FAILURE() << "No date picker " << id;
+    return;
+  }
+  const QDate date(year, month, day);
+  picker->setFocus(Qt::MouseFocusReason);
+  // Section by section, each selected first as a tap on it selects it; twice, as a user would
+  // type a day again that the month shown at first lacks (31 while it shows April).
+  const QRegularExpression sections(QStringLiteral("d+|M+|y+"));
+  for (int pass = 0; pass < 2; ++pass) {
+    int index = 0;
+    for (const QRegularExpressionMatch& section : sections.globalMatch(picker->displayFormat())) {
+      picker->setCurrentSectionIndex(index++);
+      picker->setSelectedSection(picker->currentSection());
+      QTest::keyClicks(picker, picker->locale().toString(date, section.captured()));
+    }
+  }
+  QTest::keyClick(picker, Qt::Key_Tab);
+  Pump();
+  if (picker->date() != date) {
+    ADD_FAILURE() << "Date picker " << id << " shows " << picker->date().toString(Qt::ISODate).toStdString()
+                  << " after typing " << date.toString(picker->displayFormat()).toStdString() << " (" 
+                  << picker->displayFormat().toStdString() << ")";
+  }
 }
 
 void ScreenDriver::PressOk() {

@@ -1,0 +1,126 @@
+#include "calc/ui/CalculatorScreen.h"
+
+#include "calc/logic/WholeNumber.h"
+#include "shared/numbers/NumberText.h"
+
+#include "app/common/ScreenServices.h"
+#include "res/ResourceTypes.h"
+
+namespace mx::calc {
+
+using platform::Message;
+
+CalculatorScreen::CalculatorScreen(const CalculatorFrame& frame)
+    : StandardScreen(frame.dialogId, frame.band), frame_(frame) {}
+
+CalculatorScreen::CalculatorScreen(const res::DialogTemplate& dialog, const CalculatorFrame& frame)
+    : StandardScreen(dialog, frame.band), frame_(frame) {}
+
+std::span<const platform::MessageEntry<CalculatorScreen>> CalculatorScreen::Messages() {
+  using namespace platform;
+  static constexpr MessageEntry<CalculatorScreen> kMessages[] = {
+      Chain(&CalculatorScreen::ForClosing),
+      Chain(&CalculatorScreen::ForFormulaCombo),
+      OnMessage(WM_INITDIALOG, &CalculatorScreen::OnInitDialog),
+      OnMessage(WM_HELP, &CalculatorScreen::OnHelp),
+  };
+  return kMessages;
+}
+
+// The standard screen ends on OK, Cancel, Done and the menu's Cancel; a calculator that takes
+// fewer swallows the others before they reach it.
+bool CalculatorScreen::ForClosing(Message& m) {
+  if (m.code != platform::WM_COMMAND || (m.notification != platform::BN_CLICKED && m.notification != platform::ACCELERATOR)) {
+    return false;
+  }
+  switch (frame_.closing) {
+    case CalculatorClosing::Standard: return false;
+    case CalculatorClosing::Ok:
+      if (m.id == platform::IDCANCEL) return true;
+      [[fallthrough]];
+    case CalculatorClosing::OkOrCancel:
+      return m.id == platform::IDM_SHAREDDONE || m.id == platform::IDM_SHAREDCANCEL;
+  }
+  return false;
+}
+
+void CalculatorScreen::OnInitDialog(Message& m) {
+  StandardScreen::OnInitDialog(m);
+  CreateMenuBar(*this, frame_.menuBarId);
+  for (const FieldLimit& limit : frame_.limits) {
+    if (platform::EditControl* field = Edit(limit.field)) field->SetLimit(limit.characters);
+  }
+  FillControls();
+  ApplySelectedFormula();
+}
+
+void CalculatorScreen::OnHelp(Message& m) {
+  if (frame_.helpAnchor.empty()) {
+    m.handled = false;
+    return;
+  }
+  ShowHelp(frame_.helpAnchor);
+}
+
+// Not a row of the map: the screens without a formula combo would name a control they lack.
+bool CalculatorScreen::ForFormulaCombo(Message& m) {
+  if (m.code != platform::WM_COMMAND || m.id != CalculatorIds::kFormulaCombo || m.notification != platform::CBN_SELCHANGE) {
+    return false;
+  }
+  ApplySelectedFormula();
+  return true;
+}
+
+void CalculatorScreen::ApplySelectedFormula() {
+  if (const int row = SelectedRow(CalculatorIds::kFormulaCombo); row >= 0) ApplyFormula(row);
+}
+
+void CalculatorScreen::FillCombo(int comboId, int firstStringId, int count, int selected) {
+  platform::ComboControl* combo = Combo(comboId);
+  if (!combo) return;
+  combo->ResetContent();
+  for (int i = 0; i < count; ++i) combo->AddString(res::LoadString(firstStringId + i));
+  combo->SetSelectedIndex(selected);
+}
+
+int CalculatorScreen::SelectedRow(int comboId) const {
+  const platform::ComboControl* combo = Combo(comboId);
+  return combo ? combo->SelectedIndex() : -1;
+}
+
+double CalculatorScreen::ReadNumber(int fieldId, std::size_t characters) const {
+  const std::u16string text = ItemText(fieldId);
+  return ParseNumber(std::u16string_view(text).substr(0, characters));
+}
+
+std::int32_t CalculatorScreen::ReadWholeNumber(int fieldId) const { return calc::ReadWholeNumber(ItemText(fieldId)); }
+
+void CalculatorScreen::WriteResult(int controlId, double value) { SetItemText(controlId, FormatResult(value)); }
+
+void CalculatorScreen::SetFieldState(int fieldId, FieldState state) {
+  platform::EditControl* field = Edit(fieldId);
+  if (!field) return;
+  field->SetReadOnly(state == FieldState::ReadOnlyEmptied);
+  if (state != FieldState::Editable) field->SetText(u"");
+}
+
+void CalculatorScreen::SelectField(int fieldId) {
+  if (platform::EditControl* field = Edit(fieldId)) {
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+  }
+}
+
+void CalculatorScreen::ClearFields(std::span<const int> fieldIds, int focusId) {
+  for (const int id : fieldIds) SetItemText(id, u"");
+  FocusItem(focusId);
+}
+
+void CalculatorScreen::Refuse(RefusalText text, int selectedField, platform::MessageBoxIcon icon) {
+  const int stringId =
+      text == RefusalText::NumberTooLarge ? CalculatorIds::kStringNumberTooLarge : CalculatorIds::kStringInvalidValue;
+  platform::ShowMessage(res::LoadString(stringId), icon);
+  if (selectedField != 0) SelectField(selectedField);
+}
+
+}  // namespace mx::calc

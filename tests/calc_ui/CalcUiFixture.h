@@ -1,0 +1,62 @@
+#pragma once
+
+// The calculator screens under the program's screen-test fixture: the display options set
+// through the Options screen, the Calculate key, and the refusal box answered and read.
+
+#include "ScreenFixture.h"
+
+#include "platform/qt/Controls.h"
+#include "platform/qt/ShellServices.h"
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace mx::test {
+
+class CalcUiTest : public ScreenTest {
+ protected:
+  // Opens the Options screen as the user does, picks the decimal places ("(Unlimited)", "2",
+  // "4"...) and the grouping, and leaves it with OK.
+  void ChooseDisplayOptions(std::u16string_view places, bool grouping);
+
+  // The "Calculate" soft key of the top page.
+  void Calculate();
+  // Calculate, answering the message box it must show; returns the box's text, or a note that
+  // none was shown. Fails the test unless the box has the caption "Mensurix" and the icon.
+  std::u16string CalculateRefused(platform::MessageBoxIcon icon = platform::MessageBoxIcon::Warning);
+
+  // Replaces the field's text as the user does: focus, select all, type.
+  void Retype(int fieldId, const QString& text);
+
+  // The editable fields, of the ids given, as "e" and read-only ones as "r", in order.
+  std::string FieldStates(std::initializer_list<int> fieldIds);
+
+  bool IsFocused(int controlId);
+  bool IsWholeTextSelected(int fieldId);
+
+  // F1 on the top page opens the help file of the program folder at the anchor.
+  void ExpectHelpAt(std::u16string_view anchor);
+  // Runs the closed screen: Escape leaves it open, the OK button ends it with 1.
+  void ExpectOnlyOkEnds(platform::Page& screen);
+};
+
+// One calculator open on the device from the start of each test.
+template <class Screen>
+class OpenCalculatorTest : public CalcUiTest {
+ protected:
+  void SetUp() override {
+    CalcUiTest::SetUp();
+    screen = std::make_unique<Screen>();
+    driver().Open(*screen);
+  }
+  void TearDown() override {
+    screen.reset();
+    CalcUiTest::TearDown();
+  }
+  std::unique_ptr<Screen> screen;  // made once the driver has made the application
+};
+
+}  // namespace mx::test

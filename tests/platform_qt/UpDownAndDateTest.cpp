@@ -1,0 +1,132 @@
+// The up-down control attached to its entry field, the date picker's dates and range, and the
+// input panel's preference control, which does nothing here.
+
+#include "ScreenDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace mx::platform {
+namespace {
+
+constexpr int kCount = 1116;
+constexpr int kUpDown = 1117;
+constexpr int kDate = 102;
+
+constexpr res::ControlTemplate kControls[] = {
+    {kCount, res::ControlKind::Edit, 41, 42, 40, 14, u"", res::kEditFieldStyle | res::kNumber},
+    {kUpDown, res::ControlKind::UpDown, 82, 42, 13, 14, u""},
+    {kDate, res::ControlKind::DatePicker, 27, 2, 74, 13, u""},
+    {-1, res::ControlKind::SipPreference, 151, 14, 6, 6, u"", res::kHidden},
+};
+constexpr res::DialogTemplate kDialog{906, u"Mensurix", u"Tahoma", 8, 160, 108, kControls};
+
+class DatePage : public Page {
+ public:
+  DatePage() : Page(kDialog) {}
+  int dateChanges = 0;
+  MX_MESSAGE_MAP(DatePage, Page)
+  void OnDateChange(Message&) { ++dateChanges; }
+};
+
+std::span<const MessageEntry<DatePage>> DatePage::Messages() {
+  static constexpr MessageEntry<DatePage> kMessages[] = {
+      OnNotify(kDate, DTN_DATETIMECHANGE, &DatePage::OnDateChange),
+  };
+  return kMessages;
+}
+
+class UpDownAndDate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    driver.clock.now = {2011, 1, 6, 10, 9, 41, 12, 500};  // Monday 10 January 2011, 9:41
+    page = std::make_unique<DatePage>();
+    driver.Open(*page);
+    upDown = page->UpDown(kUpDown);
+    ASSERT_NE(upDown, nullptr);
+    upDown->SetRange(0, 999);
+  }
+  // A tap on the left or the right arrow.
+  void TapArrow(bool right) {
+    const QRect rect = page->ItemRect(kUpDown);
+    driver.TapAt(QPoint(right ? rect.right() - rect.width() / 4 : rect.left() + rect.width() / 4, rect.center().y()));
+  }
+  test::ScreenDriver driver;
+  std::unique_ptr<DatePage> page;
+  UpDownControl* upDown = nullptr;
+};
+
+TEST_F(UpDownAndDate, TheArrowsStepTheFieldAndWrapAtTheEnds) {
+  EXPECT_EQ(upDown->Buddy(), page->Edit(kCount));
+  EXPECT_EQ(driver.Text(kCount), u"");
+  TapArrow(true);
+  EXPECT_EQ(driver.Text(kCount), u"1");
+  EXPECT_EQ(QApplication::focusWidget(), page->Edit(kCount));
+  TapArrow(false);
+  TapArrow(false);
+  EXPECT_EQ(driver.Text(kCount), u"999");  // below 0 wraps to the top
+  TapArrow(true);
+  EXPECT_EQ(driver.Text(kCount), u"0");  // above 999 wraps to the bottom
+
+  // Steps start from what the field holds when it is a number within the range.
+  page->SetItemText(kCount, u"41");
+  TapArrow(true);
+  EXPECT_EQ(driver.Text(kCount), u"42");
+  page->SetItemText(kCount, u"1500");
+  TapArrow(true);
+  EXPECT_EQ(driver.Text(kCount), u"43");
+}
+
+TEST_F(UpDownAndDate, TheArrowKeysInTheFieldStepItUnlessItIsDisabled) {
+  driver.Type(kCount, QStringLiteral("7"));
+  driver.PressKey(Qt::Key_Up);
+  driver.PressKey(Qt::Key_Up);
+  EXPECT_EQ(driver.Text(kCount), u"9");
+  driver.PressKey(Qt::Key_Down);
+  EXPECT_EQ(driver.Text(kCount), u"8");
+
+  page->EnableItem(kUpDown, false);
+  TapArrow(true);
+  driver.Focus(kCount);
+  driver.PressKey(Qt::Key_Up);
+  EXPECT_EQ(driver.Text(kCount), u"8");
+}
+
+TEST_F(UpDownAndDate, ThePickerStartsTodayAndKeepsToItsRange) {
+  DatePickerControl* picker = page->DatePicker(kDate);
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->Date(), MidnightOf(2011, 1, 10));
+  EXPECT_EQ(picker->Date().weekday, 1);
+  EXPECT_TRUE(picker->Text().find(u"2011") != std::u16string::npos);  // four digits of the year
+  EXPECT_EQ(picker->First(), MidnightOf(1752, 9, 14));
+
+  picker->SetRange(MidnightOf(1601, 1, 1), MidnightOf(9999, 12, 31));
+  EXPECT_TRUE(picker->SetDate(MidnightOf(1601, 1, 1)));
+  EXPECT_EQ(picker->Date(), MidnightOf(1601, 1, 1));
+  EXPECT_TRUE(picker->SetDate(MidnightOf(9999, 12, 31)));
+  EXPECT_FALSE(picker->SetDate({2011, 2, 0, 30}));    // no 30 February
+  EXPECT_FALSE(picker->SetDate(MidnightOf(1600, 12, 31)));
+  EXPECT_EQ(picker->Date(), MidnightOf(9999, 12, 31));
+  EXPECT_EQ(page->dateChanges, 0) << "the program's own changes notify nothing";
+
+  // The user's change notifies: a step down of the day with the keyboard.
+  picker->SetDate(MidnightOf(2011, 1, 10));
+  picker->setFocus(Qt::OtherFocusReason);
+  picker->setCurrentSection(QDateTimeEdit::DaySection);
+  driver.PressKey(Qt::Key_Down);
+  EXPECT_EQ(picker->Date(), MidnightOf(2011, 1, 9));
+  EXPECT_EQ(page->dateChanges, 1);
+}
+
+TEST_F(UpDownAndDate, ThePanelPreferenceIsAHiddenControlWithoutId) {
+  const std::vector<QWidget*>& items = page->Items();
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_NE(dynamic_cast<SipPreferenceControl*>(items.back()), nullptr);
+  EXPECT_FALSE(items.back()->isVisible());
+  EXPECT_EQ(items.back()->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace
+}  // namespace mx::platform
