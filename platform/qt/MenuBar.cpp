@@ -139,7 +139,8 @@ void MenuBar::RefreshItems(QMenu& menu) const {
     if (!action->data().isValid()) continue;
     const int command = action->data().toInt();
     action->setText(MenuLabel(CommandText(command)));
-    action->setCheckable(checked_.contains(command));
+    // The system draws a check mark for a checked item and nothing for another.
+    action->setCheckable(IsCommandChecked(command));
     action->setChecked(IsCommandChecked(command));
     action->setEnabled(IsCommandEnabled(command));
   }
@@ -202,7 +203,7 @@ QMenu* MenuBar::BuildMenu(int buttonIndex, std::u16string_view text, std::span<c
       QAction* action = menu->addAction(MenuLabel(item.text));
       const int command = item.command;
       action->setData(command);
-      action->setCheckable(checked_.contains(command));
+      action->setCheckable(IsCommandChecked(command));
       action->setChecked(IsCommandChecked(command));
       QObject::connect(action, &QAction::triggered, menu, [this, command] { ChooseCommand(command); });
     }
