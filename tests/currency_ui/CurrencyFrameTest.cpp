@@ -23,18 +23,10 @@ namespace mx::currency {
 namespace {
 
 using platform::IDOK;
+using test::kJanuary2012;
 
 // Tapped on the home screen, row 1 opens the currency screen.
 constexpr int kCurrencyRow = 1;
-
-constexpr char kJanuary2012[] =
-    "#\r\n#\r\n#\r\n#\r\n#\r\n#\r\n"
-    "Date (<y>-<m>-<d>), ISO4217, 2012-01-06, 2012-01-09, 2012-01-10, 2012-01-11, 2012-01-12, 2012-01-13, "
-    "2012-01-16\r\n"
-    "U.S. dollar , USD,1.02,1.02,1.02,1.02,1.02,1.02,1.0123\r\n#\r\n#\r\n#\r\n"
-    "European euro, EUR,1.3,1.3,1.3,1.3,1.3,1.3,1.2950\r\n"
-    "Hong Kong dollar, HKD,0.13,0.13,0.13,0.13,0.13,0.13,0.1305\r\n"
-    "Chinese renminbi, CNY,0.16,0.16,0.16,0.16,0.16,0.16,0.1601\r\n";
 
 // Hands the program's listener a channel that the test keeps, to read its answers afterwards.
 class BorrowedChannel : public platform::InstanceChannel {

@@ -278,16 +278,7 @@ TEST_F(CurrencyScreenTest, ATypedRateIsStoredAndUsedNextTimeOnlyWhileItsCurrency
 }
 
 TEST_F(CurrencyScreenTest, EveryWayOfEndingStoresTheCodesAndRates) {
-  struct Way {
-    const char* name;
-    void (*end)(test::ScreenDriver&);
-  };
-  const Way ways[] = {
-      {"OK", [](test::ScreenDriver& d) { d.PressOk(); }},
-      {"Escape", [](test::ScreenDriver& d) { d.PressKey(Qt::Key_Escape); }},
-      {"the window's close button", [](test::ScreenDriver& d) { d.device().close(); }},
-  };
-  for (const Way& way : ways) {
+  for (const test::ScreenEnd& way : test::kScreenEnds) {
     SCOPED_TRACE(way.name);
     MakeCurrencyDriver({});
     CurrencyScreen screen;

@@ -23,19 +23,7 @@ using platform::IDOK;
 using platform::MessageBoxButtons;
 using platform::MessageBoxIcon;
 using Four = std::array<std::u16string, 4>;
-
-// A seven-day file whose newest column is Monday 16 January 2012.
-constexpr char kJanuary2012[] =
-    "# Noon rates\r\n#\r\n#\r\n#\r\n#\r\n#\r\n"
-    "Date (<y>-<m>-<d>), ISO4217, 2012-01-06, 2012-01-09, 2012-01-10, 2012-01-11, 2012-01-12, 2012-01-13, "
-    "2012-01-16\r\n"
-    "U.S. dollar , USD,1.02,1.02,1.02,1.02,1.02,1.02,1.0123\r\n"
-    "U.S. dollar (close), USD,1.03,1.03,1.03,1.03,1.03,1.03,1.03\r\n"
-    "US/Canada 3-month forward points spread, IEXE0124,0.2,0.2,0.2,0.2,0.2,0.2,0.2\r\n"
-    "US/Canada 6-month forward points spread, IEXE0125,0.4,0.4,0.4,0.4,0.4,0.4,0.4\r\n"
-    "European euro, EUR,1.3,1.3,1.3,1.3,1.3,1.3,1.2950\r\n"
-    "Hong Kong dollar, HKD,0.13,0.13,0.13,0.13,0.13,0.13,0.1305\r\n"
-    "Chinese renminbi, CNY,0.16,0.16,0.16,0.16,0.16,0.16,0.1601\r\n";
+using test::kJanuary2012;
 
 constexpr std::u16string_view kQuestion =
     u"Download is about to begin. Please make sure an Internet connection is connected and ready.";

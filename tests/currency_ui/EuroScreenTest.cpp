@@ -113,16 +113,7 @@ TEST_F(EuroScreenTest, ACodeOutsideTheTableShowsAndConvertsAsTheEuro) {
 }
 
 TEST_F(EuroScreenTest, EscapeOkAndTheDeviceClosingStoreTheCodes) {
-  struct Way {
-    const char* name;
-    void (*end)(test::ScreenDriver&);
-  };
-  const Way ways[] = {
-      {"OK", [](test::ScreenDriver& d) { d.PressOk(); }},
-      {"Escape", [](test::ScreenDriver& d) { d.PressKey(Qt::Key_Escape); }},
-      {"the window's close button", [](test::ScreenDriver& d) { d.device().close(); }},
-  };
-  for (const Way& way : ways) {
+  for (const test::ScreenEnd& way : test::kScreenEnds) {
     SCOPED_TRACE(way.name);
     MakeCurrencyDriver({});
     EuroScreen screen;
