@@ -38,6 +38,7 @@ class LinkLabel : public QObject {
   void Open() const;
 
   QPointer<platform::LabelControl> label_;
+  const QObject* watchedLabel_ = nullptr;  // the label's identity, never used to reach it
   QFont font_;
   std::u16string address_;
 };
