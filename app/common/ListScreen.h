@@ -3,7 +3,7 @@
 // The frame of a full-screen list: list view 1018 of the screen's dialog under a GradientList,
 // placed on every resize, with a tap or the Enter key on the list as the screen's choice. The
 // home screen, the References and Calculations lists, the category chooser and the unit list are
-// list screens; the currency picker and the reference screens are to be.
+// list screens, and so is the currency picker; the reference screens are to be.
 //
 // A screen says what it is made of in a ListScreenFrame, fills its rows in FillRows, and where
 // it needs to, places its controls itself (LayOut) and says what a choice does (Choose: the OK

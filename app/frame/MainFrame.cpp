@@ -66,11 +66,12 @@ void MainFrame::OnShowHome(Message&) {
 void MainFrame::OnHelp(Message&) { ShowHelp(u"#unit"); }
 
 // The exit command works while screens are open too: they end, top first, as when the
-// device closes, and then the frame closes.
+// device closes, and then the frame closes. While a screen's blocking task runs (the rate
+// download) the exit waits for it, so the settings are saved after it.
 void MainFrame::OnExit() {
-  if (platform::Device* device = platform::Device::Current(); device && device->TopPage()) {
-    device->CloseAll();
-  }
+  platform::Device* device = platform::Device::Current();
+  if (device && device->DeferClose(this, [this] { OnExit(); })) return;
+  if (device && device->TopPage()) device->CloseAll();
   PostMessage(platform::WM_CLOSE);
 }
 

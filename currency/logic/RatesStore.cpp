@@ -26,18 +26,21 @@ bool WrittenByOldRelease(const struct stat& status) {
 
 }  // namespace
 
+// Without a known folder there is no path: a relative one would be read and written wherever
+// the program was started.
 std::filesystem::path UserRatesPath(bool createFolder) {
   platform::Folders* folders = platform::Core().folders;
-  if (!folders) return {};
-  const std::filesystem::path folder = folders->ApplicationData(createFolder) / kUserFolder;
-  return folder / kRatesFileName;
+  const std::filesystem::path data = folders ? folders->ApplicationData(createFolder) : std::filesystem::path();
+  if (data.empty()) return {};
+  return data / kUserFolder / kRatesFileName;
 }
 
 RatesStore::RatesStore() : path_(UserRatesPath(true)), date_(platform::LocalNow()) {}
 
 std::filesystem::path RatesStore::InstalledPath() {
   platform::Folders* folders = platform::Core().folders;
-  return folders ? folders->ProgramFolder() / kRatesFileName : std::filesystem::path();
+  const std::filesystem::path program = folders ? folders->ProgramFolder() : std::filesystem::path();
+  return program.empty() ? std::filesystem::path() : program / kRatesFileName;
 }
 
 void RatesStore::Refresh() {

@@ -30,8 +30,7 @@ UpdateOutcome Failed() {
 }
 
 std::u16string DoneMessage(const platform::DateTime& date) {
-  platform::LocaleInfo* locale = platform::Core().locale;
-  const std::u16string longDate = locale ? locale->LongDate(date) : platform::EnglishLongDate(date);
+  const std::u16string longDate = platform::UserLongDate(date);
   std::u16string text(res::LoadString(res::kStringDownloadDone));
   if (const std::size_t at = text.find(kDatePlaceholder); at != std::u16string::npos)
     text.replace(at, kDatePlaceholder.size(), longDate);

@@ -2,32 +2,35 @@
 
 // The menus and menu bars of the currency screen (107) and the euro screen (119).
 
+#include "currency/ui/CurrencyScreenIds.h"
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"
 
 namespace mx::res {
 
 namespace currency_menus {
+using S = currency::CurrencyScreenIds;
+
 // The currency screen's "Tools"; the screen rewrites the Swap and Copy texts with the codes of
 // its targets each time the popup opens.
 inline constexpr MenuItem kEditItems[] = {
-    {40035, u"Copy Currency 1"},
-    {40036, u"Copy Currency 2"},
-    {40037, u"Copy Currency 3"},
-    {40038, u"Copy Currency 4"},
-    {40025, u"Paste"},
+    {S::kCommandCopyFirst, u"Copy Currency 1"},
+    {S::kCommandCopyFirst + 1, u"Copy Currency 2"},
+    {S::kCommandCopyFirst + 2, u"Copy Currency 3"},
+    {S::kCommandCopyLast, u"Copy Currency 4"},
+    {S::kCommandPaste, u"Paste"},
 };
 inline constexpr MenuItem kToolsItems[] = {
-    {40113, u"Swap "},
-    {40114, u"Swap"},
-    {40115, u"Swap"},
-    {40116, u"Swap"},
+    {S::kCommandSwapFirst, u"Swap "},
+    {S::kCommandSwapFirst + 1, u"Swap"},
+    {S::kCommandSwapFirst + 2, u"Swap"},
+    {S::kCommandSwapLast, u"Swap"},
     kMenuSeparator,
-    {40053, u"About Currency Data..."},
-    {40052, u"Update Currency Data"},
+    {S::kCommandAboutData, u"About Currency Data..."},
+    {S::kCommandUpdate, u"Update Currency Data"},
     kMenuSeparator,
     {0, u"Edit", kEditItems},
-    {40060, u"Modify Rates"},
+    {S::kCommandModifyRates, u"Modify Rates"},
 };
 inline constexpr PopupMenu kMenu107[] = {
     {u"Tools", kToolsItems},
@@ -41,19 +44,19 @@ inline constexpr PopupMenu kMenu119[] = {
 // Soft keys, left to right: label string, command, popup of the bar's menu (-1 for a command
 // key), image (-1 for a text key). A drop-down key whose command no screen names carries its
 // label's string id.
-inline constexpr MenuBarButton kBar107[] = {{40008, 101, -1, -1}, {40003, 40001, 0, -1}};
-inline constexpr MenuBarButton kBar119[] = {{40008, 101, -1, -1}, {40003, 40001, 0, -1}};
+inline constexpr MenuBarButton kBar107[] = {{40008, S::kConvert, -1, -1}, {40003, S::kCommandTools, 0, -1}};
+inline constexpr MenuBarButton kBar119[] = {{40008, S::kConvert, -1, -1}, {40003, S::kCommandTools, 0, -1}};
 }  // namespace currency_menus
 
 inline constexpr Menu kCurrencyMenus[] = {
-    {107, currency_menus::kMenu107},
-    {119, currency_menus::kMenu119},
+    {currency::CurrencyScreenIds::kMenuBar, currency_menus::kMenu107},
+    {currency::CurrencyScreenIds::kEuroMenuBar, currency_menus::kMenu119},
 };
 static_assert(detail::SortedById<Menu>(kCurrencyMenus));
 
 inline constexpr MenuBar kCurrencyMenuBars[] = {
-    {107, 107, currency_menus::kBar107},
-    {119, 119, currency_menus::kBar119},
+    {currency::CurrencyScreenIds::kMenuBar, currency::CurrencyScreenIds::kMenuBar, currency_menus::kBar107},
+    {currency::CurrencyScreenIds::kEuroMenuBar, currency::CurrencyScreenIds::kEuroMenuBar, currency_menus::kBar119},
 };
 static_assert(detail::SortedById<MenuBar>(kCurrencyMenuBars));
 

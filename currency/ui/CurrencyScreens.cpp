@@ -1,11 +1,12 @@
 #include "currency/ui/CurrencyScreens.h"
 
+#include "currency/ui/CurrencyScreen.h"
+#include "currency/ui/EuroScreen.h"
+
 namespace mx::currency {
 
-// Dialog 106 with menu bar 107.
-ScreenOpener CurrencyConversionScreen() { return nullptr; }
+ScreenOpener CurrencyConversionScreen() { return &OpenCurrencyScreen; }
 
-// Dialog 106 with menu bar 119.
-ScreenOpener EuroConversionScreen() { return nullptr; }
+ScreenOpener EuroConversionScreen() { return &OpenEuroScreen; }
 
 }  // namespace mx::currency

@@ -7,7 +7,7 @@
 
 namespace mx::currency {
 
-// Each is null while its screen is not part of the program yet.
+// The currency screen (dialog 106, menu bar 107) and the euro screen (dialog 106, menu bar 119).
 ScreenOpener CurrencyConversionScreen();
 ScreenOpener EuroConversionScreen();
 

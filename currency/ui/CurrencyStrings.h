@@ -1,7 +1,9 @@
 #pragma once
 
-// The currency screens' strings, and the messages of the rates store and the rate download.
+// The currency screens' strings (the prefixes of the Tools menu's items), and the messages of the
+// rates store and the rate download.
 
+#include "currency/ui/CurrencyScreenIds.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"
@@ -9,11 +11,13 @@
 namespace mx::res {
 
 inline constexpr StringEntry kCurrencyStrings[] = {
+    {currency::CurrencyScreenIds::kStringCopy, u"Copy "},
     {kStringRatesMissing, u"The currency exchange rate file does not exist. Please download the latest version from"},
     {kStringDownloadConfirm, u"Download is about to begin. Please make sure an Internet connection is connected and ready."},
     {kStringDownloadDone, u"Rate File(%s) has been successfully downloaded."},
     {kStringDownloadFailed, u"Rate File download has failed!"},
     {kStringRatesUnreadable, u"Unable to load the rate file. Please install the latest version of Mensurix."},
+    {currency::CurrencyScreenIds::kStringSwap, u"Swap "},
 };
 static_assert(detail::SortedById<StringEntry>(kCurrencyStrings));
 

@@ -1,5 +1,7 @@
 #include "platform/core/LocaleInfo.h"
 
+#include "platform/core/Services.h"
+
 namespace mx::platform {
 
 std::u16string EnglishLongDate(const DateTime& date) {
@@ -17,6 +19,11 @@ std::u16string EnglishLongDate(const DateTime& date) {
   if (date.weekday >= 0 && date.weekday <= 6) text += std::u16string(kWeekdays[date.weekday]) + u", ";
   if (date.month >= 1 && date.month <= 12) text += std::u16string(kMonths[date.month - 1]) + u" ";
   return text + number(date.day) + u", " + number(date.year);
+}
+
+std::u16string UserLongDate(const DateTime& date) {
+  LocaleInfo* locale = Core().locale;
+  return locale ? locale->LongDate(date) : EnglishLongDate(date);
 }
 
 }  // namespace mx::platform

@@ -29,4 +29,8 @@ class LocaleInfo {
 // weekday is the record's own.
 std::u16string EnglishLongDate(const DateTime& date);
 
+// The date in the user's long date form (Core().locale), the English one when no locale service
+// is installed.
+std::u16string UserLongDate(const DateTime& date);
+
 }  // namespace mx::platform

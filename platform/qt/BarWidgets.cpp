@@ -152,8 +152,7 @@ void MenuBarWidget::paintEvent(QPaintEvent*) {
   for (int i = 0; i < count; ++i) {
     const QRect cell = ButtonRect(i);
     if (i == pressed_) painter.fillRect(cell, kBarPressed);
-    const int command = bar_->ButtonCommand(i);
-    const bool enabled = bar_->IsDropDown(i) || bar_->IsCommandEnabled(command);
+    const bool enabled = bar_->IsButtonEnabled(i);
     const QString text = ToQString(bar_->ButtonText(i));
     if (text.isEmpty()) {
       const QIcon image = bar_->ButtonImage(i);

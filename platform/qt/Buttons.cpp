@@ -1,5 +1,6 @@
 #include "platform/qt/Controls.h"
 
+#include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
 
@@ -35,9 +36,41 @@ DrawItem ButtonControl::CurrentDrawItem() const {
   return DrawItem{.rect = rect(), .pressed = isDown(), .focused = hasFocus(), .disabled = !isEnabled(), .text = text_};
 }
 
+std::optional<ControlColors> ButtonControl::Colors() {
+  ControlColors colors{.font = font(),
+                       .text = SysColor(isEnabled() ? SystemColor::ButtonText : SystemColor::GrayText),
+                       .background = SysColor(SystemColor::ButtonFace),
+                       .transparent = false};
+  if (!OwnerPage()) return std::nullopt;
+  Message m{.code = WM_CTLCOLORBTN, .id = ControlId(), .data = &colors};
+  OwnerPage()->SendMessage(m);
+  if (!m.handled) return std::nullopt;
+  return colors;
+}
+
+void ButtonControl::PaintInColors(const ControlColors& colors) {
+  QPainter painter(this);
+  const bool pressed = isDown();
+  const QColor face = pressed ? colors.text : colors.background;
+  QColor ink = pressed ? colors.background : colors.text;
+  if (!isEnabled()) ink = SysColor(SystemColor::GrayText);
+  const QRect whole = rect();
+  painter.fillRect(whole, face);
+  painter.setPen(QPen(colors.background.darker(160), 1));
+  painter.drawRect(whole.adjusted(0, 0, -1, -1));
+  painter.setFont(colors.font);
+  painter.setPen(ink);
+  painter.drawText(whole, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, ButtonLabel(text_));
+  if (hasFocus()) {
+    painter.setPen(QPen(ink, 1, Qt::DotLine));
+    painter.drawRect(whole.adjusted(2, 2, -3, -3));
+  }
+}
+
 void ButtonControl::paintEvent(QPaintEvent* e) {
   if (!ownerDraw_) {
-    QPushButton::paintEvent(e);
+    if (const std::optional<ControlColors> colors = Colors()) PaintInColors(*colors);
+    else QPushButton::paintEvent(e);
     return;
   }
   if (!hook_) return;

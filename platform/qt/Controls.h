@@ -24,6 +24,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,8 @@ class Control {
   int id_;
 };
 
-// The colours and font a label is drawn with; the page may change them when it receives
-// WM_CTLCOLORSTATIC for the label before every paint.
+// The colours and font a label or a push button is drawn with; the page may change them when it
+// receives WM_CTLCOLORSTATIC for the label (WM_CTLCOLORBTN for the button) before every paint.
 struct ControlColors {
   QFont font;
   QColor text;
@@ -153,7 +154,10 @@ struct DrawItem {
 using DrawHook = std::function<void(QPainter&, const DrawItem&)>;
 
 // A push button, or an owner-drawn one that the program paints through its draw hook (with no
-// hook it paints nothing). A tap sends BN_CLICKED.
+// hook it paints nothing). A tap sends BN_CLICKED. A push button asks its page for its colours
+// before every paint (WM_CTLCOLORBTN): answered, it is drawn flat in them (the background, a
+// frame a shade darker, the text centred in the text colour, the two swapped while pressed, a
+// dotted focus rectangle); unanswered, the desktop's style draws it.
 class ButtonControl : public QPushButton, public Control {
   Q_OBJECT
  public:
@@ -164,11 +168,16 @@ class ButtonControl : public QPushButton, public Control {
   bool IsOwnerDraw() const { return ownerDraw_; }
   void SetDrawHook(DrawHook hook);
   DrawItem CurrentDrawItem() const;
+  // The colours its page gives a push button for the next paint; nothing when the page leaves
+  // it to the desktop's style.
+  std::optional<ControlColors> Colors();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  void PaintInColors(const ControlColors& colors);
+
   std::u16string text_;
   bool ownerDraw_;
   DrawHook hook_;

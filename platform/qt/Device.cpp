@@ -130,7 +130,27 @@ void Device::LayOut() {
 
 void Device::resizeEvent(QResizeEvent*) { LayOut(); }
 
+bool Device::DeferClose(QObject* context, std::function<void()> request) {
+  if (!IsBusy()) return false;
+  deferredCloses_.emplace_back(context, std::move(request));
+  return true;
+}
+
+void Device::EndTask() {
+  if (busy_ == 0 || --busy_ > 0) return;
+  windowClosePending_ = false;
+  // Queued, so that each runs once the handler that ran the task has returned.
+  for (auto& [context, request] : std::exchange(deferredCloses_, {})) {
+    if (context) QMetaObject::invokeMethod(context.data(), std::move(request), Qt::QueuedConnection);
+  }
+}
+
 void Device::closeEvent(QCloseEvent* e) {
+  if (IsBusy()) {
+    if (!windowClosePending_) windowClosePending_ = DeferClose(this, [this] { close(); });
+    e->ignore();
+    return;
+  }
   // Closing the screen ends the pages; the program ends when its first page returns.
   if (!pages_.empty()) {
     CloseAll();

@@ -6,9 +6,12 @@
 // freely; it is landscape when its width is at least its height. Pages are full screen and
 // stacked: the top page is the one shown; a resize reaches every page.
 
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace mx::platform {
@@ -65,6 +68,14 @@ class Device : public QWidget {
   void CloseAll();
   bool IsClosing() const { return closing_; }
 
+  // While a screen runs a blocking task (BlockingTask.h, the rate download) close requests
+  // wait: the window's close button, and the program's own through DeferClose, are carried out
+  // in the order they came once the task has ended.
+  bool IsBusy() const { return busy_ > 0; }
+  // While busy, keeps the request (dropped if its context goes first) and returns true; else
+  // returns false and the caller closes now.
+  bool DeferClose(QObject* context, std::function<void()> request);
+
   // Shows the top page's title, OK button and menu bar.
   void RefreshBars();
   // Whether the navigation bar shows the OK button now; pressing it sends IDOK to the top page.
@@ -77,6 +88,9 @@ class Device : public QWidget {
 
  private:
   friend class Page;
+  friend class BlockingTask;
+  void BeginTask() { ++busy_; }
+  void EndTask();
   void Push(Page& page);
   void Remove(Page& page);
   void LayOut();
@@ -89,6 +103,9 @@ class Device : public QWidget {
   Window* frame_ = nullptr;
   ModalObserver* observer_ = nullptr;
   bool closing_ = false;
+  int busy_ = 0;
+  bool windowClosePending_ = false;
+  std::vector<std::pair<QPointer<QObject>, std::function<void()>>> deferredCloses_;
 };
 
 }  // namespace mx::platform

@@ -10,10 +10,15 @@
 namespace mx::platform {
 namespace {
 
-void CollectStates(std::span<const res::MenuItem> items, std::map<int, bool>& states) {
+void CollectStates(std::span<const res::MenuItem> items, std::map<int, bool>& states,
+                   std::map<int, std::u16string_view>& texts) {
   for (const res::MenuItem& item : items) {
-    if (!item.submenu.empty()) CollectStates(item.submenu, states);
-    else if (item.command != 0) states.emplace(item.command, !item.startsDisabled);
+    if (!item.submenu.empty()) {
+      CollectStates(item.submenu, states, texts);
+    } else if (item.command != 0) {
+      states.emplace(item.command, !item.startsDisabled);
+      texts.emplace(item.command, item.text);
+    }
   }
 }
 
@@ -32,11 +37,11 @@ MenuBar::MenuBar(Page& page, const res::MenuBar* resource, const res::Menu* menu
       buttons_.push_back(Button{.resource = &button, .popup = popup,
                                 .text = std::u16string(button.stringId ? res::LoadString(button.stringId)
                                                                        : std::u16string_view())});
-      if (!popup) enabled_.emplace(button.command, !button.startsDisabled);
+      if (!popup || button.command != 0) enabled_.emplace(button.command, !button.startsDisabled);
     }
   }
   if (menu_) {
-    for (const res::PopupMenu& popup : menu_->popups) CollectStates(popup.items, enabled_);
+    for (const res::PopupMenu& popup : menu_->popups) CollectStates(popup.items, enabled_, resourceTexts_);
   }
   QWidget* area = Device::Current() ? Device::Current()->MenuBarArea() : nullptr;
   widget_ = new MenuBarWidget(this, area);
@@ -95,6 +100,52 @@ bool MenuBar::IsCommandEnabled(int command) const {
 
 bool MenuBar::HasCommand(int command) const { return enabled_.contains(command); }
 
+bool MenuBar::IsButtonEnabled(int index) const {
+  const Button& button = buttons_.at(static_cast<std::size_t>(index));
+  if (button.popup && button.resource->command == 0) return true;
+  return IsCommandEnabled(button.resource->command);
+}
+
+void MenuBar::SetCommandText(int command, std::u16string_view text) {
+  if (!resourceTexts_.contains(command)) return;
+  texts_[command] = std::u16string(text);
+  if (openMenu_) RefreshItems(*openMenu_);
+}
+
+std::u16string MenuBar::CommandText(int command) const {
+  if (const auto set = texts_.find(command); set != texts_.end()) return set->second;
+  const auto resource = resourceTexts_.find(command);
+  return resource == resourceTexts_.end() ? std::u16string() : std::u16string(resource->second);
+}
+
+void MenuBar::CheckCommand(int command, bool checked) {
+  if (!resourceTexts_.contains(command)) return;
+  checked_[command] = checked;
+  if (openMenu_) RefreshItems(*openMenu_);
+}
+
+bool MenuBar::IsCommandChecked(int command) const {
+  const auto found = checked_.find(command);
+  return found != checked_.end() && found->second;
+}
+
+// Every item of the menu and of its submenus as the owner last said: text, check mark, state.
+void MenuBar::RefreshItems(QMenu& menu) const {
+  for (QAction* action : menu.actions()) {
+    if (QMenu* sub = action->menu()) {
+      RefreshItems(*sub);
+      continue;
+    }
+    if (!action->data().isValid()) continue;
+    const int command = action->data().toInt();
+    action->setText(MenuLabel(CommandText(command)));
+    // The system draws a check mark for a checked item and nothing for another.
+    action->setCheckable(IsCommandChecked(command));
+    action->setChecked(IsCommandChecked(command));
+    action->setEnabled(IsCommandEnabled(command));
+  }
+}
+
 void MenuBar::SendInitPopup(int buttonIndex, std::u16string_view text, std::span<const res::MenuItem> items,
                             bool isSubmenu) {
   MenuPopup popup{.bar = this, .buttonIndex = buttonIndex, .text = text, .items = items, .isSubmenu = isSubmenu};
@@ -152,15 +203,15 @@ QMenu* MenuBar::BuildMenu(int buttonIndex, std::u16string_view text, std::span<c
       QAction* action = menu->addAction(MenuLabel(item.text));
       const int command = item.command;
       action->setData(command);
+      action->setCheckable(IsCommandChecked(command));
+      action->setChecked(IsCommandChecked(command));
       QObject::connect(action, &QAction::triggered, menu, [this, command] { ChooseCommand(command); });
     }
   }
-  // The popup's owner may enable or disable items as it opens.
+  // The popup's owner may change its items as it opens.
   QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu, buttonIndex, text, items, isSubmenu] {
     if (isSubmenu) SendInitPopup(buttonIndex, text, items, true);
-    for (QAction* action : menu->actions()) {
-      if (action->data().isValid()) action->setEnabled(IsCommandEnabled(action->data().toInt()));
-    }
+    RefreshItems(*menu);
   });
   return menu;
 }
@@ -171,10 +222,12 @@ void MenuBar::PressButton(int index) {
     if (IsCommandEnabled(button.resource->command)) page_.PostCommand(button.resource->command);
     return;
   }
+  if (!IsButtonEnabled(index)) return;
   delete openMenu_;
   PreparePopup(index);
   openMenu_ = BuildMenu(index, button.popup->text, button.popup->items, false, widget_);
   QMenu* menu = openMenu_;
+  RefreshItems(*menu);
   QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {
     if (openMenu_ == menu) openMenu_ = nullptr;
     menu->deleteLater();

@@ -6,7 +6,8 @@
 //
 // A command button sends its command to the page as WM_COMMAND (command, 0); a drop-down first
 // sends WM_INITMENUPOPUP with a MenuPopup record, then opens; choosing an item sends its
-// command. Submenus send WM_INITMENUPOPUP too when they open. A disabled command does nothing.
+// command. Submenus send WM_INITMENUPOPUP too when they open. A disabled command does nothing,
+// and so does a drop-down whose own command is disabled.
 
 #include "res/ResourceTypes.h"
 
@@ -55,11 +56,21 @@ class MenuBar {
   void SetButtonTooltip(int index, std::u16string_view text);
   std::u16string ButtonTooltip(int index) const;
 
-  // Enables a command wherever it is: a command button or an item of any of the bar's popups.
+  // Enables a command wherever it is: a command button, a drop-down (by the command its resource
+  // gives it) or an item of any of the bar's popups.
   void EnableCommand(int command, bool enabled);
   bool IsCommandEnabled(int command) const;
-  // Whether a command button or a popup item has this command.
+  // Whether a command button, a drop-down or a popup item has this command.
   bool HasCommand(int command) const;
+  // Whether a tap on the button does anything.
+  bool IsButtonEnabled(int index) const;
+
+  // A popup item's text in place of its resource's (the owner sets it as the popup opens), and
+  // its check mark.
+  void SetCommandText(int command, std::u16string_view text);
+  std::u16string CommandText(int command) const;
+  void CheckCommand(int command, bool checked);
+  bool IsCommandChecked(int command) const;
 
   // As a tap on the button: a command button sends its command, a drop-down opens its popup
   // without waiting (the menu closes when an item is chosen or on a tap elsewhere).
@@ -87,6 +98,7 @@ class MenuBar {
     QIcon image{};
   };
   void Rebuild();
+  void RefreshItems(QMenu& menu) const;
   QMenu* BuildMenu(int buttonIndex, std::u16string_view text, std::span<const res::MenuItem> items,
                    bool isSubmenu, QWidget* parent);
   void SendInitPopup(int buttonIndex, std::u16string_view text, std::span<const res::MenuItem> items,
@@ -97,6 +109,9 @@ class MenuBar {
   const res::Menu* menu_;
   std::vector<Button> buttons_;
   std::map<int, bool> enabled_;
+  std::map<int, std::u16string> texts_;  // items whose text the owner set
+  std::map<int, std::u16string_view> resourceTexts_;
+  std::map<int, bool> checked_;
   QPointer<QWidget> widget_;
   QPointer<QMenu> openMenu_;
   friend class MenuBarWidget;

@@ -23,6 +23,7 @@ inline constexpr MessageCode WM_COPYDATA = 0x004A;
 inline constexpr MessageCode WM_INITDIALOG = 0x0110;
 inline constexpr MessageCode WM_COMMAND = 0x0111;        // id: command or control, notification: code
 inline constexpr MessageCode WM_INITMENUPOPUP = 0x0117;  // data: MenuPopup*
+inline constexpr MessageCode WM_CTLCOLORBTN = 0x0135;    // id: push button, data: ControlColors*
 inline constexpr MessageCode WM_CTLCOLORSTATIC = 0x0138; // id: label, data: ControlColors*
 inline constexpr MessageCode WM_LBUTTONDOWN = 0x0201;    // lParam: x | y << 16, page coordinates
 inline constexpr MessageCode WM_LBUTTONUP = 0x0202;

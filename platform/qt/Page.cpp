@@ -115,7 +115,9 @@ int Page::RunModal(Window* owner) {
 
 void Page::EndDialog(int result) {
   result_ = result;
+  const bool first = !ended_;
   ended_ = true;
+  if (first && open_) Ending(result);
   if (loop_) loop_->exit(result);
 }
 

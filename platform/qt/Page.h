@@ -107,6 +107,10 @@ class Page : public Window {
  protected:
   bool ProcessMessage(Message& m) override;
   void WindowTextChanged() override;
+  // Called once as the page ends, however it ends (its own EndDialog, the device closing it),
+  // before its modal run returns: a screen that keeps its choices stores them here, so they are
+  // stored before anything that follows its end saves the settings.
+  virtual void Ending(int /*result*/) {}
 
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;

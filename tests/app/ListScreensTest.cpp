@@ -146,8 +146,14 @@ TEST_F(ListScreens, HomeOpensTheTappedEntryAndNothingForATapBelowItsRows) {
   // A modal page nobody expects fails the test.
   driver().TapBelowRows(res::kControlList);
   EXPECT_EQ(list->SelectedIndex(), -1);
-  // The entries whose screens are not part of the program yet open nothing.
+  // "Currency conversion" opens the currency screen, which finds no rates file here, says so and
+  // ends.
+  driver().messageBoxes.Answer(platform::IDOK);
   driver().TapRow(res::kControlList, 1);
+  ASSERT_EQ(driver().messageBoxes.shown.size(), 1u);
+  EXPECT_TRUE(driver().messageBoxes.shown[0].text.starts_with(u"The currency exchange rate file does not exist."))
+      << platform::ToQString(driver().messageBoxes.shown[0].text).toStdString();
+  EXPECT_EQ(&driver().Top(), &home);
   home.Close();
 }
 

@@ -212,7 +212,7 @@ TEST(DialogTemplates, EveryControlLiesInsideItsDialog) {
       }
     }
   }
-  EXPECT_EQ(FindDialog(106), nullptr);
+  EXPECT_EQ(FindDialog(9999), nullptr);
 }
 
 // The labels of each bar, left to right, as read through the string table; "[image]" for a

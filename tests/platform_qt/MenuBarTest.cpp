@@ -114,6 +114,54 @@ TEST(MenuBar, ImageButtonsTooltipsAndDisabledButtons) {
   EXPECT_EQ(page.commands, (std::vector<int>{40076, 40081}));
 }
 
+// The owner renames items and checks them as the popup opens; what it set shows in the menu.
+TEST(MenuBar, ItemsShowTheTextsAndCheckMarksTheOwnerGives) {
+  test::ScreenDriver driver;
+  MenuPage page;
+  driver.Open(page);
+  MenuBar& bar = page.MakeMenuBar(kBar, &kMenu);
+  EXPECT_EQ(bar.CommandText(40081), u"Swap Unit");
+  EXPECT_FALSE(bar.IsCommandChecked(40082));
+  bar.SetCommandText(40081, u"Swap USD");
+  bar.SetCommandText(40024, u"Copy CAD");
+  bar.CheckCommand(40082, true);
+  bar.SetCommandText(40040, u"not an item");  // a command button has no item text
+
+  bar.PressButton(1);
+  driver.Pump();
+  QMenu* menu = bar.OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Swap USD"));
+  EXPECT_EQ(menu->actions()[2]->menu()->actions()[0]->text(), QStringLiteral("Copy CAD"));
+  EXPECT_TRUE(menu->actions()[3]->isCheckable());
+  EXPECT_TRUE(menu->actions()[3]->isChecked());
+  EXPECT_FALSE(menu->actions()[4]->isCheckable());
+  bar.CheckCommand(40082, false);  // while open too
+  EXPECT_FALSE(menu->actions()[3]->isChecked());
+  EXPECT_EQ(bar.CommandText(40040), u"");
+  menu->close();
+}
+
+TEST(MenuBar, ADropDownDisabledByItsCommandOpensNothing) {
+  static constexpr res::MenuBarButton kTools[] = {
+      {.stringId = 0, .command = 101, .popupIndex = -1, .imageIndex = -1},
+      {.stringId = 0, .command = 40001, .popupIndex = 0, .imageIndex = -1},
+  };
+  static constexpr res::MenuBar kToolsBar{119, 128, kTools};
+  test::ScreenDriver driver;
+  MenuPage page;
+  driver.Open(page);
+  MenuBar& bar = page.MakeMenuBar(kToolsBar, &kMenu);
+  EXPECT_TRUE(bar.IsButtonEnabled(1));
+  bar.EnableCommand(40001, false);
+  EXPECT_FALSE(bar.IsButtonEnabled(1));
+  EXPECT_TRUE(bar.IsButtonEnabled(0));
+  bar.PressButton(1);
+  driver.Pump();
+  EXPECT_EQ(bar.OpenMenu(), nullptr);
+  EXPECT_TRUE(page.popups.empty());
+}
+
 TEST(MenuBar, TheDeviceShowsTheTopPagesBar) {
   test::ScreenDriver driver;
   MenuPage below;

@@ -169,6 +169,67 @@ TEST(Page, OpenedAgainOnATurnedScreenItHearsNothingBeforeItsNewControlsAndItsSiz
   EXPECT_EQ(page.log[init + 1].lParam, MakeLParam(320, 188));  // the page between the bars
 }
 
+// A page that colours its push button 101 and notes each time it hears that it ends.
+class ColouredPage : public Page {
+ public:
+  ColouredPage() : Page(kDialog) {}
+  std::vector<int> ends;
+  MX_MESSAGE_MAP(ColouredPage, Page)
+  void OnButtonColors(Message& m) {
+    if (m.id != 101) {
+      m.handled = false;
+      return;
+    }
+    m.Data<ControlColors>()->background = QColor(58, 171, 60);
+    m.Data<ControlColors>()->text = Qt::white;
+  }
+
+ protected:
+  void Ending(int result) override { ends.push_back(result); }
+};
+
+std::span<const MessageEntry<ColouredPage>> ColouredPage::Messages() {
+  static constexpr MessageEntry<ColouredPage> kMessages[] = {
+      OnMessage(WM_CTLCOLORBTN, &ColouredPage::OnButtonColors),
+  };
+  return kMessages;
+}
+
+TEST(Page, APushButtonIsDrawnInTheColoursItsPageGives) {
+  test::ScreenDriver driver;
+  ColouredPage coloured;
+  driver.Open(coloured);
+  const QImage green = coloured.Button(101)->grab().toImage();
+  EXPECT_EQ(green.pixelColor(3, green.height() / 2), QColor(58, 171, 60));
+  coloured.Close();
+
+  TestPage plain;  // no answer: the desktop's style
+  driver.Open(plain);
+  const QImage styled = plain.Button(101)->grab().toImage();
+  EXPECT_NE(styled.pixelColor(3, styled.height() / 2), QColor(58, 171, 60));
+  plain.Close();
+}
+
+TEST(Page, APageHearsOnceThatItEndsHoweverItEnds) {
+  test::ScreenDriver driver;
+  ColouredPage page;
+  driver.Open(page);
+  page.EndDialog(IDOK);
+  page.EndDialog(IDCANCEL);
+  EXPECT_EQ(page.ends, (std::vector<int>{IDOK}));
+  page.Close();
+
+  driver.Open(page);  // opened again, it can end again: here as the device closes
+  driver.device().CloseAll();
+  EXPECT_EQ(page.ends, (std::vector<int>{IDOK, IDCANCEL}));
+  page.Close();
+
+  ColouredPage closed;  // taken off without ending, as the render tool does
+  closed.Open();
+  closed.Close();
+  EXPECT_TRUE(closed.ends.empty());
+}
+
 TEST(Page, LabelsAskThePageForTheirColours) {
   test::ScreenDriver driver;
   TestPage page;

@@ -3,7 +3,8 @@
 namespace mx::test {
 
 std::filesystem::path FakeFolders::ApplicationData(bool create) {
-  if (create) std::filesystem::create_directories(applicationData);
+  std::error_code ignored;
+  if (create && !applicationData.empty()) std::filesystem::create_directories(applicationData, ignored);
   return applicationData;
 }
 

@@ -1,0 +1,143 @@
+// The two waits a user of the currency screen feels, each to fit in one frame (16 ms), beside
+// the unit screen's:
+//  - opening the screen to its first paint: the refresh of the user's copy, the parse of the
+//    delivered rates file, the four cross rates, the controls and the paint; the unit screen's
+//    opening (its category and two unit buttons) beside it, which it should stay within twice;
+//  - Convert, from the soft key to the four results (and, second, to their repaint).
+// Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
+
+#include "currency/ui/CurrencyScreen.h"
+#include "units/ui/UnitScreen.h"
+
+#include "platform/core/Calendar.h"
+#include "platform/core/Folders.h"
+#include "platform/core/SystemServices.h"
+#include "platform/qt/Density.h"
+#include "platform/qt/DesktopServices.h"
+#include "platform/qt/Device.h"
+#include "platform/qt/MenuBar.h"
+#include "shared/settings/SettingsStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace mx;
+using Clock = std::chrono::steady_clock;
+using currency::CurrencyScreen;
+
+void Pump() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// The delivered files beside the program, the user's copy in a folder of the benchmark's own.
+class BenchFolders : public platform::Folders {
+ public:
+  BenchFolders() : root_(std::filesystem::temp_directory_path() / ("mx-currency-ui-bench-" + std::to_string(getpid()))) {}
+  ~BenchFolders() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  std::filesystem::path ApplicationData(bool create) override {
+    if (create) std::filesystem::create_directories(root_);
+    return root_;
+  }
+  std::filesystem::path ProgramFolder() override { return std::filesystem::path(MX_SOURCE_DIR) / "data"; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+template <class Screen>
+void OpenToFirstPaint(benchmark::State& state) {
+  Settings() = SettingsStore{};
+  platform::Device device;
+  device.show();
+  Pump();
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    {
+      Screen screen;
+      screen.Open();
+      const QPixmap painted = screen.grab();
+      const Clock::time_point end = Clock::now();
+      benchmark::DoNotOptimize(painted.cacheKey());
+      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+      screen.Close();
+    }
+    Pump();
+  }
+}
+
+void BM_CurrencyScreenOpenToFirstPaint(benchmark::State& state) {
+  OpenToFirstPaint<CurrencyScreen>(state);
+}
+void BM_UnitScreenOpenToFirstPaint(benchmark::State& state) { OpenToFirstPaint<units::UnitScreen>(state); }
+
+void ConvertToResults(benchmark::State& state, bool repaint) {
+  Settings() = SettingsStore{};
+  platform::Device device;
+  device.show();
+  CurrencyScreen screen;
+  screen.Open();
+  Pump();
+  screen.SetItemText(CurrencyScreen::kAmountField, u"12.5");
+  platform::MenuBar& bar = *screen.Bar();
+  for (auto _ : state) {
+    screen.SetItemText(CurrencyScreen::ResultField(4), u"");
+    Pump();
+    const Clock::time_point start = Clock::now();
+    bar.PressButton(0);
+    QCoreApplication::sendPostedEvents(&screen);
+    if (repaint) screen.repaint();
+    const Clock::time_point end = Clock::now();
+    if (screen.ItemText(CurrencyScreen::ResultField(4)).empty()) {
+      state.SkipWithError("Convert left the results empty");
+      break;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+  screen.Close();
+}
+
+void BM_CurrencyConvertToResults(benchmark::State& state) { ConvertToResults(state, false); }
+void BM_CurrencyConvertToRepainted(benchmark::State& state) { ConvertToResults(state, true); }
+
+constexpr int kRepetitions = 15;
+
+BENCHMARK(BM_CurrencyScreenOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UnitScreenOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CurrencyConvertToResults)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CurrencyConvertToRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  platform::OverrideScreenDensity({96, 96});
+  platform::PrepareDeviceApplication();
+  BenchFolders folders;
+  platform::SystemClock clock;
+  platform::ScopedCoreServices services({.folders = &folders, .clock = &clock});
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,121 @@
+// The currency screen as it opens with the rates file delivered with the program, a conversion,
+// Modify Rates with a rate of the user's, the currency picker over it (in the program's look on
+// this desktop and in the unthemed one), the rates information screen and the euro screen.
+
+#include "RenderRegistry.h"
+
+#include "currency/ui/CurrencyPicker.h"
+#include "currency/ui/CurrencyScreen.h"
+#include "currency/ui/EuroScreen.h"
+#include "currency/ui/RatesInfoScreen.h"
+
+#include "app/common/KeypadIds.h"
+#include "platform/core/MemoryRegistry.h"
+#include "platform/core/RegistryOsInfo.h"
+#include "platform/core/SystemServices.h"
+#include "platform/core/XdgFolders.h"
+#include "shared/settings/SettingsStore.h"
+
+#include <string_view>
+
+namespace mx::render {
+namespace {
+
+using currency::CurrencyScreen;
+
+// The data files and the installed rates file lie in the stage folder, beside the program; the
+// user's copy goes to the tool's own home.
+class StagedFolders : public platform::XdgFolders {
+ public:
+  std::filesystem::path ProgramFolder() override { return MX_STAGE_DIR; }
+};
+
+// Each picture starts from a first run, the program's files beside it.
+struct FirstRun {
+  FirstRun() {
+    Settings() = SettingsStore{};
+    LoadSettings();
+  }
+  StagedFolders folders;
+  platform::ScopedCoreServices services{{.folders = &folders}};
+};
+
+// The unthemed look: no release record, so the lists paint their own rows.
+struct UnthemedLook {
+  platform::MemoryRegistry registry;
+  platform::FixedOsInfo os{platform::OsVersion{5, 2, 0}};
+  platform::ScopedCoreServices services{{.registry = &registry, .os = &os}};
+};
+
+void Type(platform::Page& screen, std::u16string_view keys) {
+  for (const char16_t key : keys) screen.SendCommand(key == u'.' ? kKeyPoint : kKeyDigit0 + (key - u'0'));
+}
+
+CurrencyScreen& OpenCurrencyScreen(RenderContext& context) {
+  context.Make<FirstRun>();
+  auto& screen = context.Make<CurrencyScreen>();
+  context.Open(screen);
+  return screen;
+}
+
+void RenderOpening(RenderContext& context) { OpenCurrencyScreen(context); }
+
+// 100 US dollars in the four defaults.
+void RenderConversion(RenderContext& context) {
+  CurrencyScreen& screen = OpenCurrencyScreen(context);
+  Type(screen, u"100");
+  screen.SendCommand(CurrencyScreen::kConvert);
+  context.Pump();
+}
+
+// Modify Rates, a rate of the user's typed for the third target, and the conversion with it.
+void RenderModifyRates(RenderContext& context) {
+  CurrencyScreen& screen = OpenCurrencyScreen(context);
+  screen.SendCommand(CurrencyScreen::kCommandModifyRates);
+  screen.SetItemText(CurrencyScreen::RateField(3), u"0.65");
+  Type(screen, u"250");
+  screen.SendCommand(CurrencyScreen::kConvert);
+  context.Pump();
+}
+
+template <bool themed>
+void RenderPicker(RenderContext& context) {
+  if (!themed) context.Make<UnthemedLook>();
+  OpenCurrencyScreen(context);
+  context.Open(context.Make<currency::CurrencyPicker>(currency::PickerList::AllCurrencies, u"EUR"));
+}
+
+void RenderRatesInfo(RenderContext& context) {
+  CurrencyScreen& screen = OpenCurrencyScreen(context);
+  context.Open(context.Make<currency::RatesInfoScreen>(screen.Store().Date()));
+}
+
+void RenderEuro(RenderContext& context) {
+  context.Make<FirstRun>();
+  auto& screen = context.Make<currency::EuroScreen>();
+  context.Open(screen);
+  Type(screen, u"100");
+  screen.SendCommand(currency::EuroScreen::kConvert);
+  context.Pump();
+}
+
+void RenderEuroPicker(RenderContext& context) {
+  context.Make<FirstRun>();
+  context.Open(context.Make<currency::EuroScreen>());
+  context.Open(context.Make<currency::CurrencyPicker>(currency::PickerList::Euro, u"FRF"));
+}
+
+constexpr RenderEntry kScreens[] = {
+    {"currency-screen", &RenderOpening},
+    {"currency-conversion", &RenderConversion},
+    {"currency-modify-rates", &RenderModifyRates},
+    {"currency-picker", &RenderPicker<true>},
+    {"currency-picker-unthemed", &RenderPicker<false>},
+    {"currency-rates-info", &RenderRatesInfo},
+    {"currency-euro", &RenderEuro},
+    {"currency-euro-picker", &RenderEuroPicker},
+};
+const RenderTable kTable(kScreens);
+
+}  // namespace
+}  // namespace mx::render

@@ -1,0 +1,82 @@
+#include "currency/ui/MoneyScreen.h"
+
+#include "app/common/ScreenServices.h"
+#include "platform/qt/Controls.h"
+
+#include <QPainter>
+
+namespace mx::currency {
+
+using platform::Message;
+
+MoneyScreen::MoneyScreen(PickerList list, std::u16string_view helpAnchor)
+    : StandardScreen(kDialog, TitleBand::None), list_(list), helpAnchor_(helpAnchor), keypad_(*this) {}
+
+std::span<const platform::MessageEntry<MoneyScreen>> MoneyScreen::Messages() {
+  using namespace platform;
+  static constexpr MessageEntry<MoneyScreen> kMessages[] = {
+      Chain(&MoneyScreen::ForKeypad),
+      OnMessage(WM_PAINT, &MoneyScreen::OnPaint),
+      OnMessage(WM_CTLCOLORSTATIC, &MoneyScreen::OnLabelColors),
+      OnMessage(WM_CTLCOLORBTN, &MoneyScreen::OnButtonColors),
+      OnMessage(WM_HELP, &MoneyScreen::OnHelp),
+      OnCommandRange(kSourceButton, kSourceButton, &MoneyScreen::OnCodeButton),
+      OnCommandRange(kTargetButtonFirst, kTargetButtonLast, &MoneyScreen::OnCodeButton),
+  };
+  return kMessages;
+}
+
+bool MoneyScreen::ForKeypad(Message& m) { return keypad_.ProcessMessage(m); }
+
+void MoneyScreen::SetUpAmountAndKeypad() {
+  if (platform::EditControl* amount = Edit(kAmountField)) {
+    amount->SetLimit(kAmountLimit);
+    FocusItem(kAmountField);
+    keypad_.SetTarget(amount);
+  }
+  keypad_.HideOnLandscape();
+  keypad_.AttachButtons();
+}
+
+void MoneyScreen::ShowCodes(const SelectionCodes& codes) {
+  for (int position = 0; position < kSelectionCodes; ++position) SetItemText(CodeButton(position), codes[position]);
+}
+
+std::u16string MoneyScreen::ShownCode(int position) const {
+  return ItemText(CodeButton(position)).substr(0, kCodeLength);
+}
+
+void MoneyScreen::OnCodeButton(int id) {
+  const int position = id == kSourceButton ? 0 : id - kTargetButtonFirst + 1;
+  CodeChosen(position, PickCurrency(list_, ShownCode(position)));
+}
+
+void MoneyScreen::OnPaint(Message& m) {
+  StandardScreen::OnPaint(m);
+  m.Data<QPainter>()->fillRect(rect(), kBackground);
+}
+
+// The two labels lie on the page's green.
+void MoneyScreen::OnLabelColors(Message& m) {
+  if (m.id != kFromLabel && m.id != kToLabel) {
+    m.handled = false;
+    return;
+  }
+  platform::ControlColors& colors = *m.Data<platform::ControlColors>();
+  colors.background = kBackground;
+  colors.transparent = true;
+}
+
+void MoneyScreen::OnButtonColors(Message& m) {
+  if (m.id != kSourceButton && (m.id < kTargetButtonFirst || m.id > kTargetButtonLast)) {
+    m.handled = false;
+    return;
+  }
+  platform::ControlColors& colors = *m.Data<platform::ControlColors>();
+  colors.background = kButtonFace;
+  colors.text = kButtonText;
+}
+
+void MoneyScreen::OnHelp(Message&) { ShowHelp(helpAnchor_); }
+
+}  // namespace mx::currency

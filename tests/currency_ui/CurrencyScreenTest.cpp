@@ -1,0 +1,364 @@
+// The currency screen on the delivered rates file of 14 April 2014: opening, Convert, the
+// pickers, Swap, Copy and Paste, Modify Rates, the Tools popup, what it stores, the rates
+// information screen and the load's two failures.
+
+#include "CurrencyUiFixture.h"
+#include "TestEnvironment.h"
+
+#include "currency/logic/CodeSelection.h"
+#include "currency/logic/CurrencyAddresses.h"
+#include "currency/ui/CurrencyPicker.h"
+#include "currency/ui/CurrencyScreen.h"
+#include "currency/ui/RatesInfoScreen.h"
+
+#include "app/common/KeypadIds.h"
+#include "platform/qt/MenuBar.h"
+#include "platform/qt/Text.h"
+#include "shared/settings/SettingsStore.h"
+
+#include <QApplication>
+
+#include <array>
+#include <functional>
+
+namespace mx::currency {
+namespace {
+
+using platform::IDOK;
+using test::DataFile;
+
+// Stores a settings field as the registry would have given it.
+void Put(std::span<char16_t> field, std::u16string_view text) { StoreFieldText(text, field); }
+std::u16string Field(std::span<const char16_t> field) { return std::u16string(FieldText(field)); }
+
+class CurrencyScreenTest : public test::CurrencyUiTest {
+ protected:
+  // The row of the open picker showing the code.
+  int PickerRow(platform::Page& picker, std::u16string_view code) {
+    platform::ListViewControl* list = picker.List(res::kControlList);
+    for (int row = 0; list && row < list->ItemCount(); ++row) {
+      if (list->ItemText(row, 0) == code) return row;
+    }
+    ADD_FAILURE() << "the picker has no row " << platform::ToQString(code).toStdString();
+    return -1;
+  }
+  // A tap on a code button, answered by tapping that code in the picker; the picker's selection
+  // as it opened is kept in preselected.
+  void Pick(int button, std::u16string_view code) {
+    driver().ExpectModal([this, code](platform::Page& page) {
+      ASSERT_NE(dynamic_cast<CurrencyPicker*>(&page), nullptr);
+      const platform::ListViewControl* list = page.List(res::kControlList);
+      preselected = list->SelectedIndex() >= 0 ? list->ItemText(list->SelectedIndex(), 0) : u"(none)";
+      driver().TapRow(res::kControlList, PickerRow(page, code));
+    });
+    driver().Tap(button);
+  }
+  void TypeInto(int field, const QString& text) {
+    driver().Focus(field);
+    driver().Tap(kKeyClear);
+    driver().Type(field, text);
+  }
+  std::array<std::u16string, 4> Rates() { return {Rate(1), Rate(2), Rate(3), Rate(4)}; }
+  std::array<std::u16string, 4> Results() { return {Result(1), Result(2), Result(3), Result(4)}; }
+  std::array<std::u16string, 5> Codes() { return {Code(0), Code(1), Code(2), Code(3), Code(4)}; }
+
+  std::u16string preselected;
+};
+
+using Four = std::array<std::u16string, 4>;
+using Five = std::array<std::u16string, 5>;
+
+TEST_F(CurrencyScreenTest, TheDefaultsOpenWithTheBanksCrossRatesReadOnlyAndNoResults) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  ASSERT_TRUE(screen.IsLoaded());
+  EXPECT_EQ(test::FileText(UserCopy()), DataFile("exchange_eng.csv"));  // refreshed from the installed one
+  EXPECT_EQ(Codes(), (Five{u"USD", u"CAD", u"HKD", u"EUR", u"CNY"}));
+  EXPECT_EQ(Rates(), (Four{u"1.097000", u"7.753362", u"0.723376", u"6.218821"}));
+  EXPECT_EQ(Results(), (Four{u"", u"", u"", u""}));
+  for (int target = 1; target <= 4; ++target) {
+    EXPECT_TRUE(screen.Edit(RateField(target))->IsReadOnly()) << target;
+    EXPECT_EQ(screen.Edit(RateField(target))->Limit(), 15) << target;
+    EXPECT_TRUE(screen.Edit(ResultField(target))->IsReadOnly()) << target;
+  }
+  EXPECT_FALSE(screen.ModifyingRates());
+  EXPECT_FALSE(IsMenuChecked(kCommandModifyRates));
+  EXPECT_EQ(screen.Edit(kAmountField)->Limit(), 32);
+  EXPECT_EQ(QApplication::focusWidget(), screen.Edit(kAmountField));
+  EXPECT_TRUE(driver().device().IsOkShown());
+  EXPECT_EQ(screen.Bar()->ButtonText(0), u"Convert");
+  EXPECT_EQ(screen.Bar()->ButtonText(1), u"Tools");
+  EXPECT_TRUE(screen.Item(kKeyDigit0 + 7)->isVisible());
+
+  // The page is green, the code buttons dark green.
+  const QImage page = screen.grab().toImage();
+  const QRect toLabel = screen.ItemRect(kToLabel);
+  EXPECT_EQ(page.pixelColor(toLabel.right() + 20, toLabel.center().y()), QColor(196, 255, 198));
+  const QRect source = screen.ItemRect(kSourceButton);
+  EXPECT_EQ(page.pixelColor(source.left() + 2, source.center().y()), QColor(58, 171, 60));
+  screen.Close();
+}
+
+TEST_F(CurrencyScreenTest, OnALandscapeScreenTheKeypadIsHidden) {
+  MakeCurrencyDriver({.screen = QSize(320, 240)});
+  CurrencyScreen screen;
+  driver().Open(screen);
+  for (int key : {kKeyDigit0, kKeyDigit0 + 9, kKeyPoint, kKeyBackspace, kKeyClear}) {
+    EXPECT_FALSE(screen.Item(key)->isVisible()) << key;
+    EXPECT_FALSE(screen.Item(key)->isEnabled()) << key;
+  }
+  screen.Close();
+}
+
+TEST_F(CurrencyScreenTest, ConvertGivesTwoDecimalsOfTheExactCrossRates) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  for (int key : {kKeyDigit0 + 1, kKeyDigit0, kKeyDigit0}) driver().Tap(key);
+  EXPECT_TRUE(driver().ChooseMenu(kConvert));
+  EXPECT_EQ(Results(), (Four{u"109.70", u"775.34", u"72.34", u"621.88"}));
+  screen.Close();
+
+  // A rate field shows six decimals; Convert takes the store's rate, not the shown text, which
+  // would give 28.00.
+  Put(Settings().MoneySel, u"VNDGBPUSDEURCAD");
+  CurrencyScreen vietnam;
+  driver().Open(vietnam);
+  EXPECT_EQ(Rate(1), u"0.000028");
+  driver().Type(kAmountField, QStringLiteral("1000000"));
+  driver().ChooseMenu(kConvert);
+  EXPECT_EQ(Result(1), u"28.32");
+  vietnam.Close();
+}
+
+TEST_F(CurrencyScreenTest, WithGroupingTheResultTakesTheLocalesForm) {
+  struct Row {
+    std::u16string_view decimal, thousand, expected;
+  };
+  for (const Row& row : {Row{u".", u",", u"1,000,000.00"}, Row{u",", u".", u"1.000.000,00"}}) {
+    Settings().GroupDigits = true;
+    Put(Settings().MoneySel, u"CADCADHKDEURCNY");
+    driver().locale.values.decimalSeparator = row.decimal;
+    driver().locale.values.thousandSeparator = row.thousand;
+    CurrencyScreen screen;
+    driver().Open(screen);
+    EXPECT_EQ(Rate(1), u"1.000000");
+    driver().Type(kAmountField, QStringLiteral("1000000"));
+    driver().ChooseMenu(kConvert);
+    EXPECT_EQ(Result(1), row.expected);
+    screen.Close();
+  }
+}
+
+TEST_F(CurrencyScreenTest, ModifyRatesLetsATypedRateConvertAsTyped) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  EXPECT_TRUE(driver().ChooseMenu(kCommandModifyRates));
+  EXPECT_TRUE(IsMenuChecked(kCommandModifyRates));
+  EXPECT_FALSE(screen.Edit(RateField(1))->IsReadOnly());
+  TypeInto(RateField(1), QStringLiteral("1.234567"));
+  TypeInto(kAmountField, QStringLiteral("100"));
+  driver().ChooseMenu(kConvert);
+  EXPECT_EQ(Result(1), u"123.46");
+  EXPECT_EQ(Result(2), u"775.34");
+
+  EXPECT_TRUE(driver().ChooseMenu(kCommandModifyRates));
+  EXPECT_FALSE(IsMenuChecked(kCommandModifyRates));
+  EXPECT_TRUE(screen.Edit(RateField(1))->IsReadOnly());
+  screen.Close();
+}
+
+TEST_F(CurrencyScreenTest, CopyWaitsForAResultAndTheItemsNameTheTargets) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  for (int command = kCommandCopyFirst; command <= kCommandCopyLast; ++command) {
+    EXPECT_FALSE(driver().IsMenuEnabled(command)) << command;
+  }
+  EXPECT_EQ(MenuText(kCommandCopyFirst), u"Copy CAD");
+  EXPECT_EQ(MenuText(kCommandCopyLast), u"Copy CNY");
+  EXPECT_EQ(MenuText(kCommandSwapFirst), u"Swap CAD");
+  EXPECT_EQ(MenuText(kCommandSwapFirst + 2), u"Swap EUR");
+
+  // An empty amount converts as 0.
+  driver().ChooseMenu(kConvert);
+  EXPECT_EQ(Results(), (Four{u"0.00", u"0.00", u"0.00", u"0.00"}));
+  for (int command = kCommandCopyFirst; command <= kCommandCopyLast; ++command) {
+    EXPECT_TRUE(driver().IsMenuEnabled(command)) << command;
+  }
+  driver().Type(kAmountField, QStringLiteral("100"));
+  driver().ChooseMenu(kConvert);
+  EXPECT_TRUE(driver().ChooseMenu(kCommandCopyFirst + 1));
+  EXPECT_EQ(driver().clipboard.text, u"775.34");
+  screen.Close();
+}
+
+TEST_F(CurrencyScreenTest, PasteIsOfferedOnlyWithTextOnTheClipboard) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().clipboard.Empty();
+  EXPECT_FALSE(driver().IsMenuEnabled(kCommandPaste));
+  driver().clipboard.SetText(u"250");
+  EXPECT_TRUE(driver().ChooseMenu(kCommandPaste));
+  EXPECT_EQ(driver().Text(kAmountField), u"250");
+  screen.Close();
+}
+
+TEST_F(CurrencyScreenTest, ChoosingTheSourceRecomputesEveryRateAndConverts) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().Type(kAmountField, QStringLiteral("100"));
+  Pick(kSourceButton, u"EUR");
+  EXPECT_EQ(preselected, u"USD");
+  EXPECT_EQ(Code(0), u"EUR");
+  EXPECT_EQ(Rates(), (Four{u"1.516500", u"10.718299", u"1.000000", u"8.596939"}));
+  EXPECT_EQ(Results(), (Four{u"151.65", u"1071.83", u"100.00", u"859.69"}));
+  screen.Close();
+}
+
+TEST_F(CurrencyScreenTest, ATargetWithoutARateShowsZeroAndSwitchesModifyRatesOn) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().ChooseMenu(kCommandModifyRates);
+  TypeInto(RateField(2), QStringLiteral("8"));
+  driver().ChooseMenu(kCommandModifyRates);  // off again; the typed rate stays
+
+  // The Afghan afghani is in the list of currencies but not in the rates file.
+  Pick(TargetButton(1), u"AFN");
+  EXPECT_EQ(preselected, u"CAD");
+  EXPECT_EQ(Codes(), (Five{u"USD", u"AFN", u"HKD", u"EUR", u"CNY"}));
+  EXPECT_EQ(Rates(), (Four{u"0.000000", u"8", u"0.723376", u"6.218821"}));  // only its own field
+  EXPECT_TRUE(screen.ModifyingRates());
+  EXPECT_TRUE(IsMenuChecked(kCommandModifyRates));
+  EXPECT_FALSE(screen.Edit(RateField(3))->IsReadOnly());
+  EXPECT_EQ(Results(), (Four{u"0.00", u"0.00", u"0.00", u"0.00"}));  // Convert followed, amount empty
+
+  // Already on, it stays on.
+  Pick(TargetButton(4), u"AFN");
+  EXPECT_TRUE(screen.ModifyingRates());
+  screen.Close();
+}
+
+TEST_F(CurrencyScreenTest, SwapWithTargetThreeExchangesTheCodesAndRecomputesEverything) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().Type(kAmountField, QStringLiteral("100"));
+  EXPECT_TRUE(driver().ChooseMenu(kCommandSwapFirst + 2));
+  EXPECT_EQ(Codes(), (Five{u"EUR", u"CAD", u"HKD", u"USD", u"CNY"}));
+  EXPECT_EQ(Rates(), (Four{u"1.516500", u"10.718299", u"1.382407", u"8.596939"}));
+  EXPECT_EQ(Results(), (Four{u"151.65", u"1071.83", u"138.24", u"859.69"}));
+  screen.Close();
+}
+
+TEST_F(CurrencyScreenTest, ATypedRateIsStoredAndUsedNextTimeOnlyWhileItsCurrencyHasNoRate) {
+  Put(Settings().MoneySel, u"USDCADAFNEURCNY");
+  {
+    CurrencyScreen screen;
+    driver().Open(screen);
+    // The missing rate shows its saved text and the fields take typing.
+    EXPECT_EQ(Rates(), (Four{u"1.097000", u"1.0", u"0.723376", u"6.218821"}));
+    EXPECT_TRUE(screen.ModifyingRates());
+    EXPECT_TRUE(IsMenuChecked(kCommandModifyRates));
+    TypeInto(RateField(1), QStringLiteral("9.9"));
+    TypeInto(RateField(2), QStringLiteral("0.0123"));
+    TypeInto(kAmountField, QStringLiteral("1000"));
+    driver().ChooseMenu(kConvert);
+    EXPECT_EQ(Result(2), u"12.30");
+    driver().PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(screen.HasEnded());
+    screen.Close();
+  }
+  EXPECT_EQ(Field(Settings().MoneySel), u"USDCADAFNEURCNY");
+  EXPECT_EQ(Field(Settings().MoneyAmount[0]), u"9.9");
+  EXPECT_EQ(Field(Settings().MoneyAmount[1]), u"0.0123");
+  EXPECT_EQ(Field(Settings().MoneyAmount[2]), u"0.723376");
+
+  CurrencyScreen again;
+  driver().Open(again);
+  EXPECT_EQ(Rates(), (Four{u"1.097000", u"0.0123", u"0.723376", u"6.218821"}));
+  again.Close();
+}
+
+TEST_F(CurrencyScreenTest, EveryWayOfEndingStoresTheCodesAndRates) {
+  for (const test::ScreenEnd& way : test::kScreenEnds) {
+    SCOPED_TRACE(way.name);
+    MakeCurrencyDriver({});
+    CurrencyScreen screen;
+    driver().Open(screen);
+    driver().ChooseMenu(kCommandSwapFirst);
+    way.end(driver());
+    EXPECT_TRUE(screen.HasEnded());
+    screen.Close();
+    EXPECT_EQ(Field(Settings().MoneySel), u"CADUSDHKDEURCNY");
+    EXPECT_EQ(Field(Settings().MoneyAmount[0]), u"0.911577");
+    EXPECT_EQ(Field(Settings().MoneyAmount[3]), u"5.668934");
+  }
+}
+
+TEST_F(CurrencyScreenTest, WithoutARatesFileItSaysSoAndEndsStoringNothing) {
+  struct Row {
+    const char* name;
+    std::function<void()> prepare;
+    std::u16string_view message;
+  };
+  const Row rows[] = {
+      {"no file", [this] { std::filesystem::remove(ProgramFolder() / "exchange_eng.csv"); },
+       u"The currency exchange rate file does not exist. Please download the latest version from "
+       u"https://www.mensurix.org/."},
+      {"a folder in its place", [this] { std::filesystem::create_directories(UserCopy()); },
+       u"Unable to load the rate file. Please install the latest version of Mensurix."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MakeCurrencyDriver({});
+    row.prepare();
+    Put(Settings().MoneySel, u"EURUSDCADHKDCNY");
+    Put(Settings().MoneyAmount[0], u"7.5");
+    driver().messageBoxes.Answer(IDOK);
+    CurrencyScreen screen;
+    EXPECT_EQ(screen.RunModal(), platform::IDCANCEL);
+    ASSERT_EQ(driver().messageBoxes.shown.size(), 1u);
+    EXPECT_EQ(driver().messageBoxes.shown[0].text, row.message);
+    EXPECT_EQ(driver().messageBoxes.shown[0].icon, platform::MessageBoxIcon::Error);
+    EXPECT_EQ(driver().messageBoxes.shown[0].buttons, platform::MessageBoxButtons::Ok);
+    EXPECT_FALSE(screen.IsLoaded());
+    EXPECT_EQ(Field(Settings().MoneySel), u"EURUSDCADHKDCNY");
+    EXPECT_EQ(Field(Settings().MoneyAmount[0]), u"7.5");
+  }
+}
+
+TEST_F(CurrencyScreenTest, AboutCurrencyDataShowsTheRatesDateAndLinksToTheBank) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().ExpectModal([this](platform::Page& page) {
+    ASSERT_NE(dynamic_cast<RatesInfoScreen*>(&page), nullptr);
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("About Currency Rates"));
+    EXPECT_EQ(page.ItemText(RatesInfoIds::kDate), u"Monday, April 14, 2014");
+    EXPECT_TRUE(driver().device().IsOkShown());
+    driver().Tap(RatesInfoIds::kSource);
+    driver().PressOk();
+  });
+  EXPECT_TRUE(driver().ChooseMenu(kCommandAboutData));
+  EXPECT_EQ(driver().shellOpener.opened, (std::vector<std::u16string>{u"https://www.bankofcanada.ca/"}));
+
+  // The bank's home page is a setting.
+  driver().registry.PutText(platform::Hive::CurrentUser, kCurrencyKey, u"BankHomePage", u"http://127.0.0.1:8080/bank/");
+  driver().ExpectModal([this](platform::Page&) {
+    driver().Tap(RatesInfoIds::kSource);
+    driver().PressOk();
+  });
+  driver().ChooseMenu(kCommandAboutData);
+  EXPECT_EQ(driver().shellOpener.opened.back(), u"http://127.0.0.1:8080/bank/");
+  screen.Close();
+}
+
+TEST_F(CurrencyScreenTest, HelpOpensTheCurrencyAnchor) {
+  test::WriteFile(ProgramFolder() / "Mensurix.htm", "<html></html>");
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().PressKey(Qt::Key_F1);
+  ASSERT_EQ(driver().shellOpener.opened.size(), 1u);
+  EXPECT_TRUE(platform::ToQString(driver().shellOpener.opened[0]).endsWith(QStringLiteral("Mensurix.htm#curr")));
+  screen.Close();
+}
+
+}  // namespace
+}  // namespace mx::currency
