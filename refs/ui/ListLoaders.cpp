@@ -17,19 +17,15 @@ platform::ColumnAlignment AlignmentOf(ColumnAlign align) {
   return align == ColumnAlign::Right ? platform::ColumnAlignment::Right : platform::ColumnAlignment::Left;
 }
 
-// Redrawing off for the scope: the list paints once, filled.
-class RedrawOff {
- public:
-  explicit RedrawOff(platform::ListViewControl& list) : list_(list) { list_.SetRedraw(false); }
-  ~RedrawOff() { list_.SetRedraw(true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  platform::ListViewControl& list_;
-};
-
 }  // namespace
+
+ListRedrawOff::ListRedrawOff(platform::ListViewControl& list) : list_(list) { list_.SetRedraw(false); }
+
+ListRedrawOff::~ListRedrawOff() { list_.SetRedraw(true); }
+
+void AddGroups(platform::ComboControl& combo, std::span<const std::u16string> groups) {
+  for (const std::u16string& group : groups) combo.AddString(group);
+}
 
 std::vector<int> ColumnWidthsFor(const platform::ListViewControl& list, std::span<const ColumnSpec> columns,
                                  int shareWidth) {
@@ -58,7 +54,7 @@ void DeleteItemsAndColumns(platform::ListViewControl& list) {
 bool LoadFixedColumnList(platform::ListViewControl& list, const FixedColumnLayout& layout) {
   const std::optional<FixedColumnList> file = ReadFixedColumnFile(DataFilePath(layout.fileName), layout);
   if (!file) return false;
-  RedrawOff redrawOff(list);
+  ListRedrawOff redrawOff(list);
   list.SetItemCountHint(static_cast<int>(layout.itemCountHint));
   for (const FixedColumnRow& row : file->rows) {
     const int item = list.InsertItem(list.ItemCount(), row.name);
@@ -71,7 +67,7 @@ bool LoadFixedColumnList(platform::ListViewControl& list, const FixedColumnLayou
 bool LoadHeaderLineTable(platform::ListViewControl& list, const HeaderLineFile& file, int shareWidth) {
   const std::optional<HeaderLineTable> table = ReadHeaderLineTable(DataFilePath(file.fileName), file.columns.size());
   if (!table) return false;
-  RedrawOff redrawOff(list);
+  ListRedrawOff redrawOff(list);
   // A file without a line has no headings, and its list no columns.
   if (table->headings.empty()) return true;
   const std::vector<int> widths = ColumnWidthsFor(list, file.columns, shareWidth);

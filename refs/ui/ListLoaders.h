@@ -9,10 +9,12 @@
 #include "refs/TableFiles.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace mx::platform {
+class ComboControl;
 class ListViewControl;
 }
 
@@ -28,6 +30,21 @@ std::vector<int> ColumnWidthsFor(const platform::ListViewControl& list, std::spa
 // given (empty headings for those not given).
 void InsertColumns(platform::ListViewControl& list, std::span<const ColumnSpec> columns, int shareWidth,
                    std::span<const std::u16string_view> headings = {});
+
+// The list's redrawing off for the scope: it paints once, filled.
+class ListRedrawOff {
+ public:
+  explicit ListRedrawOff(platform::ListViewControl& list);
+  ~ListRedrawOff();
+  ListRedrawOff(const ListRedrawOff&) = delete;
+  ListRedrawOff& operator=(const ListRedrawOff&) = delete;
+
+ private:
+  platform::ListViewControl& list_;
+};
+
+// The groups of an entry store into the combo box, which sorts them if it is sorted.
+void AddGroups(platform::ComboControl& combo, std::span<const std::u16string> groups);
 
 // The sheet switch's clearing: every item, then every column.
 void DeleteItemsAndColumns(platform::ListViewControl& list);

@@ -1,6 +1,10 @@
 #include "refs/ui/ReferenceLauncher.h"
 
+#include "refs/ui/CityAreaCodesScreen.h"
+#include "refs/ui/CountryCodesScreen.h"
 #include "refs/ui/DialingCodesScreen.h"
+#include "refs/ui/EmergencyNumbersScreen.h"
+#include "refs/ui/SalesTaxScreen.h"
 
 namespace mx::refs {
 namespace {
@@ -16,8 +20,12 @@ void Open() {
 // VAT, care labels, large numbers, display standards, HDTV and DVD, voltages and sockets, wire
 // gauges, clothing sizes, cooking units, anniversary gifts.
 constexpr ScreenOpener kReferenceScreens[] = {
-    &Open<DialingCodesScreen>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    &Open<DialingCodesScreen>,
+    &Open<CityAreaCodesScreen>,
+    &Open<EmergencyNumbersScreen>,
+    &Open<CountryCodesScreen>,
+    &Open<SalesTaxScreen>,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 static_assert(std::size(kReferenceScreens) == 14);
 

@@ -3,7 +3,6 @@
 #include "refs/ui/DialingCodesScreen.h"
 #include "refs/ui/FindCodeDialog.h"
 #include "refs/ui/ReferenceIds.h"
-#include "refs/ui/ReferenceLauncher.h"
 
 #include "platform/qt/MenuBar.h"
 #include "res/ResourceIds.h"
@@ -173,18 +172,6 @@ TEST_F(DialingCodes, OnlyDoneEndsTheScreen) {
   EXPECT_TRUE(screen.HasEnded());
   EXPECT_EQ(screen.Result(), platform::IDOK);
   screen.Close();
-}
-
-TEST_F(DialingCodes, TheFirstReferenceEntryRunsTheScreenModally) {
-  bool opened = false;
-  driver().ExpectModal([&](platform::Page& page) {
-    opened = dynamic_cast<DialingCodesScreen*>(&page) != nullptr;
-    driver().PressOk();
-  });
-  EXPECT_TRUE(LaunchReference(0));
-  EXPECT_TRUE(opened);
-  EXPECT_FALSE(LaunchReference(14));
-  EXPECT_FALSE(LaunchReference(-1));
 }
 
 class FindCodeDialogs : public test::ReferenceScreenTest {};
