@@ -7,7 +7,15 @@ namespace mx::refs {
 
 template <class Entry>
 void EntryStore<Entry>::AddGroup(std::u16string_view group) {
+  if (!groups_.empty() && group == lastOffered_) return;
+  lastOffered_.assign(group);
   if (foldedGroups_.insert(FoldCase(group)).second) groups_.emplace_back(group);
+}
+
+template <class Entry>
+void EntryStore<Entry>::Add(std::u16string group, Entry entry) {
+  entries_.try_emplace(std::move(group)).first->second.push_back(std::move(entry));
+  ++entryCount_;
 }
 
 template class EntryStore<CityAreaEntry>;

@@ -1,14 +1,15 @@
 #pragma once
 
 // The entry stores of the city area codes and emergency numbers screens: every entry of the
-// grouped file under its group, and the groups its combo box offers.
+// grouped file under its group, and the groups its combo box offers. The entries of a group lie
+// together in file order, so that showing a group walks its entries alone.
 
 #include "refs/GroupedEntries.h"
 
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -22,24 +23,29 @@ class EntryStore {
   // Offers the group unless one equal to it ignoring case is offered already.
   void AddGroup(std::u16string_view group);
   // Keeps the entry under exactly that group; entries of one group keep the order they came in.
-  void Add(std::u16string group, Entry entry) { entries_.emplace(std::move(group), std::move(entry)); }
+  void Add(std::u16string group, Entry entry);
 
   // The groups for the combo box, each in the spelling it first came with, in file order (the
   // combo box sorts them).
   const std::vector<std::u16string>& Groups() const { return groups_; }
 
   // The entries stored under exactly that group (case counts), in store order.
-  auto EntriesOf(std::u16string_view group) const {
-    auto [first, last] = entries_.equal_range(group);
-    return std::ranges::subrange(first, last) | std::views::values;
+  std::span<const Entry> EntriesOf(std::u16string_view group) const {
+    const auto found = entries_.find(group);
+    return found == entries_.end() ? std::span<const Entry>() : std::span<const Entry>(found->second);
   }
 
-  std::size_t EntryCount() const { return entries_.size(); }
+  std::size_t EntryCount() const { return entryCount_; }
 
  private:
+  using EntriesByGroup = std::map<std::u16string, std::vector<Entry>, std::less<>>;
+
   std::vector<std::u16string> groups_;
   std::unordered_set<std::u16string> foldedGroups_;
-  std::multimap<std::u16string, Entry, std::less<>> entries_;
+  EntriesByGroup entries_;
+  std::size_t entryCount_ = 0;
+  // Lines of one group mostly follow each other: the group the last line offered.
+  std::u16string lastOffered_;
 };
 
 using CityAreaStore = EntryStore<CityAreaEntry>;

@@ -45,13 +45,20 @@ void CityAreaCodesScreen::FillCities() {
   const platform::ComboControl* groups = Combo(kGroups);
   if (!list || !groups || groups->SelectedIndex() < 0) return;
   const std::u16string group = groups->ItemText(groups->SelectedIndex());
+  std::vector<const CityAreaEntry*> entries;
+  std::vector<std::u16string_view> cities;
+  for (const CityAreaEntry& entry : store_.EntriesOf(group)) {
+    entries.push_back(&entry);
+    cities.push_back(entry.city);
+  }
   ListRedrawOff redrawOff(*list);
   list->DeleteAllItems();
-  for (const CityAreaEntry& entry : store_.EntriesOf(group)) {
+  AppendInListOrder(*list, cities, [&](std::size_t row) {
+    const CityAreaEntry& entry = *entries[row];
     const int item = list->InsertItem(list->ItemCount(), entry.city);
     list->SetItemText(item, 1, DecimalText(entry.areaCode));
     list->SetItemData(item, entry.areaCode);
-  }
+  });
 }
 
 }  // namespace mx::refs

@@ -55,13 +55,20 @@ void EmergencyNumbersScreen::FillNumbers() {
   const platform::ComboControl* countries = Combo(kCountries);
   if (!list || !countries || countries->SelectedIndex() < 0) return;
   const std::u16string country = countries->ItemText(countries->SelectedIndex());
+  std::vector<const EmergencyEntry*> entries;
+  std::vector<std::u16string_view> places;
+  for (const EmergencyEntry& entry : store_.EntriesOf(country)) {
+    entries.push_back(&entry);
+    places.push_back(entry.place);
+  }
   ListRedrawOff redrawOff(*list);
   list->DeleteAllItems();
-  for (const EmergencyEntry& entry : store_.EntriesOf(country)) {
+  AppendInListOrder(*list, places, [&](std::size_t row) {
+    const EmergencyEntry& entry = *entries[row];
     const int item = list->InsertItem(list->ItemCount(), entry.place);
     list->SetItemText(item, 1, entry.service);
     list->SetItemText(item, 2, entry.number);
-  }
+  });
 }
 
 // The notice in red on the window colour; the other labels as they are.

@@ -3,6 +3,7 @@
 #include "refs/DataFolder.h"
 #include "refs/HeaderLineTable.h"
 
+#include "platform/qt/Collation.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/SystemMetrics.h"
@@ -44,6 +45,19 @@ void InsertColumns(platform::ListViewControl& list, std::span<const ColumnSpec> 
     const std::u16string_view heading = k < headings.size() ? headings[k] : std::u16string_view();
     list.InsertColumn(list.ColumnCount(), heading, widths[k], AlignmentOf(columns[k].align));
   }
+}
+
+void AppendInListOrder(platform::ListViewControl& list, std::span<const std::u16string_view> texts,
+                       const std::function<void(std::size_t row)>& appendRow) {
+  std::vector<QStringView> views;
+  views.reserve(texts.size());
+  for (std::u16string_view text : texts) views.emplace_back(text.data(), static_cast<qsizetype>(text.size()));
+  const std::vector<std::size_t> order = platform::OrderNoCase(views);
+  const bool sorted = list.IsSorted();
+  list.SetSorted(false);
+  list.SetItemCountHint(list.ItemCount() + static_cast<int>(texts.size()));
+  for (const std::size_t row : order) appendRow(row);
+  list.SetSorted(sorted);
 }
 
 void DeleteItemsAndColumns(platform::ListViewControl& list) {

@@ -8,6 +8,7 @@
 #include "refs/FixedColumnFile.h"
 #include "refs/TableFiles.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ class ListRedrawOff {
 
 // The groups of an entry store into the combo box, which sorts them if it is sorted.
 void AddGroups(platform::ComboControl& combo, std::span<const std::u16string> groups);
+
+// Fills a sorted list that has no rows in the list's own order: appendRow(i) appends row i, whose
+// column-0 text is texts[i], and is called for each row in that order. The texts are put in order
+// once, rows of equal texts as they come, so that the list need not look for each row's place.
+void AppendInListOrder(platform::ListViewControl& list, std::span<const std::u16string_view> texts,
+                       const std::function<void(std::size_t row)>& appendRow);
 
 // The sheet switch's clearing: every item, then every column.
 void DeleteItemsAndColumns(platform::ListViewControl& list);
