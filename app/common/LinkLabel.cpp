@@ -21,6 +21,7 @@ const QColor kLinkBlue{0, 0, 255};
 void LinkLabel::Attach(platform::LabelControl& label) {
   if (label_) label_->removeEventFilter(this);
   label_ = &label;
+  watched_ = &label;
   label.SetNotify();
   label.setCursor(Qt::PointingHandCursor);
   font_ = label.font();
@@ -36,7 +37,7 @@ bool LinkLabel::IsWebAddress(std::u16string_view text) {
 }
 
 bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != label_.data()) return false;
+  if (watched_.isNull() || watched != watched_.data()) return false;
   switch (event->type()) {
     case QEvent::Paint:
       Paint();

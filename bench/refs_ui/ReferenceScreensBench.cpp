@@ -9,6 +9,7 @@
 // the city and emergency files come once more shuffled, which their sorted lists must put right.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "bench/common/StressText.h"
 #include "refs/ui/CityAreaCodesScreen.h"
 #include "refs/ui/CountryCodesScreen.h"
 #include "refs/ui/DialingCodesScreen.h"
@@ -50,23 +51,8 @@ DataFolder g_data;
 std::filesystem::path g_stressFolder;
 std::filesystem::path g_shuffledFolder;
 
-std::string Utf16Le(std::u16string_view text) {
-  std::string bytes("\xFF\xFE");
-  for (char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  return bytes;
-}
-
-std::u16string Number(int n) {
-  std::u16string text;
-  do {
-    text.insert(text.begin(), static_cast<char16_t>(u'0' + n % 10));
-    n /= 10;
-  } while (n);
-  return text;
-}
+using mx::bench::Number;
+using mx::bench::Utf16Le;
 
 // Names in the order of the lines ("Place 00042"), or in none: the letters of a scrambled
 // number.

@@ -3,6 +3,7 @@
 #include "refs/DataFolder.h"
 #include "refs/LeadingInteger.h"
 #include "refs/ListColumns.h"
+#include "refs/ui/GroupList.h"
 #include "refs/ui/ListLoaders.h"
 
 #include "platform/qt/ShellServices.h"
@@ -43,19 +44,8 @@ void CityAreaCodesScreen::OnGroupChange(platform::Message&) { FillCities(); }
 void CityAreaCodesScreen::FillCities() {
   platform::ListViewControl* list = ListView();
   const platform::ComboControl* groups = Combo(kGroups);
-  if (!list || !groups || groups->SelectedIndex() < 0) return;
-  const std::u16string group = groups->ItemText(groups->SelectedIndex());
-  std::vector<const CityAreaEntry*> entries;
-  std::vector<std::u16string_view> cities;
-  for (const CityAreaEntry& entry : store_.EntriesOf(group)) {
-    entries.push_back(&entry);
-    cities.push_back(entry.city);
-  }
-  ListRedrawOff redrawOff(*list);
-  list->DeleteAllItems();
-  AppendInListOrder(*list, cities, [&](std::size_t row) {
-    const CityAreaEntry& entry = *entries[row];
-    const int item = list->InsertItem(list->ItemCount(), entry.city);
+  if (!list || !groups) return;
+  ShowGroupEntries<CityAreaEntry>(*list, *groups, store_, &CityAreaEntry::city, [list](int item, const CityAreaEntry& entry) {
     list->SetItemText(item, 1, DecimalText(entry.areaCode));
     list->SetItemData(item, entry.areaCode);
   });

@@ -3,6 +3,7 @@
 #include "refs/DataFolder.h"
 #include "refs/EmergencyNotice.h"
 #include "refs/ListColumns.h"
+#include "refs/ui/GroupList.h"
 #include "refs/ui/ListLoaders.h"
 #include "refs/ui/ReferenceIds.h"
 
@@ -53,22 +54,12 @@ void EmergencyNumbersScreen::OnCountryChange(platform::Message&) { FillNumbers()
 void EmergencyNumbersScreen::FillNumbers() {
   platform::ListViewControl* list = ListView();
   const platform::ComboControl* countries = Combo(kCountries);
-  if (!list || !countries || countries->SelectedIndex() < 0) return;
-  const std::u16string country = countries->ItemText(countries->SelectedIndex());
-  std::vector<const EmergencyEntry*> entries;
-  std::vector<std::u16string_view> places;
-  for (const EmergencyEntry& entry : store_.EntriesOf(country)) {
-    entries.push_back(&entry);
-    places.push_back(entry.place);
-  }
-  ListRedrawOff redrawOff(*list);
-  list->DeleteAllItems();
-  AppendInListOrder(*list, places, [&](std::size_t row) {
-    const EmergencyEntry& entry = *entries[row];
-    const int item = list->InsertItem(list->ItemCount(), entry.place);
-    list->SetItemText(item, 1, entry.service);
-    list->SetItemText(item, 2, entry.number);
-  });
+  if (!list || !countries) return;
+  ShowGroupEntries<EmergencyEntry>(*list, *countries, store_, &EmergencyEntry::place,
+                                   [list](int item, const EmergencyEntry& entry) {
+                                     list->SetItemText(item, 1, entry.service);
+                                     list->SetItemText(item, 2, entry.number);
+                                   });
 }
 
 // The notice in red on the window colour; the other labels as they are.
