@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -31,12 +30,14 @@ class EntryStore {
   const std::vector<std::u16string>& Groups() const { return groups_; }
 
   // The entries stored under exactly that group (case counts), in store order, each made as it
-  // is read. The range is valid until the store changes.
-  auto EntriesOf(std::u16string_view group) const {
+  // is read: a screen shows one group at a time, so the store keeps one packed form for all.
+  std::vector<Entry> EntriesOf(std::u16string_view group) const {
     const std::uint32_t spelling = SpellingIndex(group);
-    return std::views::iota(std::uint32_t{0}, static_cast<std::uint32_t>(entries_.size())) |
-           std::views::filter([this, spelling](std::uint32_t at) { return entries_[at].spelling == spelling; }) |
-           std::views::transform([this](std::uint32_t at) { return EntryAt(at); });
+    std::vector<Entry> entries;
+    if (spelling == kNoSpelling) return entries;
+    for (std::uint32_t at = 0; at < entries_.size(); ++at)
+      if (entries_[at].spelling == spelling) entries.push_back(EntryAt(at));
+    return entries;
   }
 
   std::size_t EntryCount() const { return entries_.size(); }

@@ -26,7 +26,11 @@ HeaderLineTable HeaderLineTableOf(std::u16string text, std::size_t columns) {
   if (lines.empty()) return table;
   table.headings = HeaderLineFields(lines.front(), columns);
   table.rows.reserve(lines.size() - 1);
-  for (std::size_t i = 1; i < lines.size(); ++i) table.rows.push_back(HeaderLineFields(lines[i], columns));
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    // A line of tabs alone holds no row.
+    if (lines[i].find_first_not_of(u'\t') == std::u16string_view::npos) continue;
+    table.rows.push_back(HeaderLineFields(lines[i], columns));
+  }
   return table;
 }
 

@@ -30,7 +30,7 @@ struct HeaderLineTable {
 std::vector<std::u16string_view> HeaderLineFields(std::u16string_view line, std::size_t columns);
 
 // The table of a text, which the table keeps; lines cut as header-line files are (reading stops
-// at a line shorter than 3 characters).
+// at a line shorter than 3 characters). A line of tabs alone gives no row.
 HeaderLineTable HeaderLineTableOf(std::u16string text, std::size_t columns);
 
 // The table of the file at path; failure when the file cannot be read (no columns, no rows).

@@ -38,6 +38,9 @@ class LinkLabel : public QObject {
   void Open() const;
 
   QPointer<platform::LabelControl> label_;
+  // The same label as an object, which the filter compares: a label being destroyed is no longer
+  // a LabelControl when it sends its last events.
+  QPointer<QObject> watched_;
   QFont font_;
   std::u16string address_;
 };

@@ -1,8 +1,9 @@
 // Reading a 25,000-line fixed-column file and a 25,000-line grouped file, bare and into the city
 // area codes' entry store, beside the floor of reading the same bytes into memory and cutting
 // them at line ends.
-#include "refs/FixedColumnFile.h"
+#include "bench/common/StressText.h"
 #include "refs/EntryStore.h"
+#include "refs/FixedColumnFile.h"
 #include "refs/GroupedFile.h"
 
 #include <benchmark/benchmark.h>
@@ -24,23 +25,8 @@ namespace {
 constexpr int kLines = 25000;
 constexpr int kGroups = 60;  // "State 10" on are just past the small-string size
 
-std::string Utf16Le(std::u16string_view text) {
-  std::string bytes("\xFF\xFE");
-  for (char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  return bytes;
-}
-
-std::u16string Number(int n) {
-  std::u16string text;
-  do {
-    text.insert(text.begin(), static_cast<char16_t>(u'0' + n % 10));
-    n /= 10;
-  } while (n);
-  return text;
-}
+using mx::bench::Number;
+using mx::bench::Utf16Le;
 
 // Lines like those of the dialing codes: a name padded to column 41, then the code.
 std::u16string FixedColumnText() {

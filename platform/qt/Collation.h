@@ -9,6 +9,10 @@
 
 #include <QStringView>
 
+#include <cstddef>
+#include <span>
+#include <vector>
+
 namespace mx::platform {
 
 // Less than 0, 0 or more than 0 as a sorts before b, with it or after it.
@@ -18,5 +22,11 @@ inline bool EqualsTextNoCase(QStringView a, QStringView b) { return CompareTextN
 
 // Whether text begins with prefix, compared as above.
 bool StartsWithTextNoCase(QStringView text, QStringView prefix);
+
+// The positions of the texts in that order, equal texts as they were given: the order that a
+// sorted list or combo box gives them when they are added one by one, so that, added in it,
+// each goes last. Each text is turned into its sort key once, so that a long list costs no more
+// than its keys and their sorting.
+std::vector<std::size_t> OrderNoCase(std::span<const QStringView> texts);
 
 }  // namespace mx::platform

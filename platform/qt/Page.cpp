@@ -264,6 +264,13 @@ void Page::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_F1:
       SendMessage(WM_HELP);
       return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (defaultCommand_ != 0) {
+        SendCommand(defaultCommand_);
+        return;
+      }
+      [[fallthrough]];
     default:
       Window::keyPressEvent(e);
   }

@@ -10,7 +10,8 @@
 // The device screen's navigation bar shows the top page's title and, after ShowFullScreen,
 // its OK button, which sends command 1 (IDOK); its menu bar shows the page's menu bar.
 //
-// Keys: Escape sends command 2 (IDCANCEL) and F1 sends WM_HELP. Taps on the page itself (not
+// Keys: Escape sends command 2 (IDCANCEL) and F1 sends WM_HELP; Enter, where no control takes
+// it, sends the page's default command when it has one (SetDefaultCommand). Taps on the page itself (not
 // on a control) send WM_LBUTTONDOWN and WM_LBUTTONUP with the point in lParam; painting sends
 // WM_PAINT with the page's QPainter in Message::data, after the background is filled with the
 // window colour; resizing sends WM_SIZE with the new client size in lParam.
@@ -104,6 +105,11 @@ class Page : public Window {
 
   QSize ClientSize() const { return size(); }
 
+  // DM_SETDEFID: the command that the Enter key sends when the focused control does not take it
+  // (a field, a combo box); 0, the default, sends none.
+  void SetDefaultCommand(int command) { defaultCommand_ = command; }
+  int DefaultCommand() const { return defaultCommand_; }
+
  protected:
   bool ProcessMessage(Message& m) override;
   void WindowTextChanged() override;
@@ -133,6 +139,7 @@ class Page : public Window {
   bool ended_ = false;
   bool okButton_ = false;
   int result_ = 0;
+  int defaultCommand_ = 0;
   QEventLoop* loop_ = nullptr;
   QPointer<QWidget> savedFocus_;  // the focus when a page opened over this one
   friend class Device;

@@ -1,4 +1,5 @@
 #include "ScreenDriver.h"
+#include "platform/qt/Collation.h"
 #include "platform/qt/SystemMetrics.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,23 @@ TEST_F(ListRows, SortedRowsGoAfterEveryRowNotGreaterBeforeAndAfterTheViewHasSeen
   }
   qInstallMessageHandler(previous);
   EXPECT_TRUE(complaints.isEmpty()) << complaints.join(u'\n').toStdString();
+}
+
+TEST_F(ListRows, TextsAddedInTheirOrderNoCaseEachGoLastAndGiveTheSortedListsOwnOrder) {
+  const std::vector<std::u16string> words{u"banana", u"Banana", u"apple", u"BANANA", u"Avocado",
+                                          u"cherry", u"\u00C4pple", u"banana", u"A b", u"Ab"};
+  std::vector<QStringView> views;
+  for (const std::u16string& word : words) views.emplace_back(word.data(), static_cast<qsizetype>(word.size()));
+  const std::vector<std::size_t> order = OrderNoCase(views);
+  EXPECT_EQ(order, (std::vector<std::size_t>{8, 9, 2, 6, 4, 0, 1, 3, 7, 5}));
+
+  list->SetSorted(true);
+  for (const std::u16string& word : words) list->InsertItem(list->ItemCount(), word);
+  std::vector<std::u16string> inserted;
+  for (int row = 0; row < list->ItemCount(); ++row) inserted.push_back(list->ItemText(row));
+  std::vector<std::u16string> ordered;
+  for (std::size_t at : order) ordered.push_back(words[at]);
+  EXPECT_EQ(inserted, ordered);
 }
 
 TEST_F(ListRows, ALongListFilledWithRedrawOffShowsAndSelectsItsLastRows) {

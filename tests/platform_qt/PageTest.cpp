@@ -126,6 +126,24 @@ TEST(Page, KeysTapsAndResizeReachThePage) {
   EXPECT_EQ(page.lastSize.width(), 320);
 }
 
+TEST(Page, EnterSendsTheDefaultCommandOnlyWhenThePageHasOne) {
+  test::ScreenDriver driver;
+  TestPage page;
+  driver.Open(page);
+  driver.Type(102, QStringLiteral("12"));
+  driver.PressKey(Qt::Key_Return);
+  EXPECT_EQ(page.log.back(), "init") << "Enter sent a command without a default one";
+  EXPECT_FALSE(page.HasEnded());
+
+  page.SetDefaultCommand(101);
+  driver.Focus(102);
+  driver.PressKey(Qt::Key_Return);
+  EXPECT_EQ(page.log.back(), "convert");
+  driver.PressKey(Qt::Key_Enter);
+  EXPECT_EQ(page.log, (std::vector<std::string>{"init", "convert", "convert"}));
+  EXPECT_EQ(page.ItemText(102), u"12");
+}
+
 // Every message a page gets, with the edit control it had at that moment.
 class MessageLogPage : public Page {
  public:

@@ -52,8 +52,7 @@ TEST(EmergencyStore, ACountryAloneIsOfferedAndKeepsNoEntry) {
                               u"Germany\tNationwide\tFire\t1123456789\r\n")));
   EXPECT_EQ(store.Groups(), (std::vector<std::u16string>{u"Chad", u"France", u"Germany"}));
   EXPECT_TRUE(store.EntriesOf(u"Chad").empty());
-  std::vector<EmergencyEntry> germany(store.EntriesOf(u"Germany").begin(), store.EntriesOf(u"Germany").end());
-  EXPECT_EQ(germany, (std::vector<EmergencyEntry>{{u"Nationwide", u"Fire", u"1123456"}})) << "7 characters of the number";
+  EXPECT_EQ(store.EntriesOf(u"Germany"), (std::vector<EmergencyEntry>{{u"Nationwide", u"Fire", u"1123456"}})) << "7 characters of the number";
   EXPECT_EQ(store.EntryCount(), 2u);
 }
 

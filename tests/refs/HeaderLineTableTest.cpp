@@ -30,6 +30,11 @@ TEST(HeaderLineTableOf, TheFirstLineGivesHeadingsAndEveryFurtherLineARow) {
             (HeaderLineTable{{u"Province", u"Rate"}, {{u"Alberta", u"5%"}, {u"Ontario", u"13%"}}}));
 }
 
+TEST(HeaderLineTableOf, ALineOfTabsAloneGivesNoRowAndAShortRowGetsEmptyCells) {
+  EXPECT_EQ(HeaderLineTableOf(u"Province\tTax\tRate\r\n\t\t\t\r\nAlberta\t\tx\r\nYukon\r\n", 3),
+            (HeaderLineTable{{u"Province", u"Tax", u"Rate"}, {{u"Alberta", u"", u"x"}, {u"Yukon", u"", u""}}}));
+}
+
 TEST(HeaderLineTableOf, AHeadingOnlyFileHasColumnsAndNoRows) {
   EXPECT_EQ(HeaderLineTableOf(u"Gauge\tDiameter\tArea\r\n", 3), (HeaderLineTable{{u"Gauge", u"Diameter", u"Area"}, {}}));
 }

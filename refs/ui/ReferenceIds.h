@@ -1,0 +1,31 @@
+#pragma once
+
+// What more than one reference screen names: the combo box above the list, and the menu bars
+// several screens show (Find and Find Again, 116, are in FindCodeIds.h; the screens not named
+// here show the empty bar).
+
+#include "res/ResourceIds.h"
+
+namespace mx::refs {
+
+// The combo box of sheets, groups or countries above list view 1018 (templates 105, 120, 125
+// and 131).
+inline constexpr int kControlCombo = 1017;
+
+// "About": the emergency numbers and sales tax screens.
+struct AboutMenuIds {
+  static constexpr int kMenuBar = 120;
+  static constexpr int kCommandAbout = res::kCommandAbout;
+  static constexpr int kStringAbout = 40090;
+};
+
+// "Done" (the shell's 59280): the wedding anniversaries screen.
+struct DoneMenuIds {
+  static constexpr int kMenuBar = 59137;
+};
+
+// The shell's "Done" and "Cancel" menu commands, which are also their labels' string ids.
+inline constexpr int kCommandDone = 59280;
+inline constexpr int kCommandCancel = 59281;
+
+}  // namespace mx::refs

@@ -1,0 +1,82 @@
+#pragma once
+
+// What every reference screen shares: a full-screen page of the screen's template with the
+// Done button and the screen's menu bar, list view 1018 in full-row selection with its even rows
+// shaded, the `LetterIndexBar` on the screens that have one, the layout of the screen's kind at
+// every resize, closing by Done (and by Cancel where the screen says so), and help at an anchor
+// or passed up. A screen fills its list in FillRows, with the loaders of ListLoaders.h.
+
+#include "refs/ListLayout.h"
+#include "refs/ui/LetterIndexBar.h"
+
+#include "app/common/ListScreen.h"
+#include "res/ResourceIds.h"
+
+#include <QColor>
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace mx::refs {
+
+// The colours even rows are shaded in.
+enum class RowShade {
+  None,       // the care labels
+  PaleBlue,   // RGB(207, 217, 246): most screens
+  PaleGreen,  // RGB(196, 255, 198): city area codes and emergency numbers
+};
+
+// How the screen may be ended besides its Done button (IDOK).
+enum class ReferenceClosing {
+  Done,                 // only the Done button
+  DoneOrCancel,         // IDCANCEL too (the Escape key)
+  DoneCancelOrMenuBar,  // IDCANCEL and the menu bar's "Done" and "Cancel" too
+};
+
+struct ReferenceFrame {
+  int dialogId;
+  int menuBarId = res::kMenuBarEmpty;
+  ListScreenLayout layout = ListScreenLayout::Sheet;
+  RowShade shade = RowShade::PaleBlue;
+  bool letterBar = false;
+  ReferenceClosing closing = ReferenceClosing::Done;
+  std::u16string_view helpAnchor{};  // empty: the help request passes up to the screen below
+};
+
+QColor ShadeColor(RowShade shade);
+
+class ReferenceScreen : public ListScreen {
+ public:
+  explicit ReferenceScreen(const ReferenceFrame& frame);
+  ~ReferenceScreen() override;
+
+  // List view 1018; null before the screen is initialised.
+  platform::ListViewControl* ListView() const;
+  // The bar; null on screens without one, and until the screen is initialised.
+  LetterIndexBar* LetterBar() const { return letterBar_.get(); }
+
+  // Selects the row alone, scrolls it into view whole and gives the list the focus.
+  void SelectAndShow(int row);
+
+  MX_MESSAGE_MAP(ReferenceScreen, ListScreen)
+
+ protected:
+  void OnInitDialog(platform::Message& m);
+  void OnLetterCell(platform::Message& m);
+  void OnHelp(platform::Message& m);
+  void OnCancel();
+  void OnMenuDone();
+  void OnMenuCancel();
+
+  // The layout of the screen's kind; the list's selected row stays in view.
+  void LayOut() override;
+  // The width the columns share: the screen's.
+  int ShareWidth() const { return ClientSize().width(); }
+
+ private:
+  ReferenceFrame frame_;
+  std::unique_ptr<LetterIndexBar> letterBar_;
+};
+
+}  // namespace mx::refs

@@ -1,0 +1,41 @@
+#include "refs/ui/TaxInfoPage.h"
+
+#include "app/common/ScreenFont.h"
+#include "app/common/ScreenServices.h"
+#include "platform/qt/SystemMetrics.h"
+
+namespace mx::refs {
+
+TaxInfoPage::TaxInfoPage() : StandardScreen(kDialog, TitleBand::None) {}
+
+std::span<const platform::MessageEntry<TaxInfoPage>> TaxInfoPage::Messages() {
+  using namespace platform;
+  static constexpr MessageEntry<TaxInfoPage> kMessages[] = {
+      OnMessage(WM_INITDIALOG, &TaxInfoPage::OnInitDialog),
+      OnMessage(WM_CTLCOLORSTATIC, &TaxInfoPage::OnLabelColors),
+      OnCommand(IDCANCEL, &TaxInfoPage::OnCancel),
+  };
+  return kMessages;
+}
+
+void TaxInfoPage::OnInitDialog(platform::Message& m) {
+  StandardScreen::OnInitDialog(m);
+  CreateMenuBar(*this);
+  bold_ = CreateScreenFont(platform::kDialogFontFace, 80, true, false);
+}
+
+void TaxInfoPage::OnLabelColors(platform::Message& m) {
+  if (m.id == kCanadaHeading || m.id == kUsHeading || m.id == kEuropeHeading) {
+    m.Data<platform::ControlColors>()->font = bold_;
+  }
+}
+
+// Only OK closes the page.
+void TaxInfoPage::OnCancel() {}
+
+void RunTaxInfoPage() {
+  TaxInfoPage page;
+  page.RunModal();
+}
+
+}  // namespace mx::refs

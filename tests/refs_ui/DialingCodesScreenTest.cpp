@@ -1,0 +1,207 @@
+#include "RefsUiFixture.h"
+
+#include "refs/ui/DialingCodesScreen.h"
+#include "refs/ui/FindCodeDialog.h"
+#include "refs/ui/ReferenceIds.h"
+
+#include "platform/qt/MenuBar.h"
+#include "res/ResourceIds.h"
+
+#include <QLineEdit>
+
+namespace mx::refs {
+namespace {
+
+using platform::ListViewControl;
+
+class DialingCodes : public test::ReferenceScreenTest {
+ protected:
+  ListViewControl& List(DialingCodesScreen& screen) { return *screen.ListView(); }
+
+  // "Find" with the text typed into the find-code dialog and OK pressed.
+  void Find(const QString& typed) {
+    driver().ExpectModal([this, typed](platform::Page& dialog) {
+      EXPECT_EQ(dialog.DialogId(), FindCodeIds::kDialog);
+      driver().Type(FindCodeIds::kCodeField, typed);
+      driver().PressOk();
+    });
+    EXPECT_TRUE(driver().ChooseMenu(FindCodeIds::kCommandFind));
+  }
+  // "Find" with the dialog left with its Cancel.
+  void FindCancelled() {
+    driver().ExpectModal([this](platform::Page&) { driver().ChooseMenu(kCommandCancel); });
+    EXPECT_TRUE(driver().ChooseMenu(FindCodeIds::kCommandFind));
+  }
+
+  std::u16string SelectedRow(DialingCodesScreen& screen) {
+    const int row = List(screen).SelectedIndex();
+    return row < 0 ? u"(none)" : RowText(List(screen), row);
+  }
+};
+
+TEST_F(DialingCodes, OpensWithTheShippedCountriesInFileOrderAndTheFirstSelected) {
+  DialingCodesScreen screen;
+  driver().Open(screen);
+  ListViewControl& list = List(screen);
+  EXPECT_EQ(screen.WindowText(), u"Mensurix");
+  EXPECT_TRUE(driver().device().IsOkShown());
+  ASSERT_EQ(list.ItemCount(), 248);
+  EXPECT_EQ(RowText(list, 0), u"Afghanistan | 93");
+  EXPECT_EQ(RowText(list, 1), u"\u00C5land Islands | 358");
+  EXPECT_EQ(RowText(list, 62), u"Dominican Republic | 1-809");
+  EXPECT_EQ(RowText(list, 247), u"Zimbabwe | 263");
+  EXPECT_EQ(list.ItemData(0), 93);
+  EXPECT_EQ(list.ItemData(62), 1) << "the code text's leading number";
+  EXPECT_EQ(list.SelectedIndex(), 0);
+  EXPECT_FALSE(list.HeadingsShown());
+  EXPECT_EQ(ColumnWidths(list), (std::vector<int>{240 - 13 - 40, 40}));
+  EXPECT_EQ(list.EvenRowShade(), QColor(207, 217, 246));
+  EXPECT_TRUE(list.ExtendedStyle() & ListViewControl::kFullRowSelect);
+
+  // The list down to the letter bar, a small icon high at the bottom.
+  const int height = screen.ClientSize().height();
+  EXPECT_EQ(list.geometry(), QRect(0, 0, 240, height - 16));
+  ASSERT_NE(screen.LetterBar(), nullptr);
+  EXPECT_EQ(screen.LetterBar()->geometry(), QRect(0, height - 16, 240, 16));
+
+  EXPECT_TRUE(driver().IsMenuEnabled(FindCodeIds::kCommandFind));
+  EXPECT_FALSE(driver().IsMenuEnabled(FindCodeIds::kCommandFindAgain));
+  EXPECT_EQ(driver().waitCursor.shown, 1);
+  EXPECT_EQ(driver().waitCursor.depth, 0);
+  EXPECT_TRUE(driver().messageBoxes.shown.empty());
+  screen.Close();
+}
+
+TEST_F(DialingCodes, FindingTheSelectedCountrysOwnCodeSelectsItWithoutAMessage) {
+  DialingCodesScreen screen;
+  driver().Open(screen);
+  Find(QStringLiteral("93"));
+  EXPECT_EQ(SelectedRow(screen), u"Afghanistan | 93");
+  EXPECT_TRUE(driver().messageBoxes.shown.empty());
+  EXPECT_TRUE(driver().IsMenuEnabled(FindCodeIds::kCommandFindAgain));
+  EXPECT_TRUE(List(screen).hasFocus());
+  screen.Close();
+}
+
+TEST_F(DialingCodes, FindOneAndFindAgainStepThroughEveryCodeOfOneAndWrapRound) {
+  DialingCodesScreen screen;
+  driver().Open(screen);
+  Find(QStringLiteral("1"));
+  std::vector<std::u16string> found{SelectedRow(screen)};
+  for (int step = 0; step < 29; ++step) {
+    EXPECT_TRUE(driver().ChooseMenu(FindCodeIds::kCommandFindAgain));
+    found.push_back(SelectedRow(screen));
+  }
+  EXPECT_EQ(found, (std::vector<std::u16string>{
+                       u"American Samoa | 1-684", u"Anguilla | 1-264", u"Antigua and Barbuda | 1-268",
+                       u"Bahamas | 1-242", u"Barbados | 1-246", u"Bermuda | 1-441", u"Canada | 1",
+                       u"Cayman Islands | 1-345", u"Dominica | 1-767", u"Dominican Republic | 1-809",
+                       u"Dominican Republic | 1-829", u"Dominican Republic | 1-849", u"Grenada | 1-473",
+                       u"Guam | 1-671", u"Jamaica | 1-658", u"Jamaica | 1-876", u"Montserrat | 1-664",
+                       u"Northern Mariana Islands | 1-670", u"Puerto Rico | 1-787", u"Puerto Rico | 1-939",
+                       u"Saint Kitts and Nevis | 1-869", u"Saint Lucia | 1-758",
+                       u"Saint Vincent and the Grenadines | 1-784", u"Sint Maarten (Dutch part) | 1-721",
+                       u"Trinidad and Tobago | 1-868", u"Turks and Caicos Islands | 1-649",
+                       u"United States | 1", u"Virgin Islands, British | 1-284", u"Virgin Islands, U.S. | 1-340",
+                       u"American Samoa | 1-684"}));
+  EXPECT_TRUE(driver().messageBoxes.shown.empty());
+  EXPECT_TRUE(List(screen).IsRowVisible(List(screen).SelectedIndex()));
+  screen.Close();
+}
+
+TEST_F(DialingCodes, ACodeNoCountryHasShowsTheMessageKeepsTheSelectionAndTurnsFindAgainOff) {
+  DialingCodesScreen screen;
+  driver().Open(screen);
+  Find(QStringLiteral("45"));
+  ASSERT_EQ(SelectedRow(screen), u"Denmark | 45");
+  ASSERT_TRUE(driver().IsMenuEnabled(FindCodeIds::kCommandFindAgain));
+
+  driver().messageBoxes.Answer(platform::IDOK);
+  Find(QStringLiteral("999"));
+  ExpectInformation(u"Cannot find IDD code 999.");
+  EXPECT_EQ(SelectedRow(screen), u"Denmark | 45");
+  EXPECT_FALSE(driver().IsMenuEnabled(FindCodeIds::kCommandFindAgain));
+
+  // A cancelled dialog hands back the last code, which is searched for again.
+  driver().messageBoxes.Answer(platform::IDOK);
+  FindCancelled();
+  ExpectInformation(u"Cannot find IDD code 999.");
+  EXPECT_EQ(SelectedRow(screen), u"Denmark | 45");
+  screen.Close();
+}
+
+TEST_F(DialingCodes, LeadingZerosAreDroppedAndTheDialogShowsTheLastCode) {
+  DialingCodesScreen screen;
+  driver().Open(screen);
+  Find(QStringLiteral("0045"));
+  EXPECT_EQ(SelectedRow(screen), u"Denmark | 45");
+
+  driver().ExpectModal([this](platform::Page& dialog) {
+    EXPECT_EQ(dialog.ItemText(FindCodeIds::kCodeField), u"45");
+    driver().PressKey(Qt::Key_Escape);
+  });
+  EXPECT_TRUE(driver().ChooseMenu(FindCodeIds::kCommandFind));
+  EXPECT_EQ(SelectedRow(screen), u"Denmark | 45") << "the only country with 45 is found again";
+  screen.Close();
+}
+
+TEST_F(DialingCodes, AMissingOrEmptyFileGivesAnEmptyListAndFindReportsTheCode) {
+  UseOwnDataFolder();
+  for (const bool empty : {false, true}) {
+    if (empty) WriteBytes("Countries.dat", "");
+    DialingCodesScreen screen;
+    driver().Open(screen);
+    EXPECT_EQ(List(screen).ItemCount(), 0);
+    EXPECT_EQ(List(screen).ColumnCount(), 2);
+    EXPECT_TRUE(driver().messageBoxes.shown.empty());
+
+    driver().messageBoxes.Answer(platform::IDOK);
+    Find(QStringLiteral("93"));
+    ExpectInformation(u"Cannot find IDD code 93.");
+    EXPECT_FALSE(driver().IsMenuEnabled(FindCodeIds::kCommandFindAgain));
+    screen.Close();
+  }
+}
+
+TEST_F(DialingCodes, OnlyDoneEndsTheScreen) {
+  DialingCodesScreen screen;
+  driver().Open(screen);
+  driver().PressKey(Qt::Key_Escape);
+  EXPECT_FALSE(screen.HasEnded());
+  driver().PressOk();
+  EXPECT_TRUE(screen.HasEnded());
+  EXPECT_EQ(screen.Result(), platform::IDOK);
+  screen.Close();
+}
+
+class FindCodeDialogs : public test::ReferenceScreenTest {};
+
+TEST_F(FindCodeDialogs, TakesUpToEightDigitsBelowItsTitleAndKeepsItsCodeWhenCancelled) {
+  FindCodeDialog dialog(kNoCode);
+  driver().Open(dialog);
+  EXPECT_EQ(dialog.WindowText(), u"Find Area Code");
+  EXPECT_EQ(dialog.ItemText(FindCodeIds::kCodeField), u"");
+  EXPECT_GE(dialog.ItemRect(FindCodeIds::kCodeField).top(), dialog.TitleBandHeight());
+  EXPECT_TRUE(dialog.Edit(FindCodeIds::kCodeField)->hasFocus());
+  driver().Type(FindCodeIds::kCodeField, QStringLiteral("12a3456789"));
+  EXPECT_EQ(dialog.ItemText(FindCodeIds::kCodeField), u"12345678");
+  EXPECT_TRUE(driver().ChooseMenu(kCommandCancel));
+  EXPECT_EQ(dialog.Code(), kNoCode);
+  dialog.Close();
+
+  // Enter in the field is OK; an emptied field keeps the code given.
+  for (const auto& [typed, code] : {std::pair{QStringLiteral("0212"), 212}, std::pair{QString(), 77}}) {
+    FindCodeDialog again(77);
+    driver().Open(again);
+    EXPECT_EQ(again.ItemText(FindCodeIds::kCodeField), u"77");
+    again.Edit(FindCodeIds::kCodeField)->clear();
+    driver().Type(FindCodeIds::kCodeField, typed);
+    driver().PressKey(Qt::Key_Return);
+    EXPECT_TRUE(again.HasEnded());
+    EXPECT_EQ(again.Code(), code);
+    again.Close();
+  }
+}
+
+}  // namespace
+}  // namespace mx::refs

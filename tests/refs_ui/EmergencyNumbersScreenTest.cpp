@@ -1,0 +1,108 @@
+#include "RefsUiFixture.h"
+
+#include "refs/ui/EmergencyNumbersScreen.h"
+#include "refs/ui/ReferenceIds.h"
+
+#include "platform/qt/DialogUnits.h"
+
+namespace mx::refs {
+namespace {
+
+using platform::ListViewControl;
+
+constexpr std::u16string_view kNoticeAt96 = u"GSM Worldwide\t\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767";
+
+class EmergencyNumbers : public test::ReferenceScreenTest {};
+
+TEST_F(EmergencyNumbers, OpensOnTheFirstCountryUnderTheRedNotice) {
+  EmergencyNumbersScreen screen;
+  driver().Open(screen);
+  const platform::ComboControl& countries = *screen.Combo(EmergencyNumbersScreen::kCountries);
+  ListViewControl& list = *screen.ListView();
+  EXPECT_EQ(countries.Count(), 162);
+  EXPECT_EQ(countries.Text(), u"\u00C5land Islands");
+  EXPECT_EQ(countries.ItemText(1), u"Albania");
+  ASSERT_EQ(list.ItemCount(), 1);
+  EXPECT_EQ(RowText(list, 0), u"Nationwide | Emergency | 112");
+  EXPECT_EQ(list.SelectedIndex(), -1);
+  EXPECT_EQ(list.EvenRowShade(), QColor(196, 255, 198));
+
+  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeAt96);
+  const platform::ControlColors notice = screen.Label(EmergencyNumbersScreen::kNotice)->Colors();
+  EXPECT_EQ(notice.text, QColor(255, 0, 0));
+  EXPECT_EQ(notice.background, QColor(255, 255, 255));
+  EXPECT_FALSE(notice.transparent);
+
+  // "Traffic Accident" and "999999999" are 74 and 54 pixels wide in Tahoma 8 pt, each column
+  // scaled(4) wider; the place takes the rest.
+  EXPECT_EQ(ColumnWidths(list), (std::vector<int>{240 - 13 - 78 - 58, 78, 58}));
+  // The combo box keeps its top below the notice; the list runs from its bottom to the bar.
+  const QRect combo = screen.ItemRect(EmergencyNumbersScreen::kCountries);
+  EXPECT_EQ(combo, QRect(4, platform::DialogUnitsToY(18), 232, platform::DialogUnitsToY(13)));
+  EXPECT_EQ(list.geometry(), QRect(0, combo.bottom() + 1, 240, screen.ClientSize().height() - 16 - combo.bottom() - 1));
+  EXPECT_EQ(driver().waitCursor.shown, 1);
+  EXPECT_EQ(driver().waitCursor.depth, 0);
+  screen.Close();
+}
+
+TEST_F(EmergencyNumbers, ACountrysEntriesAreSortedByPlaceAndKeepTheFileOrderWithinOne) {
+  EmergencyNumbersScreen screen;
+  driver().Open(screen);
+  driver().ChooseComboRow(EmergencyNumbersScreen::kCountries, u"India");
+  const ListViewControl& list = *screen.ListView();
+  std::vector<std::u16string> rows;
+  for (int row = 0; row < list.ItemCount(); ++row) rows.push_back(RowText(list, row));
+  EXPECT_EQ(rows, (std::vector<std::u16string>{u"Most states | Ambulance | 108", u"Nationwide | Emergency | 112",
+                                               u"Nationwide | Police | 100", u"Nationwide | Fire | 101",
+                                               u"Nationwide | Ambulance | 102"}));
+  screen.Close();
+}
+
+TEST_F(EmergencyNumbers, AtExactly192DpiTheNoticeHasOneTabForTwo) {
+  struct Case {
+    int dpi;
+    std::u16string_view notice;
+  };
+  for (const Case c : {Case{192, u"GSM Worldwide\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767"},
+                       Case{128, kNoticeAt96}, Case{131, kNoticeAt96}}) {
+    Restart({.dpi = c.dpi});
+    EmergencyNumbersScreen screen;
+    driver().Open(screen);
+    EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), c.notice) << c.dpi << " dpi";
+    screen.Close();
+  }
+}
+
+TEST_F(EmergencyNumbers, AboutShowsTheReferenceNoticeWhateverTheFileHolds) {
+  UseOwnDataFolder();
+  EmergencyNumbersScreen screen;
+  driver().Open(screen);
+  EXPECT_EQ(screen.Combo(EmergencyNumbersScreen::kCountries)->Count(), 0);
+  EXPECT_EQ(screen.ListView()->ItemCount(), 0);
+  EXPECT_TRUE(driver().messageBoxes.shown.empty());
+  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeAt96);
+  driver().messageBoxes.Answer(platform::IDOK);
+  EXPECT_TRUE(driver().ChooseMenu(AboutMenuIds::kCommandAbout));
+  ExpectInformation(
+      u"Emergency numbers are for reference only and are subject to changes without notice. Please contact local "
+      u"authority for the most current numbers.");
+  screen.Close();
+}
+
+TEST_F(EmergencyNumbers, ACountryWithoutEntriesShowsAnEmptyListAndLongNumbersAreCut) {
+  WriteUtf16File("EmerNums.dat",
+                 u"Ruritania\r\n"
+                 u"Freedonia\tCapital\tEmergency\t123456789\r\n"
+                 u"Freedonia\tCapital\tFire\r\n");
+  EmergencyNumbersScreen screen;
+  driver().Open(screen);
+  EXPECT_EQ(screen.Combo(EmergencyNumbersScreen::kCountries)->Text(), u"Freedonia");
+  EXPECT_EQ(screen.ListView()->ItemCount(), 1);
+  EXPECT_EQ(RowText(*screen.ListView(), 0), u"Capital | Emergency | 1234567");
+  driver().ChooseComboRow(EmergencyNumbersScreen::kCountries, u"Ruritania");
+  EXPECT_EQ(screen.ListView()->ItemCount(), 0);
+  screen.Close();
+}
+
+}  // namespace
+}  // namespace mx::refs
