@@ -146,6 +146,12 @@ void LoopbackHttpServer::Answer(int connection) {
     if (n <= 0) break;
     request.append(buffer, static_cast<std::size_t>(n));
   }
+  // A client may open a connection it then closes unused (Qt does so beside a redirect on a loaded
+  // machine): that is no request.
+  if (request.empty()) {
+    close(connection);
+    return;
+  }
   const std::size_t pathStart = request.find(' ');
   const std::size_t pathEnd = pathStart == std::string::npos ? pathStart : request.find(' ', pathStart + 1);
   const std::string path = pathEnd == std::string::npos ? "" : request.substr(pathStart + 1, pathEnd - pathStart - 1);
