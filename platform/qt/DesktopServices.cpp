@@ -1,10 +1,11 @@
 #include "platform/qt/DesktopServices.h"
 
 #include "platform/core/Services.h"
+#include "platform/core/XdgFolders.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
+#include "platform/qt/LibraryDownloader.h"
 #include "platform/qt/Messages.h"
-#include "platform/qt/QtDownloader.h"
 #include "platform/qt/QtLocaleInfo.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
@@ -137,7 +138,8 @@ void InstallDesktopServices() {
   static DesktopShellOpener shellOpener;
   static DesktopProcessLauncher processes;
   static QtLocaleInfo locale;
-  static QtDownloader downloader;
+  // The download library lies beside the program.
+  static LibraryDownloader downloader(XdgFolders().ProgramFolder() / MX_DOWNLOAD_LIBRARY_NAME);
   Shell() = ShellServices{.clipboard = &clipboard, .beeper = &beeper, .waitCursor = &waitCursor,
                           .messageBoxes = &messageBoxes, .shellOpener = &shellOpener, .processes = &processes};
   Core().locale = &locale;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -30,8 +31,9 @@ fs::path UserHive() {
   return fs::path(std::getenv("XDG_CONFIG_HOME")) / "Mensurix" / "user.reg";
 }
 
-pid_t Start(std::vector<std::string> arguments, bool quitAfterFirstPaint = false) {
-  std::vector<std::string> env;
+pid_t Start(std::vector<std::string> arguments, bool quitAfterFirstPaint = false,
+            std::vector<std::string> extraEnvironment = {}) {
+  std::vector<std::string> env = std::move(extraEnvironment);
   for (char** e = environ; *e; ++e) {
     if (std::string(*e).rfind("MX_QUIT_AFTER_FIRST_PAINT=", 0) != 0) env.emplace_back(*e);
   }
@@ -159,6 +161,26 @@ TEST_F(SingleInstance, AFirstRunWritesItsRecordAndALaterRunThatChangesNothingWri
   EXPECT_TRUE(fs::equivalent(folder / "machine.reg", folder / "machine.held")) << "the later run wrote machine.reg";
   EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"machine.held", "machine.reg", "machine.reg.lock", "user.held",
                                                     "user.reg", "user.reg.lock"}));
+}
+
+// The download library and Qt Network are loaded by the first fetch, never by a start.
+TEST_F(SingleInstance, AStartToTheFirstPaintLoadsNoDownloadLibrary) {
+  const fs::path log = UserHive().parent_path().parent_path() / "libraries";
+  ASSERT_EQ(WaitForExit(Start({}, true, {"LD_DEBUG=files", "LD_DEBUG_OUTPUT=" + log.string()})), 1);
+  std::set<std::string> loaded;
+  for (const auto& entry : fs::directory_iterator(log.parent_path())) {
+    if (entry.path().filename().string().rfind("libraries.", 0) != 0) continue;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      const auto at = line.find("file=");
+      if (at != std::string::npos) loaded.insert(line.substr(at + 5, line.find_first_of(" ;", at) - at - 5));
+    }
+  }
+  EXPECT_TRUE(loaded.contains("libQt6Widgets.so.6")) << "the loader's log was not read";
+  for (const std::string& name : loaded) {
+    EXPECT_EQ(name.find("Network"), std::string::npos) << name;
+    EXPECT_EQ(name.find("MensurixDownload"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

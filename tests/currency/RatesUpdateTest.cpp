@@ -2,7 +2,7 @@
 #include "LoopbackHttpServer.h"
 #include "currency/logic/RatesUpdate.h"
 #include "platform/core/Registry.h"
-#include "platform/qt/QtDownloader.h"
+#include "platform/qt/LibraryDownloader.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ class RatesUpdateTest : public test::CurrencyTest {
   }
 
   test::LoopbackHttpServer server;
-  platform::QtDownloader downloader;
+  platform::LibraryDownloader downloader{MX_DOWNLOAD_LIBRARY};
   RatesStore store;
 
  private:
@@ -194,7 +194,7 @@ class QtDownloaderTest : public testing::Test {
     return downloader.Fetch({.address = server.Address(path), .maxBytes = maxBytes, .timeout = kTimeout});
   }
   test::LoopbackHttpServer server;
-  platform::QtDownloader downloader;
+  platform::LibraryDownloader downloader{MX_DOWNLOAD_LIBRARY};
 };
 
 TEST_F(QtDownloaderTest, TheCapHoldsToTheByteWithAndWithoutALength) {
@@ -252,6 +252,19 @@ TEST_F(QtDownloaderTest, AFetchNeverNestsAndOnlyWebAddressesAreFetched) {
   for (const char16_t* address : {u"ftp://127.0.0.1/file", u"not an address", u"/relative/path", u"http://"}) {
     EXPECT_EQ(downloader.Fetch({.address = address}).outcome, DownloadOutcome::BadAddress);
   }
+}
+
+TEST_F(QtDownloaderTest, ALibraryThatCannotBeLoadedFailsTheFetchAsANetworkError) {
+  server.Route("/file", Response::Ok("rates"));
+  const std::string library = MX_DOWNLOAD_LIBRARY;
+  const std::string name = library.substr(library.rfind('/') + 1);
+  for (const std::string& path : {library + ".missing", name, std::string(MX_HOOK_LIBRARY)}) {
+    platform::LibraryDownloader unloadable{path};
+    EXPECT_EQ(unloadable.Fetch({.address = server.Address("/file"), .timeout = kTimeout}).outcome,
+              DownloadOutcome::NetworkError) << path;
+    EXPECT_FALSE(unloadable.Fetching());
+  }
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(QtDownloaderTest, HttpsCanBeSpoken) {

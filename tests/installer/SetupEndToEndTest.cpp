@@ -108,7 +108,8 @@ class SetupEndToEnd : public testing::Test {
 TEST_F(SetupEndToEnd, AReinstallationClosesTheRunningProgramKeepingItsSettingsAndRemovalLeavesNothing) {
   const test::CommandRun installed = test::RunCommand({MX_SETUP_HOST, "install", "--prefix", prefix_});
   ASSERT_EQ(installed.exitCode, 0) << installed.output;
-  for (const char* name : {"mensurix", "libInstavo.so", "mensurix-setup", "Mensurix.package", "CurrencyCode.dat",
+  for (const char* name : {"mensurix", "libInstavo.so", "libMensurixDownload.so", "mensurix-setup", "Mensurix.package",
+                           "CurrencyCode.dat",
                            "wLabels.dll", "Mensurix.htm", "Mensurix.png", "exchange_eng.csv", "icons/16x16.svg"})
     EXPECT_TRUE(fs::is_regular_file(folder_ / name)) << name;
   EXPECT_NE(fs::status(folder_ / "mensurix").permissions() & fs::perms::others_exec, fs::perms::none);

@@ -1,4 +1,4 @@
-#include "platform/qt/QtDownloader.h"
+#include "platform/download/QtDownloader.h"
 
 #include "platform/qt/Text.h"
 
