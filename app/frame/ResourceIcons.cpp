@@ -6,9 +6,12 @@
 #include <QIconEngine>
 #include <QPainter>
 
-// The icons are compiled in as a resource of their own; naming its initialiser keeps it in every
-// program that links the screens.
-static void LinkIconResources() { Q_INIT_RESOURCE(mx_icons); }
+// The icons are compiled in as resources of their own, the SVGs and the sizes the build drew;
+// naming their initialisers keeps them in every program that links the screens.
+static void LinkIconResources() {
+  Q_INIT_RESOURCE(mx_icons);
+  Q_INIT_RESOURCE(mx_drawn_icons);
+}
 
 namespace mx {
 namespace {

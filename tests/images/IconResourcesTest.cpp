@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QResource>
 #include <QTemporaryDir>
 
 #include <set>
@@ -68,6 +69,30 @@ TEST_F(IconResourcesTest, EveryProgramIconRendersAtEachOfItsSizes) {
       EXPECT_LT(coverage, icon.id == 133 ? 1.01 : 0.995);
     }
   }
+}
+
+TEST_F(IconResourcesTest, EachSizeTheBuildDrewIsTheSvgDrawnNowPixelForPixel) {
+  int drawn = 0;
+  std::set<int> ids;
+  for (const Expected& icon : ProgramIcons()) ids.insert(icon.id);
+  for (const int id : ids) {
+    const QString folder = QStringLiteral(":/mx/icons/%1").arg(id);
+    for (const mx::platform::SvgVariant& variant : mx::platform::SvgVariants(folder)) {
+      SCOPED_TRACE(variant.file.toStdString());
+      const QImage rendered = mx::platform::RenderSvgVariant(variant, variant.width, variant.height);
+      const QResource raw(folder + QStringLiteral("/%1x%2.argb").arg(variant.width).arg(variant.height));
+      if (raw.isValid()) {
+        ++drawn;
+        EXPECT_EQ(raw.compressionAlgorithm(), QResource::NoCompression) << "read in place";
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(raw.data()), raw.size()),
+                  QByteArray(reinterpret_cast<const char*>(rendered.constBits()), rendered.sizeInBytes()));
+      }
+      const QImage loaded = LoadIconResource(id, variant.width, variant.height).toImage();
+      ASSERT_EQ(loaded.size(), rendered.size());
+      EXPECT_TRUE(loaded.convertToFormat(QImage::Format_ARGB32_Premultiplied) == rendered);
+    }
+  }
+  EXPECT_EQ(drawn, 39) << "every variant of every icon, drawn by the build";
 }
 
 TEST_F(IconResourcesTest, UnitButtonBackgroundFillsItsButton) {
