@@ -90,7 +90,8 @@ int CreateTemporaryBeside(const std::filesystem::path& path, std::string& tempor
 
 }  // namespace
 
-bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> rights) {
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> rights,
+                           FileSync sync) {
   std::string temporary;
   {
     const FileDescriptor out(CreateTemporaryBeside(path, temporary));
@@ -104,7 +105,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     } else if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
       fchmod(out.get(), old.st_mode & 07777);
     }
-    if (!WriteAll(out.get(), bytes) || fsync(out.get()) != 0) {
+    if (!WriteAll(out.get(), bytes) || (sync == FileSync::Durable && fsync(out.get()) != 0)) {
       unlink(temporary.c_str());
       return false;
     }
@@ -113,6 +114,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     unlink(temporary.c_str());
     return false;
   }
+  if (sync == FileSync::Deferred) return true;
   std::filesystem::path folder = path.parent_path();
   if (folder.empty()) folder = ".";
   const FileDescriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

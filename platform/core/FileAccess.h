@@ -49,8 +49,13 @@ bool WriteAll(int fd, std::string_view text);
 // failure the old file is as it was and no temporary file is left. Without rights, an existing
 // file's permissions are kept and a new file gets 0666 less the umask; with rights, the new file
 // gets exactly those (0777 at most).
+//
+// FileSync::Deferred leaves out the two syncs: a crash of the program still leaves the old file or
+// the new one, but after a power cut the file may be old, new or empty. Only for bytes the program
+// makes again when it finds them missing.
+enum class FileSync { Durable, Deferred };
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                           std::optional<mode_t> rights = std::nullopt);
+                           std::optional<mode_t> rights = std::nullopt, FileSync sync = FileSync::Durable);
 
 // Whose permissions a copy gets: those of the file it replaces (as ReplaceFileAtomically keeps
 // them), or the source's read, write and execute bits (an installed program stays executable).

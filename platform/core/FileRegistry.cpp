@@ -181,8 +181,12 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
     ReplaceTree(hive, std::move(loaded.tree));
     return true;
   }
+  // A machine hive that held nothing gets the handheld's record that every start seeds when it
+  // finds no System key, and a power cut that loses it loses nothing else: that one write does
+  // not wait for the disk. Everything else, the user's settings above all, is written durably.
+  const bool reseeded = hive == Hive::LocalMachine && loaded.text.empty();
   const auto path = HivePath(hive);
-  if (!ReplaceFileAtomically(path, text)) return false;
+  if (!ReplaceFileAtomically(path, text, std::nullopt, reseeded ? FileSync::Deferred : FileSync::Durable)) return false;
 
   struct stat status {};
   FileIdentity written;

@@ -1,3 +1,4 @@
+#include "platform/core/FileRegistry.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"
@@ -6,6 +7,8 @@
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace mx::platform {
 namespace {
@@ -61,6 +64,25 @@ TEST(OsInfoTest, SystemServicesSeedTheMachineHiveOnceAndInstallThemselves) {
   EXPECT_EQ(services.registry().ReadText(key, kAkuValue), std::nullopt);
   services.registry().CloseKey(key);
   EXPECT_EQ(Core().os->Version().minor, 1u);
+}
+
+// The seed of an empty machine hive is written without waiting for the disk: a power cut may
+// leave machine.reg empty or missing, and the next start seeds it again.
+TEST(OsInfoTest, AMachineHiveLostOrEmptiedIsSeededAgainAtTheNextStart) {
+  test::ResetUserFolders();
+  { SystemServices services; }
+  const std::filesystem::path hive = FileRegistry::DefaultFolder() / "machine.reg";
+  const std::string seeded = test::FileText(hive);
+  ASSERT_NE(seeded.find("\"Aku\"=\".6.0\""), std::string::npos);
+  for (const bool remove : {false, true}) {
+    if (remove) {
+      std::filesystem::remove(hive);
+    } else {
+      std::filesystem::resize_file(hive, 0);
+    }
+    { SystemServices services; }
+    EXPECT_EQ(test::FileText(hive), seeded) << (remove ? "missing" : "empty");
+  }
 }
 
 // Counts the times each hive is made lasting.
