@@ -2,7 +2,7 @@
 
 #include "refs/CaseFold.h"
 #include "refs/CharWords.h"
-#include "refs/GroupedFile.h"
+#include "refs/GroupedLines.h"
 #include "refs/MappedFile.h"
 
 #include <algorithm>
@@ -19,30 +19,40 @@ namespace {
 // Few lines that give an entry are shorter: a name, a group, a code, two tabs and CR LF.
 constexpr std::size_t kShortestEntryLine = 8;
 
-// A group's hash, four characters at a time: the groups are short names.
+// A group's hash, four characters at a time: the groups are short names. The table takes the
+// top bits of the last product, which depend on every character.
 std::uint64_t HashOf(std::u16string_view text) {
   constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
-  std::uint64_t hash = text.size() * kMix;
+  std::uint64_t hash = text.size();
   std::size_t i = 0;
   for (; i + 4 <= text.size(); i += 4) hash = std::rotl((hash ^ FourChars(text.data() + i)) * kMix, 29);
-  for (; i < text.size(); ++i) hash = std::rotl((hash ^ text[i]) * kMix, 29);
-  // Every bit of the result depends on every bit of the mix, the low ones the table uses too.
-  hash = (hash ^ (hash >> 33)) * 0xFF51AFD7ED558CCDu;
-  hash = (hash ^ (hash >> 33)) * 0xC4CEB9FE1A85EC53u;
-  return hash ^ (hash >> 33);
+  std::uint64_t tail = 0;
+  for (; i < text.size(); ++i) tail = tail << 16 | text[i];
+  return (hash ^ tail) * kMix;
+}
+
+bool SameChars(const char16_t* a, const char16_t* b, std::size_t count) {
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    if (FourChars(a + i) != FourChars(b + i)) return false;
+  }
+  for (; i < count; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 template <class Entry>
 std::size_t EntryStore<Entry>::SlotOf(std::u16string_view group, std::uint64_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+  const std::size_t mask = slots_.size() - 1;  // a power of two, at least 64
+  for (std::size_t slot = hash >> std::countl_zero(mask);; slot = (slot + 1) & mask) {
     const std::uint32_t taken = slots_[slot];
     if (taken == 0) return slot;
     const Spelling& spelling = spellings_[taken - 1];
     if (spelling.hash == hash && spelling.name.size() == group.size() &&
-        std::memcmp(spelling.name.data(), group.data(), group.size() * sizeof(char16_t)) == 0)
+        SameChars(spelling.name.data(), group.data(), group.size()))
       return slot;
   }
 }
@@ -56,8 +66,9 @@ std::uint32_t EntryStore<Entry>::SpellingIndex(std::u16string_view group) const 
 
 template <class Entry>
 typename EntryStore<Entry>::Spelling& EntryStore<Entry>::SpellingOf(std::u16string_view group) {
-  // At most half the slots are taken, so a search ends soon at a free one.
-  if (2 * (spellings_.size() + 1) > slots_.size()) {
+  // At most a quarter of the slots are taken, so a search mostly ends at its first slot: a
+  // file's lines come in any order of their groups, and a second probe is a branch mispredicted.
+  if (4 * (spellings_.size() + 1) > slots_.size()) {
     slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), 0);
     for (std::size_t i = 0; i < spellings_.size(); ++i)
       slots_[SlotOf(spellings_[i].name, spellings_[i].hash)] = static_cast<std::uint32_t>(i + 1);
@@ -162,7 +173,7 @@ template <class Store, class FieldsOf>
 Store StoreOf(std::string_view bytes, FieldsOf fieldsOf) {
   Store store;
   store.ReserveFor(bytes.size() / 2);
-  ReadGroupedBytes(bytes, [&store, fieldsOf](std::u16string_view line) {
+  ForEachGroupedLine(bytes, [&store, fieldsOf](std::u16string_view line) {
     if (const auto fields = fieldsOf(line)) store.AddLine(*fields);
   });
   return store;

@@ -59,10 +59,11 @@ class EntryStore {
     std::uint32_t length = 0;
   };
   // An entry with its texts kept end to end in one string: a file of many lines costs a few
-  // allocations, not one a field.
+  // allocations, not one a field. A city has one text, an emergency number three.
+  static constexpr std::size_t kTexts = std::same_as<Entry, CityAreaEntry> ? 1 : 3;
   struct PackedEntry {
     std::uint32_t spelling = 0;  // the group's exact spelling, an index into spellings_
-    TextSpan texts[3];
+    TextSpan texts[kTexts];
     std::int32_t number = 0;
   };
   // Every spelling of a group seen, and whether it was offered.
@@ -81,7 +82,7 @@ class EntryStore {
   std::uint32_t SpellingIndex(std::u16string_view group) const;
   TextSpan Keep(std::u16string_view text);
   std::u16string TextOf(TextSpan span) const { return texts_.substr(span.offset, span.length); }
-  // At most three texts, kept in texts_.
+  // At most kTexts texts, kept in texts_.
   PackedEntry Pack(std::initializer_list<std::u16string_view> texts, std::int32_t number);
   void Store(const Spelling& spelling, PackedEntry entry);
   Entry EntryAt(std::uint32_t at) const;

@@ -1,6 +1,7 @@
 #include "RefsFixtures.h"
 #include "refs/GroupedEntries.h"
 #include "refs/GroupedFile.h"
+#include "refs/GroupedLines.h"
 #include "refs/TabTokens.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,13 @@ std::optional<Lines> GroupedLines(std::string_view bytes) {
   return lines;
 }
 
+// The same bytes one byte past an even address: each line goes through the line buffer instead
+// of being handed over where it lies.
+std::optional<Lines> GroupedLinesAtAnOddAddress(std::string_view bytes) {
+  std::string shifted = " " + std::string(bytes);
+  return GroupedLines(std::string_view(shifted).substr(1));
+}
+
 struct GroupedCase {
   const char* name;
   std::string bytes;
@@ -30,7 +38,10 @@ struct GroupedCase {
 
 class GroupedFileLines : public testing::TestWithParam<GroupedCase> {};
 
-TEST_P(GroupedFileLines, AreCutAtCr) { EXPECT_EQ(GroupedLines(GetParam().bytes), GetParam().lines); }
+TEST_P(GroupedFileLines, AreCutAtCr) {
+  EXPECT_EQ(GroupedLines(GetParam().bytes), GetParam().lines);
+  EXPECT_EQ(GroupedLinesAtAnOddAddress(GetParam().bytes), GetParam().lines);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroupedFileLines,
@@ -60,7 +71,9 @@ TEST(GroupedFile, LinesLongerThanTheFirstBufferArriveWhole) {
   for (std::size_t length : {kGroupedLineBuffer - 1, kGroupedLineBuffer, kGroupedLineBuffer + 1, std::size_t{5000}}) {
     std::u16string line(length, u'x');
     line.back() = u'!';
-    EXPECT_EQ(GroupedLines(Utf16Le(u"ab\r\n" + line + u"\r\ncd\r\n")), (Lines{u"ab", line, u"cd"})) << length;
+    const std::string bytes = Utf16Le(u"ab\r\n" + line + u"\r\ncd\r\n");
+    EXPECT_EQ(GroupedLines(bytes), (Lines{u"ab", line, u"cd"})) << length;
+    EXPECT_EQ(GroupedLinesAtAnOddAddress(bytes), (Lines{u"ab", line, u"cd"})) << length;
   }
 }
 
