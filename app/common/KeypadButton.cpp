@@ -15,6 +15,10 @@ constexpr std::size_t kMaxLabel = 260;
 
 void KeypadButton::Attach(platform::ButtonControl& button) {
   button_ = &button;
+  // Paint covers every pixel of the button, so the page under it is not painted first: a tap
+  // repaints the button alone. The pages under keypads copy their backgrounds from whole
+  // drawings or fill them with one colour, so the pixels beside a button stay as they were.
+  button.setAttribute(Qt::WA_OpaquePaintEvent);
   button.SetDrawHook(&KeypadButton::Paint);
 }
 

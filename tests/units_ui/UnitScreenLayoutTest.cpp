@@ -12,6 +12,9 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+#include <vector>
+
 namespace mx::units {
 namespace {
 
@@ -165,6 +168,39 @@ TEST_F(UnitScreenLayout, ThePaintShowsTheGradientTheTitleTabAndTheLabels) {
   const QPoint name = button.topLeft() + screen.FromButton().NameOrigin();
   EXPECT_TRUE(hasText(QRect(name, QSize(20, 12))));
   screen.Close();
+}
+
+// The keypad's buttons paint every pixel they cover, so the page is not painted under them, and
+// the page copies its gradient from one drawing: around its controls the page shows what it
+// shows with none on it (a gradient filled around the buttons rounds some columns beside them
+// differently).
+TEST_F(UnitScreenLayout, AroundItsControlsThePageIsAsPaintedWithoutThem) {
+  for (const int dpi : {96, 192}) {
+    SCOPED_TRACE(dpi);
+    MakeDriver({.dpi = dpi});
+    UnitScreen screen;
+    driver().Open(screen);
+    const QImage shown = screen.grab().toImage();
+    std::vector<QWidget*> controls;
+    for (QWidget* child : screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->isVisible()) controls.push_back(child);
+    }
+    for (QWidget* control : controls) control->hide();
+    const QImage alone = screen.grab().toImage();
+    for (QWidget* control : controls) control->show();
+    int compared = 0, differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        const QPoint at(x, y);
+        if (std::any_of(controls.begin(), controls.end(), [&](QWidget* c) { return c->geometry().contains(at); })) continue;
+        ++compared;
+        differing += shown.pixel(at) != alone.pixel(at);
+      }
+    }
+    EXPECT_GT(compared, shown.width() * shown.height() / 4);
+    EXPECT_EQ(differing, 0);
+    screen.Close();
+  }
 }
 
 }  // namespace

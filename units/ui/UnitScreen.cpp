@@ -205,14 +205,31 @@ TitleTab UnitScreen::CurrentTitleTab() const {
   return TitleTabFor(rect(), QSize(metrics.horizontalAdvance(name), metrics.height()));
 }
 
+// The page's gradient is drawn once for each size and copied from then on. A copy gives every
+// pixel as the whole drawing has it under any clip, where a gradient filled anew within a clip
+// rounds the column at the clip's edge differently: so the keypad's buttons, which paint every
+// pixel they cover, need not have the page painted under them, and a tap repaints the button
+// alone.
+const QImage& UnitScreen::Gradient(const QRect& client, qreal pixelRatio) {
+  const QSize pixels = (QSizeF(client.size()) * pixelRatio).toSize();
+  if (gradient_.size() != pixels || gradient_.devicePixelRatio() != pixelRatio) {
+    gradient_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    gradient_.setDevicePixelRatio(pixelRatio);
+    QPainter painter(&gradient_);
+    const QRect area(QPoint(0, 0), client.size());
+    QLinearGradient gradient(area.topLeft(), QPointF(area.left() + area.width(), area.top()));
+    gradient.setColorAt(0, kGradientLeft);
+    gradient.setColorAt(1, kGradientRight);
+    painter.fillRect(area, gradient);
+  }
+  return gradient_;
+}
+
 void UnitScreen::OnPaint(Message& m) {
   QPainter& painter = *m.Data<QPainter>();
   painter.save();
   const QRect client = rect();
-  QLinearGradient gradient(client.topLeft(), QPointF(client.left() + client.width(), client.top()));
-  gradient.setColorAt(0, kGradientLeft);
-  gradient.setColorAt(1, kGradientRight);
-  painter.fillRect(client, gradient);
+  painter.drawImage(client.topLeft(), Gradient(client, painter.device()->devicePixelRatioF()));
 
   const TitleTab tab = CurrentTitleTab();
   painter.setPen(QPen(Qt::white, 1));

@@ -13,6 +13,7 @@
 #include "app/common/StandardScreen.h"
 
 #include <QFont>
+#include <QImage>
 
 #include <memory>
 
@@ -55,12 +56,14 @@ class UnitScreen : public StandardScreen, public UnitScreenIds {
   void PlaceUnitButton(UnitButton& button, int buttonId, int labelId, int fieldId);
   void PlaceConvert();
   void ChangeCategory(int id);
+  const QImage& Gradient(const QRect& client, qreal pixelRatio);
 
   std::unique_ptr<UnitCategory> category_;
   Keypad keypad_;
   UnitButton from_;
   UnitButton to_;
   QFont titleFont_;
+  QImage gradient_;  // the page's gradient at its size, drawn once
 };
 
 // Opens the unit screen from the home screen and destroys it when it closes.
