@@ -1,9 +1,8 @@
 #include "platform/qt/SvgIconSet.h"
 
 #include <QDir>
-#include <QPainter>
+#include <QImageReader>
 #include <QResource>
-#include <QSvgRenderer>
 
 #include <optional>
 
@@ -73,15 +72,14 @@ const SvgVariant* ChooseSvgVariant(const std::vector<SvgVariant>& variants, int 
 
 QImage RenderSvgVariant(const SvgVariant& variant, int width, int height) {
   if (width <= 0 || height <= 0) return {};
-  QSvgRenderer renderer(variant.file);
-  if (!renderer.isValid()) return {};
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, QRectF(0, 0, width, height));
-  painter.end();
-  return image;
+  // Through Qt's SVG image format, whose plugin (and Qt SVG with it) is loaded by the first
+  // render rather than at every start; it draws the same pixels as Qt SVG's renderer on an
+  // antialiased painter over a transparent image.
+  QImageReader reader(variant.file, "svg");
+  reader.setScaledSize(QSize(width, height));
+  const QImage image = reader.read();
+  if (image.isNull()) return {};
+  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap RenderSvgIcon(const QString& folder, int width, int height) {

@@ -163,8 +163,9 @@ TEST_F(SingleInstance, AFirstRunWritesItsRecordAndALaterRunThatChangesNothingWri
                                                     "user.reg", "user.reg.lock"}));
 }
 
-// The download library and Qt Network are loaded by the first fetch, never by a start.
-TEST_F(SingleInstance, AStartToTheFirstPaintLoadsNoDownloadLibrary) {
+// The download library and Qt Network are loaded by the first fetch, Qt SVG by the first SVG
+// drawn, never by a start: the home screen's icons are drawn by the build.
+TEST_F(SingleInstance, AStartToTheFirstPaintLoadsNeitherQtNetworkNorQtSvg) {
   const fs::path log = UserHive().parent_path().parent_path() / "libraries";
   ASSERT_EQ(WaitForExit(Start({}, true, {"LD_DEBUG=files", "LD_DEBUG_OUTPUT=" + log.string()})), 1);
   std::set<std::string> loaded;
@@ -180,6 +181,8 @@ TEST_F(SingleInstance, AStartToTheFirstPaintLoadsNoDownloadLibrary) {
   for (const std::string& name : loaded) {
     EXPECT_EQ(name.find("Network"), std::string::npos) << name;
     EXPECT_EQ(name.find("MensurixDownload"), std::string::npos) << name;
+    EXPECT_EQ(name.find("Svg"), std::string::npos) << name;
+    EXPECT_EQ(name.find("qsvg"), std::string::npos) << name;
   }
 }
 
