@@ -181,12 +181,12 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
     ReplaceTree(hive, std::move(loaded.tree));
     return true;
   }
-  // A machine hive that held nothing gets the handheld's record that every start seeds when it
-  // finds no System key, and a power cut that loses it loses nothing else: that one write does
-  // not wait for the disk. Everything else, the user's settings above all, is written durably.
-  const bool reseeded = hive == Hive::LocalMachine && loaded.text.empty();
+  // Values a start makes again, written into a hive that held nothing (no file, an empty one, or
+  // one moved aside), lose nothing else to a power cut: that write does not wait for the disk.
+  // Everything else is written durably.
+  const bool remade = (hive == Hive::CurrentUser ? userRemade_ : machineRemade_) && loaded.text.empty();
   const auto path = HivePath(hive);
-  if (!ReplaceFileAtomically(path, text, std::nullopt, reseeded ? FileSync::Deferred : FileSync::Durable)) return false;
+  if (!ReplaceFileAtomically(path, text, std::nullopt, remade ? FileSync::Deferred : FileSync::Durable)) return false;
 
   struct stat status {};
   FileIdentity written;

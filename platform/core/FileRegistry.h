@@ -28,6 +28,8 @@ class FileRegistry : public TreeRegistry {
   static std::filesystem::path DefaultFolder();
   std::filesystem::path HivePath(Hive hive) const;
 
+  void SetRemade(Hive hive, bool remade) override { (hive == Hive::CurrentUser ? userRemade_ : machineRemade_) = remade; }
+
  protected:
   void Refresh(Hive hive) override;
   bool Persist(Hive hive, const std::vector<RegChange>& changes) override;
@@ -62,6 +64,8 @@ class FileRegistry : public TreeRegistry {
   std::filesystem::path folder_;
   HiveFile user_;
   HiveFile machine_;
+  bool userRemade_ = false;  // SetRemade
+  bool machineRemade_ = false;
 };
 
 }  // namespace mx::platform

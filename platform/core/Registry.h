@@ -40,6 +40,12 @@ class Registry {
   // Deletes a key with everything below it.
   virtual bool DeleteKey(Hive hive, std::u16string_view path) = 0;
 
+  // While set, the hive's changes are values that a start makes again, the same, when it finds
+  // none (the machine hive's seed, the settings record as a first start has it): a registry on
+  // disk may then write them into a hive that held nothing without waiting for the disk, since a
+  // power cut that loses them loses nothing else. A registry in memory ignores it.
+  virtual void SetRemade(Hive, bool) {}
+
   // A DWORD value; a missing value or one of another type reads as nothing.
   std::optional<std::uint32_t> ReadDword(RegKey key, std::u16string_view name);
   // A text value up to its first terminator; missing, another type or more than maxBytes

@@ -25,6 +25,7 @@ void SeedMachineHive(Registry& registry) {
   // the whole record, when it closes.
   RegKey system = 0;
   if (!registry.CreateKey(Hive::LocalMachine, u"System", system)) return;
+  registry.SetRemade(Hive::LocalMachine, true);
   const OsVersion version;
   if (registry.CreateKey(Hive::LocalMachine, kOsVersionKey, key)) {
     registry.WriteDword(key, u"Major", version.major);
@@ -38,6 +39,7 @@ void SeedMachineHive(Registry& registry) {
     registry.CloseKey(key);
   }
   registry.CloseKey(system);
+  registry.SetRemade(Hive::LocalMachine, false);
 }
 
 }  // namespace mx::platform

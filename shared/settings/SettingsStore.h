@@ -19,6 +19,8 @@ struct SettingsStore {
   char16_t EuroSel[kCodeTextLength] = {};
   char16_t MoneySel[kCodeTextLength] = {};
   char16_t MoneyAmount[4][kCodeTextLength] = {};
+
+  bool operator==(const SettingsStore&) const = default;
 };
 
 SettingsStore& Settings();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace mx::platform {
 namespace {
@@ -86,14 +87,22 @@ TEST(OsInfoTest, AMachineHiveLostOrEmptiedIsSeededAgainAtTheNextStart) {
 }
 
 // Counts the times each hive is made lasting.
+// It also notes whether the machine hive's writes were marked as values a start makes again.
 class CountingRegistry : public TreeRegistry {
  public:
   int userWrites = 0;
   int machineWrites = 0;
+  std::vector<bool> remadeMachineWrites;
+  bool machineRemade = false;
+
+  void SetRemade(Hive hive, bool on) override {
+    if (hive == Hive::LocalMachine) machineRemade = on;
+  }
 
  protected:
   bool Persist(Hive hive, const std::vector<RegChange>&) override {
     ++(hive == Hive::CurrentUser ? userWrites : machineWrites);
+    if (hive == Hive::LocalMachine) remadeMachineWrites.push_back(machineRemade);
     return true;
   }
 };
@@ -105,6 +114,8 @@ TEST(OsInfoTest, TheHandheldsRecordIsSeededInOneWriteOfTheMachineHive) {
   SeedMachineHive(registry);
   EXPECT_EQ(registry.machineWrites, 1) << "a hive with a System key is left as it is";
   EXPECT_EQ(registry.userWrites, 0);
+  EXPECT_EQ(registry.remadeMachineWrites, std::vector<bool>{true}) << "the seed is made again when lost";
+  EXPECT_FALSE(registry.machineRemade) << "the mark ends with the seed";
   RegistryOsInfo os(registry);
   EXPECT_EQ(os.Version().minor, 2u);
 }
