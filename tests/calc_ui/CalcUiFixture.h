@@ -5,6 +5,8 @@
 
 #include "ScreenFixture.h"
 
+#include "calc/ui/CalculatorIds.h"
+
 #include "platform/qt/Controls.h"
 #include "platform/qt/ShellServices.h"
 
@@ -21,13 +23,16 @@ class CalcUiTest : public ScreenTest {
   // "4"...) and the grouping, and leaves it with OK.
   void ChooseDisplayOptions(std::u16string_view places, bool grouping);
 
-  // The "Calculate" soft key of the top page.
-  void Calculate();
+  // The "Calculate" soft key of the top page, or the menu command of a screen that calculates
+  // on another (Convert...).
+  void Calculate(int command = calc::CalculatorIds::kCommandCalculate);
   // Calculate, answering the message box it must show; returns the box's text, or a note that
   // none was shown. Fails the test unless the box has the caption "Mensurix" and the icon.
-  std::u16string CalculateRefused(platform::MessageBoxIcon icon = platform::MessageBoxIcon::Warning);
+  std::u16string CalculateRefused(platform::MessageBoxIcon icon = platform::MessageBoxIcon::Warning,
+                                  int command = calc::CalculatorIds::kCommandCalculate);
 
-  // Replaces the field's text as the user does: focus, select all, type.
+  // Replaces the text of the field, or of a combo box's field, as the user does: focus, select
+  // all, type.
   void Retype(int fieldId, const QString& text);
 
   // The editable fields, of the ids given, as "e" and read-only ones as "r", in order.
