@@ -1,10 +1,20 @@
 // The Calculations list opens each calculator from its own row, wherever that row sits in the
-// alphabetical list.
+// alphabetical list, and the home screen opens the tip and package calculators from theirs.
 
 #include "CalcUiFixture.h"
 
+#include "calc/ui/AntennaScreen.h"
+#include "calc/ui/BmiScreen.h"
 #include "calc/ui/CircleScreen.h"
+#include "calc/ui/HumidexScreen.h"
+#include "calc/ui/NumberBaseScreen.h"
+#include "calc/ui/PackageScreen.h"
+#include "calc/ui/SexagesimalScreen.h"
+#include "calc/ui/TipScreen.h"
+#include "calc/ui/TransferTimeScreen.h"
+#include "calc/ui/WindchillScreen.h"
 
+#include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
@@ -26,6 +36,15 @@ TEST_F(CalculationsListTest, EachRowOpensItsOwnCalculator) {
   };
   const Case cases[] = {
       {u"Circle related", &Is<CircleScreen>},
+      {u"Windchill", &Is<WindchillScreen>},
+      {u"Humidex", &Is<HumidexScreen>},
+      {u"Body mass index", &Is<BmiScreen>},
+      {u"Tip calculator", &Is<TipScreen>},
+      {u"File transfer time", &Is<TransferTimeScreen>},
+      {u"Amateur vertical antenna", &Is<AntennaScreen>},
+      {u"Number base conversion", &Is<NumberBaseScreen>},
+      {u"Decimal/Sexagesimal", &Is<SexagesimalScreen>},
+      {u"Package comparison", &Is<PackageScreen>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::ToQString(c.row).toStdString());
@@ -44,6 +63,31 @@ TEST_F(CalculationsListTest, EachRowOpensItsOwnCalculator) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(&driver().Top(), &list);
     list.Close();
+  }
+}
+
+TEST_F(CalculationsListTest, TheHomeScreenOpensTheTipAndPackageCalculators) {
+  MakeDriver({.screen = QSize(240, 480)});  // every row in view
+  struct Case {
+    std::u16string_view row;
+    bool (*isScreen)(platform::Page&);
+  };
+  for (const Case& c : {Case{u"Tip calculator", &Is<TipScreen>}, Case{u"Package comparison", &Is<PackageScreen>}}) {
+    SCOPED_TRACE(platform::ToQString(c.row).toStdString());
+    HomeScreen home;
+    driver().Open(home);
+    platform::ListViewControl* rows = home.List(res::kControlList);
+    int row = 0;
+    while (row < rows->ItemCount() && rows->ItemText(row) != c.row) ++row;
+    ASSERT_LT(row, rows->ItemCount());
+    bool opened = false;
+    driver().ExpectModal([&](platform::Page& page) {
+      opened = c.isScreen(page);
+      driver().PressOk();
+    });
+    driver().TapRow(res::kControlList, row);
+    EXPECT_TRUE(opened);
+    home.Close();
   }
 }
 
