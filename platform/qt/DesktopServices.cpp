@@ -166,6 +166,8 @@ void PrepareDeviceApplication() {
   colors.setColor(QPalette::Disabled, QPalette::Text, SysColor(SystemColor::GrayText));
   colors.setColor(QPalette::Disabled, QPalette::WindowText, SysColor(SystemColor::GrayText));
   colors.setColor(QPalette::Disabled, QPalette::ButtonText, SysColor(SystemColor::GrayText));
+  // A disabled field is filled with the face colour, as the system's are, so it reads as closed.
+  colors.setColor(QPalette::Disabled, QPalette::Base, SysColor(SystemColor::ButtonFace));
   QApplication::setPalette(colors);
   QApplication::setFont(SystemFont());
   QApplication::setQuitOnLastWindowClosed(false);
