@@ -10,7 +10,6 @@
 #include "platform/qt/Text.h"
 #include "shared/settings/SettingsStore.h"
 
-#include <memory>
 
 namespace mx::calc {
 namespace {
@@ -18,23 +17,17 @@ namespace {
 using B = BmiScreen;
 using T = TipScreen;
 
-class BmiScreenTest : public test::CalcUiTest {
+class BmiScreenTest : public test::CalcScreenTest<BmiScreen> {
  protected:
   void SetUp() override {
-    CalcUiTest::SetUp();
-    screen = std::make_unique<BmiScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
+    CalcScreenTest::SetUp();
+    Open();
   }
   // The index, the WHO class and the Asian class as shown.
   std::u16string Shown() {
     return driver().Text(B::kIndexLabel) + u" | " + driver().Text(B::kWhoClassLabel) + u" | " +
            driver().Text(B::kAsianClassLabel);
   }
-  std::unique_ptr<BmiScreen> screen;
 };
 
 TEST_F(BmiScreenTest, OpensMetricWithAZeroIndexAndTheUnitsFollowTheChoice) {
@@ -133,16 +126,11 @@ TEST_F(BmiScreenTest, OnlyOkEndsItAndItOpensAgainAsNew) {
   EXPECT_EQ(driver().Text(B::kWeightField), u"");
 }
 
-class TipScreenTest : public test::CalcUiTest {
+class TipScreenTest : public test::CalcScreenTest<TipScreen> {
  protected:
   void SetUp() override {
-    CalcUiTest::SetUp();
-    screen = std::make_unique<TipScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
+    CalcScreenTest::SetUp();
+    Open();
   }
   // Calculate, answering the box; its text, or a note that none came.
   std::u16string Message(platform::MessageBoxIcon icon = platform::MessageBoxIcon::Information) {
@@ -154,7 +142,6 @@ class TipScreenTest : public test::CalcUiTest {
     Retype(T::kPeopleCombo, people);
   }
   bool BoxChecked() { return screen->CheckBox(T::kBeforeTaxCheck)->IsChecked(); }
-  std::unique_ptr<TipScreen> screen;
 };
 
 TEST_F(TipScreenTest, OpensOnFifteenPercentForOneWithTheBeforeTaxAmountDisabled) {

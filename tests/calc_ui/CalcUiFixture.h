@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,23 @@ class CalcUiTest : public ScreenTest {
 
   bool IsFocused(int controlId);
   bool IsWholeTextSelected(int fieldId);
+};
+
+// One calculator screen under test: made by Open once the driver has made the application (and
+// on each call anew), destroyed before the driver.
+template <class Screen>
+class CalcScreenTest : public CalcUiTest {
+ protected:
+  void Open() {
+    screen.reset();
+    screen = std::make_unique<Screen>();
+    driver().Open(*screen);
+  }
+  void TearDown() override {
+    screen.reset();
+    CalcUiTest::TearDown();
+  }
+  std::unique_ptr<Screen> screen;
 };
 
 }  // namespace mx::test

@@ -27,13 +27,34 @@ bool Is(platform::Page& page) {
   return dynamic_cast<Screen*>(&page) != nullptr;
 }
 
-class CalculationsListTest : public test::CalcUiTest {};
+struct Case {
+  std::u16string_view row;
+  bool (*isScreen)(platform::Page&);
+};
+
+class CalculationsListTest : public test::CalcUiTest {
+ protected:
+  // Taps the list's row that shows the text; true when it ran the case's screen, which OK ends,
+  // and the list is on top again.
+  bool TapOpens(platform::Page& list, const Case& c) {
+    platform::ListViewControl* rows = list.List(res::kControlList);
+    int row = 0;
+    while (row < rows->ItemCount() && rows->ItemText(row) != c.row) ++row;
+    if (row == rows->ItemCount()) {
+      ADD_FAILURE() << "no row " << platform::ToQString(c.row).toStdString();
+      return false;
+    }
+    bool opened = false;
+    driver().ExpectModal([&](platform::Page& page) {
+      opened = c.isScreen(page);
+      driver().PressOk();
+    });
+    driver().TapRow(res::kControlList, row);
+    return opened && &driver().Top() == &list;
+  }
+};
 
 TEST_F(CalculationsListTest, EachRowOpensItsOwnCalculator) {
-  struct Case {
-    std::u16string_view row;
-    bool (*isScreen)(platform::Page&);
-  };
   const Case cases[] = {
       {u"Circle related", &Is<CircleScreen>},
       {u"Windchill", &Is<WindchillScreen>},
@@ -50,43 +71,18 @@ TEST_F(CalculationsListTest, EachRowOpensItsOwnCalculator) {
     SCOPED_TRACE(platform::ToQString(c.row).toStdString());
     CalculationsListScreen list;
     driver().Open(list);
-    platform::ListViewControl* rows = list.List(res::kControlList);
-    int row = 0;
-    while (row < rows->ItemCount() && rows->ItemText(row) != c.row) ++row;
-    ASSERT_LT(row, rows->ItemCount());
-    bool opened = false;
-    driver().ExpectModal([&](platform::Page& page) {
-      opened = c.isScreen(page);
-      driver().PressOk();
-    });
-    driver().TapRow(res::kControlList, row);
-    EXPECT_TRUE(opened);
-    EXPECT_EQ(&driver().Top(), &list);
+    EXPECT_TRUE(TapOpens(list, c));
     list.Close();
   }
 }
 
 TEST_F(CalculationsListTest, TheHomeScreenOpensTheTipAndPackageCalculators) {
   MakeDriver({.screen = QSize(240, 480)});  // every row in view
-  struct Case {
-    std::u16string_view row;
-    bool (*isScreen)(platform::Page&);
-  };
   for (const Case& c : {Case{u"Tip calculator", &Is<TipScreen>}, Case{u"Package comparison", &Is<PackageScreen>}}) {
     SCOPED_TRACE(platform::ToQString(c.row).toStdString());
     HomeScreen home;
     driver().Open(home);
-    platform::ListViewControl* rows = home.List(res::kControlList);
-    int row = 0;
-    while (row < rows->ItemCount() && rows->ItemText(row) != c.row) ++row;
-    ASSERT_LT(row, rows->ItemCount());
-    bool opened = false;
-    driver().ExpectModal([&](platform::Page& page) {
-      opened = c.isScreen(page);
-      driver().PressOk();
-    });
-    driver().TapRow(res::kControlList, row);
-    EXPECT_TRUE(opened);
+    EXPECT_TRUE(TapOpens(home, c));
     home.Close();
   }
 }

@@ -9,7 +9,6 @@
 #include "app/common/KeypadIds.h"
 #include "platform/qt/Text.h"
 
-#include <memory>
 #include <string>
 
 namespace mx::calc {
@@ -19,16 +18,8 @@ using N = NumberBaseScreen;
 
 constexpr int kFields[] = {N::kDecimalField, N::kHexadecimalField, N::kOctalField, N::kBinaryField};
 
-class NumberBaseScreenTest : public test::CalcUiTest {
+class NumberBaseScreenTest : public test::CalcScreenTest<NumberBaseScreen> {
  protected:
-  void Open() {
-    screen = std::make_unique<NumberBaseScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
   void Convert() { Calculate(N::kCommandConvert); }
   // The four fields' texts, one a line.
   std::u16string Shown() {
@@ -45,7 +36,6 @@ class NumberBaseScreenTest : public test::CalcUiTest {
     }
     return keys;
   }
-  std::unique_ptr<NumberBaseScreen> screen;
 };
 
 TEST_F(NumberBaseScreenTest, OpensOnTheDecimalFieldWithItsKeysAndLabel) {

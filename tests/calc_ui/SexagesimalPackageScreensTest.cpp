@@ -10,7 +10,6 @@
 #include "app/common/KeypadIds.h"
 #include "platform/qt/Text.h"
 
-#include <memory>
 
 namespace mx::calc {
 namespace {
@@ -18,16 +17,8 @@ namespace {
 using S = SexagesimalScreen;
 using P = PackageScreen;
 
-class SexagesimalScreenTest : public test::CalcUiTest {
+class SexagesimalScreenTest : public test::CalcScreenTest<SexagesimalScreen> {
  protected:
-  void Open() {
-    screen = std::make_unique<SexagesimalScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
   void Convert() { Calculate(S::kCommandConvert); }
   std::u16string Sexagesimal() {
     return driver().Text(S::kDegreesField) + u"° " + driver().Text(S::kMinutesField) + u"' " +
@@ -37,7 +28,6 @@ class SexagesimalScreenTest : public test::CalcUiTest {
     driver().Tap(S::kSexagesimalRadio);
     ASSERT_TRUE(screen->Radio(S::kSexagesimalRadio)->IsChecked());
   }
-  std::unique_ptr<SexagesimalScreen> screen;
 };
 
 TEST_F(SexagesimalScreenTest, OpensFromDecimalWithRoomForASign) {
@@ -174,16 +164,8 @@ TEST_F(SexagesimalScreenTest, ClearAllEmptiesTheFieldsAndKeepsTheDirection) {
   EXPECT_EQ(driver().Run(*screen, [&](platform::Page&) { driver().PressKey(Qt::Key_Escape); }), platform::IDCANCEL);
 }
 
-class PackageScreenTest : public test::CalcUiTest {
+class PackageScreenTest : public test::CalcScreenTest<PackageScreen> {
  protected:
-  void Open() {
-    screen = std::make_unique<PackageScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
   void Enter(const QString& price1, const QString& quantity1, const QString& price2, const QString& quantity2) {
     Retype(P::kPrice1Field, price1);
     Retype(P::kQuantity1Field, quantity1);
@@ -192,7 +174,6 @@ class PackageScreenTest : public test::CalcUiTest {
   }
   void CalculatePrices() { Calculate(P::kCommandUnitPrices); }
   std::u16string UnitPrices() { return driver().Text(P::kUnitPrice1Field) + u" | " + driver().Text(P::kUnitPrice2Field); }
-  std::unique_ptr<PackageScreen> screen;
 };
 
 TEST_F(PackageScreenTest, OpensWithBoldHeadingsFieldsOfFifteenAndTheKeypad) {

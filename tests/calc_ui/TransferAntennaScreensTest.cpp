@@ -18,20 +18,11 @@ namespace {
 using F = TransferTimeScreen;
 using A = AntennaScreen;
 
-class TransferTimeScreenTest : public test::CalcUiTest {
+class TransferTimeScreenTest : public test::CalcScreenTest<TransferTimeScreen> {
  protected:
-  void Open() {
-    screen = std::make_unique<TransferTimeScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
   platform::ListViewControl& Times() { return *screen->List(F::kTimesList); }
   // "link | time" of a row.
   std::u16string Row(int row) { return Times().ItemText(row, 0) + u" | " + Times().ItemText(row, 1); }
-  std::unique_ptr<TransferTimeScreen> screen;
 };
 
 TEST_F(TransferTimeScreenTest, OpensInBytesWithAnEmptyListOfTwoColumns) {
@@ -130,18 +121,7 @@ TEST_F(TransferTimeScreenTest, OnlyOkEndsIt) {
             platform::IDOK);
 }
 
-class AntennaScreenTest : public test::CalcUiTest {
- protected:
-  void Open() {
-    screen = std::make_unique<AntennaScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
-  }
-  std::unique_ptr<AntennaScreen> screen;
-};
+using AntennaScreenTest = test::CalcScreenTest<AntennaScreen>;
 
 TEST_F(AntennaScreenTest, OpensOnAHalfWaveUnderItsTitleBand) {
   Open();

@@ -13,7 +13,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
 namespace mx::calc {
 namespace {
@@ -21,16 +20,11 @@ namespace {
 using W = WindchillScreen;
 using H = HumidexScreen;
 
-class WindchillScreenTest : public test::CalcUiTest {
+class WindchillScreenTest : public test::CalcScreenTest<WindchillScreen> {
  protected:
   void SetUp() override {
-    CalcUiTest::SetUp();
-    screen = std::make_unique<WindchillScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
+    CalcScreenTest::SetUp();
+    Open();
   }
   void Enter(const QString& temperature, std::u16string_view unit, const QString& speed, std::u16string_view windUnit) {
     Retype(W::kTemperatureField, temperature);
@@ -38,7 +32,6 @@ class WindchillScreenTest : public test::CalcUiTest {
     Retype(W::kWindSpeedField, speed);
     driver().ChooseComboRow(W::kWindUnitCombo, windUnit);
   }
-  std::unique_ptr<WindchillScreen> screen;
 };
 
 TEST_F(WindchillScreenTest, OpensInCelsiusAndKilometresPerHourWithAnEmptyResult) {
@@ -143,23 +136,17 @@ TEST_F(WindchillScreenTest, HelpOpensItsAnchorAndOkOrCancelEndIt) {
             platform::IDOK);
 }
 
-class HumidexScreenTest : public test::CalcUiTest {
+class HumidexScreenTest : public test::CalcScreenTest<HumidexScreen> {
  protected:
   void SetUp() override {
-    CalcUiTest::SetUp();
-    screen = std::make_unique<HumidexScreen>();
-    driver().Open(*screen);
-  }
-  void TearDown() override {
-    screen.reset();
-    CalcUiTest::TearDown();
+    CalcScreenTest::SetUp();
+    Open();
   }
   void Enter(const QString& temperature, std::u16string_view unit, const QString& humidity) {
     Retype(H::kTemperatureField, temperature);
     driver().ChooseComboRow(H::kTemperatureUnitCombo, unit);
     Retype(H::kHumidityField, humidity);
   }
-  std::unique_ptr<HumidexScreen> screen;
 };
 
 TEST_F(HumidexScreenTest, OpensInCelsiusWithoutAHumidex) {
