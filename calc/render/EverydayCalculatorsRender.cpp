@@ -72,6 +72,7 @@ void RenderNumberBaseGrouped(RenderContext& context) {
   screen.FocusItem(NumberBaseScreen::kHexadecimalField);
   screen.SendCommand(NumberBaseScreen::kCommandConvert);
   context.Pump();
+  Settings() = SettingsStore{};  // the pictures after this one see a first run
 }
 
 // 45.7625 converted, then the other way chosen.
