@@ -6,6 +6,10 @@
 #include "app/common/ScreenServices.h"
 #include "res/ResourceTypes.h"
 
+#include <QMetaObject>
+
+#include <vector>
+
 namespace mx::calc {
 
 using platform::Message;
@@ -76,10 +80,16 @@ void CalculatorScreen::ApplySelectedFormula() {
 }
 
 void CalculatorScreen::FillCombo(int comboId, int firstStringId, int count, int selected) {
+  std::vector<std::u16string_view> rows;
+  for (int i = 0; i < count; ++i) rows.push_back(res::LoadString(firstStringId + i));
+  FillCombo(comboId, rows, selected);
+}
+
+void CalculatorScreen::FillCombo(int comboId, std::span<const std::u16string_view> rows, int selected) {
   platform::ComboControl* combo = Combo(comboId);
   if (!combo) return;
   combo->ResetContent();
-  for (int i = 0; i < count; ++i) combo->AddString(res::LoadString(firstStringId + i));
+  for (const std::u16string_view row : rows) combo->AddString(row);
   combo->SetSelectedIndex(selected);
 }
 
@@ -109,6 +119,14 @@ void CalculatorScreen::SelectField(int fieldId) {
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
   }
+}
+
+void CalculatorScreen::SelectOnFocus(int fieldId) {
+  platform::EditControl* field = Edit(fieldId);
+  if (!field) return;
+  field->selectAll();
+  // After the tap's own handling, which places the caret; dropped if the field goes first.
+  QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void CalculatorScreen::ClearFields(std::span<const int> fieldIds, int focusId) {

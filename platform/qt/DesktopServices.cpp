@@ -117,13 +117,20 @@ class DesktopProcessLauncher : public ProcessLauncher {
   }
 };
 
-// The device's metrics on top of Qt's Fusion look: scroll bars as wide as the system's.
+// The device's metrics on top of Qt's Fusion look: scroll bars as wide as the system's, and the
+// boxes of check boxes and radio buttons as large, at every density.
 class DeviceStyle : public QProxyStyle {
  public:
   DeviceStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_ScrollBarExtent) return VerticalScrollBarWidth();
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_ScrollBarExtent: return VerticalScrollBarWidth();
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return CheckMarkBoxSize();
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
   }
 };
 
@@ -159,6 +166,8 @@ void PrepareDeviceApplication() {
   colors.setColor(QPalette::Disabled, QPalette::Text, SysColor(SystemColor::GrayText));
   colors.setColor(QPalette::Disabled, QPalette::WindowText, SysColor(SystemColor::GrayText));
   colors.setColor(QPalette::Disabled, QPalette::ButtonText, SysColor(SystemColor::GrayText));
+  // A disabled field is filled with the face colour, as the system's are, so it reads as closed.
+  colors.setColor(QPalette::Disabled, QPalette::Base, SysColor(SystemColor::ButtonFace));
   QApplication::setPalette(colors);
   QApplication::setFont(SystemFont());
   QApplication::setQuitOnLastWindowClosed(false);

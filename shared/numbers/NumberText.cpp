@@ -88,9 +88,12 @@ std::u16string FormatResult(double value) {
   const SettingsStore& settings = Settings();
   static const platform::LocaleNumberValues kUnused;
   if (!settings.GroupDigits) return FormatResult(value, settings.DeciSize, false, kUnused);
+  return FormatResult(value, settings.DeciSize, true, UserNumberValues());
+}
+
+platform::LocaleNumberValues UserNumberValues() {
   platform::LocaleInfo* locale = platform::Core().locale;
-  return FormatResult(value, settings.DeciSize, true,
-                      locale ? locale->UserNumberValues() : platform::LocaleNumberValues());
+  return locale ? locale->UserNumberValues() : platform::LocaleNumberValues();
 }
 
 }  // namespace mx

@@ -23,4 +23,8 @@ std::u16string FormatResult(double value);
 std::u16string FormatResult(double value, int deciSize, bool groupDigits,
                             const platform::LocaleNumberValues& locale);
 
+// The user's number conventions (Core().locale), or the defaults when no locale is installed:
+// what the screens that group their own texts hand to the calculators.
+platform::LocaleNumberValues UserNumberValues();
+
 }  // namespace mx

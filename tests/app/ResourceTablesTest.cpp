@@ -204,7 +204,8 @@ TEST(DialogTemplates, EveryControlLiesInsideItsDialog) {
       EXPECT_GE(c.x, 0);
       EXPECT_GE(c.y, 0);
       EXPECT_LE(c.x + c.cx, dialog->cx) << "dialog " << id << " control " << c.id;
-      if (c.kind != ControlKind::ComboDropDownList) {
+      // A combo box's height is that of its dropped list, which may reach past the dialog.
+      if (c.kind != ControlKind::ComboDropDownList && c.kind != ControlKind::ComboDropDown) {
         EXPECT_LE(c.y + c.cy, dialog->cy) << "dialog " << id << " control " << c.id;
       }
       if (c.id != -1) {

@@ -39,6 +39,17 @@ class EditTest : public ::testing::Test {
   FieldPage page;
 };
 
+// The middle of a field, as it is painted.
+QColor Inside(QWidget& field) { return field.grab().toImage().pixelColor(field.width() / 2, field.height() / 2); }
+
+TEST_F(EditTest, ADisabledFieldIsFilledWithTheFaceColour) {
+  EditControl* field = page.Edit(102);
+  EXPECT_EQ(Inside(*field), QColor(Qt::white));
+  field->setEnabled(false);
+  EXPECT_EQ(Inside(*field), QColor(212, 208, 200));
+  EXPECT_EQ(Inside(*page.Edit(104)), QColor(Qt::white)) << "a read-only field stays white";
+}
+
 TEST_F(EditTest, PasteTakesTheFirstLineWithinTheLimit) {
   EditControl* field = page.Edit(102);
   field->SetLimit(8);
