@@ -36,8 +36,12 @@ bool LinkLabel::IsWebAddress(std::u16string_view text) {
 }
 
 bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != label_.data()) return false;
-  switch (event->type()) {
+  // Only paints and taps matter; the label also sends events while it is being destroyed, when
+  // it is no longer a label to look at.
+  const QEvent::Type type = event->type();
+  if (type != QEvent::Paint && type != QEvent::MouseButtonRelease) return false;
+  if (!label_ || watched != static_cast<QObject*>(label_.data())) return false;
+  switch (type) {
     case QEvent::Paint:
       Paint();
       return true;
