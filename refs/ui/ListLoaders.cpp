@@ -1,7 +1,9 @@
 #include "refs/ui/ListLoaders.h"
 
+#include "refs/Anniversaries.h"
 #include "refs/DataFolder.h"
 #include "refs/HeaderLineTable.h"
+#include "refs/ListColumns.h"
 
 #include "platform/qt/Controls.h"
 #include "platform/qt/Density.h"
@@ -17,19 +19,11 @@ platform::ColumnAlignment AlignmentOf(ColumnAlign align) {
   return align == ColumnAlign::Right ? platform::ColumnAlignment::Right : platform::ColumnAlignment::Left;
 }
 
-// Redrawing off for the scope: the list paints once, filled.
-class RedrawOff {
- public:
-  explicit RedrawOff(platform::ListViewControl& list) : list_(list) { list_.SetRedraw(false); }
-  ~RedrawOff() { list_.SetRedraw(true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  platform::ListViewControl& list_;
-};
-
 }  // namespace
+
+RedrawOff::RedrawOff(platform::ListViewControl& list) : list_(list) { list_.SetRedraw(false); }
+
+RedrawOff::~RedrawOff() { list_.SetRedraw(true); }
 
 std::vector<int> ColumnWidthsFor(const platform::ListViewControl& list, std::span<const ColumnSpec> columns,
                                  int shareWidth) {
@@ -82,6 +76,22 @@ bool LoadHeaderLineTable(platform::ListViewControl& list, const HeaderLineFile& 
   for (const std::vector<std::u16string_view>& row : table->rows) {
     const int item = list.InsertItem(list.ItemCount(), row.front());
     for (std::size_t k = 1; k < row.size(); ++k) list.SetItemText(item, static_cast<int>(k), row[k]);
+  }
+  return true;
+}
+
+bool LoadAnniversaryTable(platform::ListViewControl& list) {
+  const std::optional<AnniversaryTable> table = ReadAnniversaryTable(DataFilePath(kAnniversariesFileName));
+  if (!table) return false;
+  RedrawOff redrawOff(list);
+  if (table->headings.empty()) return true;
+  InsertColumns(list, list_columns::kAnniversaries, 0, table->headings);
+  for (const std::vector<std::u16string_view>& fields : table->rows) {
+    const int item = list.InsertItem(list.ItemCount(), fields.front());
+    // The list has three columns: further fields have none to show in.
+    for (std::size_t k = 1; k < fields.size() && k < kAnniversaryColumns; ++k) {
+      list.SetItemText(item, static_cast<int>(k), fields[k]);
+    }
   }
   return true;
 }

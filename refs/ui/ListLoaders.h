@@ -18,6 +18,18 @@ class ListViewControl;
 
 namespace mx::refs {
 
+// Redrawing off for the scope: the list paints once, filled.
+class RedrawOff {
+ public:
+  explicit RedrawOff(platform::ListViewControl& list);
+  ~RedrawOff();
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  platform::ListViewControl& list_;
+};
+
 // The device widths of a `column spec` on this screen: its Rest column takes shareWidth (the
 // screen's width) less a vertical scroll bar less the other columns, and sample texts are
 // measured in the list's font.
@@ -43,5 +55,11 @@ bool LoadFixedColumnList(platform::ListViewControl& list, const FixedColumnLayou
 // always left-aligned), then a row for each further line. False when the file cannot be read,
 // leaving the list without columns.
 bool LoadHeaderLineTable(platform::ListViewControl& list, const HeaderLineFile& file, int shareWidth);
+
+// "WedAnni.dat" on a list without items or columns: three left-aligned columns headed by the
+// first line's fields, then a row for each further line, its first field the item's text and
+// its second and third the subitems' (further fields have no column). False when the file
+// cannot be read, leaving the list without columns.
+bool LoadAnniversaryTable(platform::ListViewControl& list);
 
 }  // namespace mx::refs

@@ -1,6 +1,12 @@
 #include "refs/ui/ReferenceLauncher.h"
 
+#include "refs/ui/AnniversariesScreen.h"
+#include "refs/ui/CareLabelsScreen.h"
+#include "refs/ui/ClothingSizesScreen.h"
 #include "refs/ui/DialingCodesScreen.h"
+#include "refs/ui/LargeNumbersScreen.h"
+#include "refs/ui/TableSheetScreens.h"
+#include "refs/ui/VoltagesScreen.h"
 
 namespace mx::refs {
 namespace {
@@ -12,12 +18,31 @@ void Open() {
   screen.RunModal();
 }
 
+// The same for a screen of header-line sheets, from its row.
+template <const TableSheetScreenRow& row>
+void OpenTableSheets() {
+  TableSheetScreen screen(row);
+  screen.RunModal();
+}
+
 // By index: dialing codes, city area codes, emergency numbers, country codes, sales tax and
 // VAT, care labels, large numbers, display standards, HDTV and DVD, voltages and sockets, wire
 // gauges, clothing sizes, cooking units, anniversary gifts.
 constexpr ScreenOpener kReferenceScreens[] = {
-    &Open<DialingCodesScreen>, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    &Open<DialingCodesScreen>,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    &Open<CareLabelsScreen>,
+    &Open<LargeNumbersScreen>,
+    &OpenTableSheets<kDisplayStandardsScreen>,
+    &OpenTableSheets<kHdtvDvdScreen>,
+    &Open<VoltagesScreen>,
+    &OpenTableSheets<kWireGaugesScreen>,
+    &Open<ClothingSizesScreen>,
+    &OpenTableSheets<kCookingUnitsScreen>,
+    &Open<AnniversariesScreen>,
 };
 static_assert(std::size(kReferenceScreens) == 14);
 
