@@ -73,6 +73,7 @@ bool LoadHeaderLineTable(platform::ListViewControl& list, const HeaderLineFile& 
     const ColumnAlign align = k == 0 ? ColumnAlign::Left : file.columns[k].align;
     list.InsertColumn(static_cast<int>(k), table->headings[k], widths[k], AlignmentOf(align));
   }
+  list.SetItemCountHint(static_cast<int>(table->rows.size()));
   for (const std::vector<std::u16string_view>& row : table->rows) {
     const int item = list.InsertItem(list.ItemCount(), row.front());
     for (std::size_t k = 1; k < row.size(); ++k) list.SetItemText(item, static_cast<int>(k), row[k]);
@@ -86,6 +87,7 @@ bool LoadAnniversaryTable(platform::ListViewControl& list) {
   RedrawOff redrawOff(list);
   if (table->headings.empty()) return true;
   InsertColumns(list, list_columns::kAnniversaries, 0, table->headings);
+  list.SetItemCountHint(static_cast<int>(table->rows.size()));
   for (const std::vector<std::u16string_view>& fields : table->rows) {
     const int item = list.InsertItem(list.ItemCount(), fields.front());
     // The list has three columns: further fields have none to show in.
