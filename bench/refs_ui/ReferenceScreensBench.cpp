@@ -180,30 +180,33 @@ void RepaintAfterScroll(benchmark::State& state, platform::ListViewControl& list
   }
 }
 
-void BM_CareLabelRowsRepaint(benchmark::State& state) {
+// The screen opened with the shipped data; the picture list it returns is scrolled and painted.
+template <class Screen>
+void RepaintPictureRows(benchmark::State& state,
+                        platform::ListViewControl* (*showPictures)(Screen& screen)) {
   Folders().programFolder = MX_STAGE_DIR;
   platform::Device device;
   device.show();
-  refs::CareLabelsScreen screen;
+  Screen screen;
   screen.Open();
+  platform::ListViewControl* list = showPictures(screen);
   Pump();
   if (!screen.Pictures().Library()) state.SkipWithError("no picture library");
-  RepaintAfterScroll(state, *screen.ListView());
+  RepaintAfterScroll(state, *list);
   screen.Close();
 }
 
+void BM_CareLabelRowsRepaint(benchmark::State& state) {
+  RepaintPictureRows<refs::CareLabelsScreen>(state, [](refs::CareLabelsScreen& screen) { return screen.ListView(); });
+}
+
+// The gallery's view, as the combo box shows it.
 void BM_SocketRowsRepaint(benchmark::State& state) {
-  Folders().programFolder = MX_STAGE_DIR;
-  platform::Device device;
-  device.show();
-  refs::VoltagesScreen screen;
-  screen.Open();
-  screen.ShowItem(res::kControlList, false);
-  screen.ShowItem(refs::SocketListIds::kSockets, true);
-  Pump();
-  if (!screen.Pictures().Library()) state.SkipWithError("no picture library");
-  RepaintAfterScroll(state, *screen.SocketList());
-  screen.Close();
+  RepaintPictureRows<refs::VoltagesScreen>(state, [](refs::VoltagesScreen& screen) {
+    screen.ShowItem(res::kControlList, false);
+    screen.ShowItem(refs::SocketListIds::kSockets, true);
+    return screen.SocketList();
+  });
 }
 
 constexpr int kRepetitions = 15;
