@@ -66,10 +66,12 @@ void MainFrame::OnShowHome(Message&) {
 void MainFrame::OnHelp(Message&) { ShowHelp(u"#unit"); }
 
 // The exit command works while screens are open too: they end, top first, as when the
-// device closes, and then the frame closes.
+// device closes, and the home screen's end closes the frame, after every screen has stored
+// what it keeps.
 void MainFrame::OnExit() {
   if (platform::Device* device = platform::Device::Current(); device && device->TopPage()) {
     device->CloseAll();
+    return;
   }
   PostMessage(platform::WM_CLOSE);
 }

@@ -152,6 +152,9 @@ void Page::Open(Window* owner) {
 
 void Page::Close() {
   if (!open_) return;
+  // However the page ended (its own command, or the device closing every page), it hears it
+  // while its controls still hold what the user left in them.
+  SendMessage(WM_DESTROY);
   open_ = false;
   if (Device* device = Device::Current()) device->Remove(*this);
 }

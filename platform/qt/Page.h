@@ -51,7 +51,7 @@ class Page : public Window {
   int Result() const { return result_; }
 
   // Shows the page on top of the device's stack without waiting, as the render tool and the
-  // screen tests do; Close takes it off again. RunModal is Open, the loop, then Close. The
+  // screen tests do; Close sends WM_DESTROY and takes it off again. RunModal is Open, the loop, then Close. The
   // controls stay readable after Close; opening the page again makes them (and its menu bar)
   // anew from the template, as a dialog box is made anew for each run.
   void Open(Window* owner = nullptr);

@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 
 #include "app/common/OptionsScreen.h"
+#include "app/frame/InstanceListener.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/MessageLoop.h"
 #include "app/screens/AboutScreen.h"
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 
 namespace mx {
@@ -124,6 +127,8 @@ class Frame : public ScreenTest {
   int RunFrame() {
     MessageLoop loop;
     MainFrame frame(loop);
+    std::unique_ptr<InstanceListener> listener;
+    if (channel) listener = std::make_unique<InstanceListener>(std::move(channel), frame);
     frame.Create();
     frame.LoadAccelerators(res::kAcceleratorsFrame);
     // A test that goes wrong must not hang: end whatever runs after a while.
@@ -139,6 +144,10 @@ class Frame : public ScreenTest {
     EXPECT_TRUE(frame.IsDestroyed());
     return code;
   }
+
+  // The installer's end of the instance channel, when a test needs it.
+  std::unique_ptr<platform::FakeInstanceChannel> channel;
+  platform::FakeInstanceChannel* installer = nullptr;
 };
 
 TEST_F(Frame, ClosingTheHomeScreenEndsTheProgramSavingTheSettings) {
@@ -165,6 +174,39 @@ TEST_F(Frame, CtrlQEndsTheProgramFromAnyScreen) {
   EXPECT_EQ(RunFrame(), 1);
   EXPECT_EQ(driver().PendingModals(), 0);
   EXPECT_EQ(StoredDword(u"GroupDigits"), 1u);
+}
+
+// Options keeps what it shows however the program ends while it is open.
+TEST_F(Frame, OptionsAreStoredWhenTheProgramEndsWhileTheyAreOpen) {
+  struct Ending {
+    const char* name;
+    std::function<void()> end;
+  };
+  const Ending endings[] = {
+      {"Ctrl+Q", [this] { driver().PressKey(Qt::Key_Q, Qt::ControlModifier); }},
+      {"the window's close button", [this] { driver().device().close(); }},
+      {"the installer's close request", [this] { installer->Push(platform::InstanceRequestKind::Close); }},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    MakeDriver();  // a first run each time
+    auto owned = std::make_unique<platform::FakeInstanceChannel>();
+    installer = owned.get();
+    channel = std::move(owned);
+    driver().ExpectModal([this](platform::Page&) {
+      QTimer::singleShot(0, [this] { driver().TapRow(res::kControlList, 6); });
+    });
+    driver().ExpectModal([&](platform::Page& options) {
+      ASSERT_NE(dynamic_cast<OptionsScreen*>(&options), nullptr);
+      driver().ChooseComboRow(OptionsScreen::kDecimalPlaces, u"8");
+      driver().Tap(OptionsScreen::kDigitGrouping);
+      ending.end();
+    });
+    EXPECT_EQ(RunFrame(), 1);
+    EXPECT_EQ(driver().PendingModals(), 0);
+    EXPECT_EQ(StoredDword(u"DeciSize"), 4u);
+    EXPECT_EQ(StoredDword(u"GroupDigits"), 1u);
+  }
 }
 
 TEST_F(Frame, HelpFromTheHomeScreenOpensTheUnitAnchor) {
