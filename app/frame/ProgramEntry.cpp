@@ -5,6 +5,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/MessageLoop.h"
 #include "app/frame/ResourceIcons.h"
+#include "app/frame/StartFailure.h"
 #include "app/frame/StartupProbe.h"
 #include "platform/core/InstanceChannel.h"
 #include "platform/core/SystemServices.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace mx {
 namespace {
@@ -48,9 +50,13 @@ int RunProgram(int argc, char** argv) {
     case platform::InstanceStartOutcome::Activated:
       return kActivatedPrevious;
     case platform::InstanceStartOutcome::Failed:
+      if (!instance.folder.empty()) ReportStartFailure(InstanceFolderProblem(instance.folder, instance.error), argc, argv);
       return instance.error == EINVAL ? kInvalidArgument : kGeneralError;
-    case platform::InstanceStartOutcome::First:
     case platform::InstanceStartOutcome::Unanswered:
+      // Running beside it is safe: the settings hives are stored under their own lock.
+      std::fputs(kUnansweredInstance, stderr);
+      break;
+    case platform::InstanceStartOutcome::First:
       break;
   }
 
