@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -37,9 +38,11 @@ Device::Device(QSize size) {
   resize(size);
   LayOut();
   RefreshBars();
+  if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
 }
 
 Device::~Device() {
+  if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
   for (Page* page : pages_) {
     page->open_ = false;
     page->setParent(nullptr);
@@ -85,6 +88,7 @@ void Device::Push(Page& page) {
   page.setParent(pageHost_);
   page.setGeometry(QRect(QPoint(0, 0), pageHost_->size()));
   pages_.push_back(&page);
+  ++pageChanges_;
   page.show();
   page.raise();
   RefreshBars();
@@ -93,6 +97,7 @@ void Device::Push(Page& page) {
 void Device::Remove(Page& page) {
   const bool wasTop = TopPage() == &page;
   pages_.erase(std::remove(pages_.begin(), pages_.end(), &page), pages_.end());
+  if (wasTop) ++pageChanges_;
   page.hide();
   page.setParent(nullptr);
   RefreshBars();
@@ -129,6 +134,32 @@ void Device::LayOut() {
 }
 
 void Device::resizeEvent(QResizeEvent*) { LayOut(); }
+
+// A click opens or ends a page at its press or its release, inside the event; what the same
+// hand does next (the release, the double-click's second press and release) is meant for the
+// page it was aimed at, not for the one now shown. Mouse events reach a filter once for every
+// widget they propagate to: the same decision is made each time.
+bool Device::eventFilter(QObject* watched, QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+    return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      pressedUnder_ = pageChanges_;
+      dropRelease_ = false;
+      return false;
+    case QEvent::MouseButtonDblClick:
+      if (pressedUnder_ != pageChanges_ || dropRelease_) {
+        dropRelease_ = true;
+        return true;
+      }
+      return false;
+    default:
+      return dropRelease_ || pressedUnder_ != pageChanges_;
+  }
+}
 
 void Device::closeEvent(QCloseEvent* e) {
   // Closing the screen ends the pages; the program ends when its first page returns.

@@ -74,6 +74,9 @@ class Device : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Drops the clicks that belong to the page below: a press that began before the top page
+  // changed, and the second click of a double-click whose first click changed it.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   friend class Page;
@@ -89,6 +92,10 @@ class Device : public QWidget {
   Window* frame_ = nullptr;
   ModalObserver* observer_ = nullptr;
   bool closing_ = false;
+  // Counts the changes of the top page; a press remembers the count it began under.
+  int pageChanges_ = 0;
+  int pressedUnder_ = -1;
+  bool dropRelease_ = false;
 };
 
 }  // namespace mx::platform

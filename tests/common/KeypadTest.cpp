@@ -64,6 +64,7 @@ TEST_F(KeypadTest, AFieldFilledPastItsLimitKeepsItsTextAndTakesNoKey) {
   Press({3007, 107});
   EXPECT_EQ(driver.Text(102), longer);
   EXPECT_EQ(driver.beeper.beeps, 2);
+  screen.Edit(102)->SetCaretToEnd();  // a text the program set starts with the caret at its start
   Press({kKeyBackspace, kKeyBackspace, 3007});
   EXPECT_EQ(driver.Text(102), std::u16string(48, u'4'));
   EXPECT_EQ(driver.beeper.beeps, 3);

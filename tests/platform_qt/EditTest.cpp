@@ -52,6 +52,21 @@ TEST_F(EditTest, PasteTakesTheFirstLineWithinTheLimit) {
   EXPECT_EQ(field->Text(), u"13456782");
 }
 
+// A long result in a narrow field shows its leading digits, however the caret stood before.
+TEST_F(EditTest, TextTheProgramSetsIsShownFromItsStart) {
+  const std::u16string longText = u"123,456,789,012,345,678,921,471,204,775,952,384.00";
+  for (Control* control : {static_cast<Control*>(page.Edit(102)), static_cast<Control*>(page.Edit(104)),
+                           static_cast<Control*>(page.Combo(106))}) {
+    QLineEdit* field = dynamic_cast<QLineEdit*>(control);
+    if (!field) field = page.Combo(106)->Field();
+    field->setText(QStringLiteral("9"));
+    field->end(false);
+    control->SetText(longText);
+    EXPECT_EQ(field->cursorPosition(), 0) << control->ControlId();
+    EXPECT_EQ(control->Text(), longText);
+  }
+}
+
 // The texts a result field is given at a limit of 15 and 16 characters.
 TEST_F(EditTest, ALimitBindsTypingAndPastingNeverTheTextTheProgramSets) {
   struct Field {
