@@ -15,6 +15,11 @@ using platform::Message;
 
 Keypad::Keypad(platform::Page& page) : page_(page) {}
 
+void Keypad::SetTarget(QLineEdit* field) {
+  target_ = field;
+  if (field) platform::SetNumberField(*field, true);
+}
+
 bool Keypad::IsKeypadButton(int id) {
   return (id >= kKeyDigit0 && id <= kKeyDigit9) || (id >= kKeyHexA && id <= kKeyHexF) || id == kKeyPoint ||
          id == kKeyMinus || id == kKeyBackspace || id == kKeyClear;
@@ -50,11 +55,11 @@ bool Keypad::HideOnLandscape() {
 bool Keypad::ProcessMessage(Message& m) {
   if (m.code != platform::WM_COMMAND) return false;
   if (m.notification == platform::EN_SETFOCUS) {
-    if (platform::EditControl* field = page_.Edit(m.id)) target_ = field;
+    if (platform::EditControl* field = page_.Edit(m.id)) SetTarget(field);
     return false;
   }
   if (m.notification == platform::CBN_SETFOCUS) {
-    if (platform::ComboControl* combo = page_.Combo(m.id); combo && combo->Field()) target_ = combo->Field();
+    if (platform::ComboControl* combo = page_.Combo(m.id); combo && combo->Field()) SetTarget(combo->Field());
     return false;
   }
   if (m.notification != platform::BN_CLICKED && m.notification != platform::ACCELERATOR) return false;

@@ -34,9 +34,10 @@ class Keypad {
   // Handles a keypad command; notes the focus notifications of the page's fields.
   bool ProcessMessage(platform::Message& m);
 
-  // The field that last received the focus, if it still exists.
+  // The field that last received the focus, if it still exists. The fields the keypad types
+  // into are number fields (FieldInput.h).
   QLineEdit* Target() const { return target_.data(); }
-  void SetTarget(QLineEdit* field) { target_ = field; }
+  void SetTarget(QLineEdit* field);
 
   // Every keypad button id.
   static bool IsKeypadButton(int id);

@@ -6,6 +6,7 @@
 #include "platform/qt/Page.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
+#include "shared/numbers/NumberText.h"
 
 #include <QProcess>
 #include <QUrl>
@@ -26,7 +27,21 @@ QString CalculatorSetting() {
   return text ? platform::ToQString(*text).trimmed() : QString();
 }
 
+class ProgramNumberEntry : public platform::NumberEntry {
+ public:
+  std::u16string Pasted(std::u16string_view text) override { return PastedNumberText(text); }
+  std::u16string DecimalSeparator() override {
+    platform::LocaleInfo* locale = platform::Core().locale;
+    return locale ? locale->UserNumberValues().decimalSeparator : std::u16string(u".");
+  }
+};
+
 }  // namespace
+
+void InstallNumberEntry() {
+  static ProgramNumberEntry entry;
+  platform::Shell().numberEntry = &entry;
+}
 
 platform::MenuBar& CreateMenuBar(platform::Page& screen, int menuBarId) { return screen.MakeMenuBar(menuBarId); }
 

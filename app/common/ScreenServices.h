@@ -25,6 +25,10 @@ void CopyTextToClipboard(platform::Window& owner, std::u16string_view text);
 void ShowHelp(std::u16string_view anchor);
 inline constexpr std::u16string_view kHelpFileName = u"Mensurix.htm";
 
+// Installs the program's rule for the numbers its number fields take (PastedNumberText), as
+// the program's start does.
+void InstallNumberEntry();
+
 // Starts the desktop's calculator: the program named by the current user's text value
 // "Software\Mensurix\Device" "Calculator" when it is set, else the first of kCalculators
 // found on the PATH. A failure is ignored.

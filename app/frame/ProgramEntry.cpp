@@ -1,5 +1,6 @@
 #include "app/frame/ProgramEntry.h"
 
+#include "app/common/ScreenServices.h"
 #include "app/frame/ForcedDensity.h"
 #include "app/frame/InstanceListener.h"
 #include "app/frame/MainFrame.h"
@@ -68,6 +69,7 @@ int RunProgram(int argc, char** argv) {
   // The system's services: registry hives, folders and version record, then the shell's.
   platform::SystemServices system;
   platform::InstallDesktopServices();
+  InstallNumberEntry();
   ApplyForcedScreenDensity();
   platform::PrepareDeviceApplication();
   InstallResourceIcons();

@@ -59,6 +59,16 @@ class ProcessLauncher {
   virtual std::u16string FindProgram(std::u16string_view name) = 0;
 };
 
+// The program's rule for the numbers its number fields take (FieldInput.h).
+class NumberEntry {
+ public:
+  virtual ~NumberEntry() = default;
+  // A text pasted into a number field, as the field takes it.
+  virtual std::u16string Pasted(std::u16string_view text) = 0;
+  // The user's decimal separator: typed into a number field, it enters ".".
+  virtual std::u16string DecimalSeparator() = 0;
+};
+
 struct ShellServices {
   Clipboard* clipboard = nullptr;
   Beeper* beeper = nullptr;
@@ -66,6 +76,7 @@ struct ShellServices {
   MessageBoxes* messageBoxes = nullptr;
   ShellOpener* shellOpener = nullptr;
   ProcessLauncher* processes = nullptr;
+  NumberEntry* numberEntry = nullptr;  // the program's; without it fields take text as it is
 };
 
 // The process-wide set; a service nobody installed is null and its helpers below do nothing.

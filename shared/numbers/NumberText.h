@@ -23,4 +23,10 @@ std::u16string FormatResult(double value);
 std::u16string FormatResult(double value, int deciSize, bool groupDigits,
                             const platform::LocaleNumberValues& locale);
 
+// A text pasted into a number field, as the field takes it: a number in the user's form
+// (PlainNumberText) becomes its plain text, anything else stays as it is. A text that reads both
+// ways is read as the results show numbers: in the user's form while digit grouping is on,
+// plainly while it is off, so a result copied and pasted back is the number that was shown.
+std::u16string PastedNumberText(std::u16string_view text);
+
 }  // namespace mx
