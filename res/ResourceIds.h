@@ -40,6 +40,12 @@ inline constexpr int kStringDownloadDone = 23;        // "%s": the long date of 
 inline constexpr int kStringDownloadFailed = 24;
 inline constexpr int kStringRatesUnreadable = 26;
 
+// The desktop's own messages: help, settings and the window.
+inline constexpr int kStringHelpNotShown = 61001;
+inline constexpr int kStringSettingsUnreadable = 61002;  // "%s": where the file was kept
+inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file
+inline constexpr int kStringDensityNextStart = 61004;    // "%d": the density chosen
+
 inline constexpr int kReferenceCount = 14;
 inline constexpr int kCalculationCount = 15;
 inline constexpr int kHomeEntryCount = 8;

@@ -6,6 +6,8 @@
 #include "platform/qt/Page.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
+#include "res/ResourceIds.h"
+#include "res/ResourceTypes.h"
 #include "shared/numbers/NumberText.h"
 
 #include <QProcess>
@@ -62,7 +64,10 @@ void ShowHelp(std::u16string_view anchor) {
   QUrl url = QUrl::fromLocalFile(QString::fromStdString(file.string()));
   if (!anchor.empty() && anchor.front() == u'#') anchor.remove_prefix(1);
   if (!anchor.empty()) url.setFragment(platform::ToQString(anchor));
-  opener->Open(platform::ToU16(url.toString(QUrl::FullyEncoded)));
+  // A desktop without a program for the help file is said so: the key would seem dead.
+  opener->OpenReportingFailure(platform::ToU16(url.toString(QUrl::FullyEncoded)), [] {
+    platform::ShowMessage(res::LoadString(res::kStringHelpNotShown), platform::MessageBoxIcon::Warning);
+  });
 }
 
 void LaunchCalculator(platform::Window&) {

@@ -21,7 +21,8 @@ platform::MenuBar& CreateMenuBar(platform::Page& screen);
 void CopyTextToClipboard(platform::Window& owner, std::u16string_view text);
 
 // The help file "Mensurix.htm" of the program folder, opened at the anchor (such as "#unit")
-// by the desktop's handler for it. Returns at once; a failure is not reported.
+// by the desktop's handler for it. Returns at once; when no program on the desktop opens it,
+// a message box says so (nothing is said when the file is missing).
 void ShowHelp(std::u16string_view anchor);
 inline constexpr std::u16string_view kHelpFileName = u"Mensurix.htm";
 

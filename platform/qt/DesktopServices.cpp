@@ -96,12 +96,40 @@ class DesktopMessageBoxes : public MessageBoxes {
 
 class DesktopShellOpener : public ShellOpener {
  public:
-  bool Open(std::u16string_view target) override {
+  bool Open(std::u16string_view target) override { return QDesktopServices::openUrl(AddressOf(target)); }
+
+  // The desktop's opener, xdg-open, answers with its exit status whether it found a handler;
+  // it is watched without waiting. A run still going when the program ends is left running.
+  void OpenReportingFailure(std::u16string_view target, std::function<void()> failed) override {
+    const QUrl url = AddressOf(target);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+      if (!QDesktopServices::openUrl(url)) failed();
+      return;
+    }
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+      if (error != QProcess::FailedToStart) return;
+      failed();
+      process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int code, QProcess::ExitStatus status) {
+                       if (status != QProcess::NormalExit || code != 0) failed();
+                       process->deleteLater();
+                     });
+    process->start(opener, {QString::fromLatin1(url.toEncoded())});
+  }
+
+ private:
+  // A bare path is a file; anything with a scheme (file:, http:, mailto:...) is an address.
+  static QUrl AddressOf(std::u16string_view target) {
     const QString text = ToQString(target);
     const QUrl url = QUrl(text, QUrl::StrictMode);
-    // A bare path is a file; anything with a scheme (file:, http:, mailto:...) is an address.
     const bool isAddress = url.isValid() && url.scheme().size() > 1;
-    return QDesktopServices::openUrl(isAddress ? url : QUrl::fromLocalFile(text));
+    return isAddress ? url : QUrl::fromLocalFile(text);
   }
 };
 

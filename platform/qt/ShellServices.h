@@ -3,6 +3,7 @@
 // The services of the handheld's shell that screens reach, each behind its interface: the
 // desktop's implementations are installed at start (DesktopServices.h), tests install doubles.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,11 @@ class ShellOpener {
   // Opens a file (a path, or a file: address with an anchor) or a web address with the
   // desktop's handler, without waiting; false when that could not be started.
   virtual bool Open(std::u16string_view target) = 0;
+  // Opens as Open does and calls failed, at once or later from the event loop, when no handler
+  // could show the target: none could be started, or the desktop's handler said it has none.
+  virtual void OpenReportingFailure(std::u16string_view target, std::function<void()> failed) {
+    if (!Open(target)) failed();
+  }
 };
 
 class ProcessLauncher {
