@@ -3,12 +3,42 @@
 #include "app/common/ScreenServices.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
 #include "platform/qt/Device.h"
+#include "platform/qt/ShellServices.h"
+#include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
 
+#include <QString>
+
+#include <cstdio>
+#include <string>
+
 namespace mx {
+namespace {
+
+// The text with its "%s" replaced by the value.
+std::u16string Filled(std::u16string_view text, std::u16string_view value) {
+  std::u16string filled(text);
+  if (const std::size_t at = filled.find(u"%s"); at != std::u16string::npos) filled.replace(at, 2, value);
+  return filled;
+}
+
+bool SettingsUnsaved() {
+  platform::Registry* registry = platform::Core().registry;
+  return registry && registry->HasUnstoredChanges(platform::Hive::CurrentUser);
+}
+
+std::u16string NotSavedText() {
+  platform::Registry* registry = platform::Core().registry;
+  const std::filesystem::path file = registry ? registry->HiveFilePath(platform::Hive::CurrentUser) : std::filesystem::path();
+  return Filled(res::LoadString(res::kStringSettingsNotSaved), platform::ToU16(QString::fromStdString(file.string())));
+}
+
+}  // namespace
 
 using platform::Message;
 
@@ -30,6 +60,8 @@ std::span<const platform::MessageEntry<MainFrame>> MainFrame::Messages() {
       platform::OnMessage(platform::WM_HELP, &MainFrame::OnHelp),
       platform::OnMessage(platform::WM_CLOSE, &MainFrame::OnClose),
       platform::OnMessage(platform::WM_COPYDATA, &MainFrame::OnCopyData),
+      platform::OnMessage(WM_SETTINGSUNREADABLE, &MainFrame::OnSettingsUnreadable),
+      platform::OnMessage(WM_SETTINGSNOTSAVED, &MainFrame::OnSettingsNotSaved),
       platform::OnCommand(platform::IDOK, &MainFrame::OnExit),
       platform::OnCommand(res::kCommandExit, &MainFrame::OnExit),
       platform::OnCommand(res::kCommandAbout, &MainFrame::OnAbout),
@@ -39,6 +71,10 @@ std::span<const platform::MessageEntry<MainFrame>> MainFrame::Messages() {
 
 void MainFrame::Create() {
   LoadSettings();
+  if (platform::Registry* registry = platform::Core().registry) {
+    const std::vector<std::filesystem::path> aside = registry->TakeFilesSetAside(platform::Hive::CurrentUser);
+    if (!aside.empty()) unreadableSettings_ = aside.back();
+  }
   SetWindowText(u"Mensurix");
   if (platform::Device* device = platform::Device::Current()) device->SetFrame(this);
   loop_.AddIdleHandler(this);
@@ -56,6 +92,8 @@ void MainFrame::LoadAccelerators(int tableId) {
 }
 
 void MainFrame::OnShowHome(Message&) {
+  // Said over the first screen, once it shows.
+  if (!unreadableSettings_.empty()) PostMessage(WM_SETTINGSUNREADABLE);
   {
     HomeScreen home;
     home.RunModal();
@@ -81,8 +119,28 @@ void MainFrame::OnAbout() { OpenAboutScreen(); }
 void MainFrame::OnClose(Message&) {
   if (destroyed_) return;
   SaveSettings();
+  if (SettingsUnsaved() && !notSavedSaid_) {
+    notSavedSaid_ = true;
+    const std::string text = platform::ToQString(NotSavedText()).toStdString();
+    std::fprintf(stderr, "Mensurix: %s\n", text.c_str());
+    platform::ShowMessage(NotSavedText(), platform::MessageBoxIcon::Warning);
+  }
   Destroy();
 }
+
+void MainFrame::OnIdle() {
+  if (destroyed_ || notSavedSaid_ || !SettingsUnsaved()) return;
+  notSavedSaid_ = true;
+  PostMessage(WM_SETTINGSNOTSAVED);
+}
+
+void MainFrame::OnSettingsUnreadable(Message&) {
+  const std::u16string where = platform::ToU16(QString::fromStdString(unreadableSettings_.string()));
+  platform::ShowMessage(Filled(res::LoadString(res::kStringSettingsUnreadable), where),
+                        platform::MessageBoxIcon::Warning);
+}
+
+void MainFrame::OnSettingsNotSaved(Message&) { platform::ShowMessage(NotSavedText(), platform::MessageBoxIcon::Warning); }
 
 // A second start of the program forwards its command line; there is nothing to do with it.
 void MainFrame::OnCopyData(Message&) {}

@@ -8,12 +8,17 @@
 #include "app/frame/MessageLoop.h"
 #include "platform/qt/Window.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace mx {
 
 // The frame posts it to itself once it exists.
 inline constexpr platform::MessageCode WM_SHOWHOME = platform::WM_USER + 23;
+// Posted to itself: the settings file could not be read (over the first screen), or the
+// settings could not be saved.
+inline constexpr platform::MessageCode WM_SETTINGSUNREADABLE = platform::WM_USER + 24;
+inline constexpr platform::MessageCode WM_SETTINGSNOTSAVED = platform::WM_USER + 25;
 
 class MainFrame : public platform::Window, public IdleHandler {
  public:
@@ -30,7 +35,8 @@ class MainFrame : public platform::Window, public IdleHandler {
 
   bool IsDestroyed() const { return destroyed_; }
 
-  void OnIdle() override {}
+  // Notices settings that could not be saved, once.
+  void OnIdle() override;
 
   MX_MESSAGE_MAP(MainFrame, platform::Window)
 
@@ -40,6 +46,8 @@ class MainFrame : public platform::Window, public IdleHandler {
   void OnAbout();
   void OnClose(platform::Message& m);
   void OnCopyData(platform::Message& m);
+  void OnSettingsUnreadable(platform::Message& m);
+  void OnSettingsNotSaved(platform::Message& m);
 
  private:
   void Destroy();
@@ -47,6 +55,9 @@ class MainFrame : public platform::Window, public IdleHandler {
   MessageLoop& loop_;
   std::unique_ptr<AcceleratorFilter> accelerators_;
   bool destroyed_ = false;
+  // Where the settings file that could not be read was kept; empty when it was read.
+  std::filesystem::path unreadableSettings_;
+  bool notSavedSaid_ = false;
 };
 
 }  // namespace mx

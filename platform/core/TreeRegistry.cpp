@@ -132,6 +132,8 @@ void TreeRegistry::Record(RegKey key, const OpenedKey& opened, RegChange change)
   state.pending.emplace_back(key, std::move(change));
 }
 
+bool TreeRegistry::HasUnstoredChanges(Hive hive) const { return !State(hive).unsaved.empty(); }
+
 void TreeRegistry::Store(Hive hive, std::vector<RegChange> changes) {
   HiveState& state = State(hive);
   std::vector<RegChange> all = std::move(state.unsaved);

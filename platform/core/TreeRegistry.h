@@ -22,6 +22,7 @@ class TreeRegistry : public Registry {
                 std::size_t size) override;
   bool DeleteValue(RegKey key, std::u16string_view name) override;
   bool DeleteKey(Hive hive, std::u16string_view path) override;
+  bool HasUnstoredChanges(Hive hive) const override;
 
   // A value larger than this is refused: a hive must stay a file that can be read again.
   static constexpr std::size_t kMaxValueSize = std::size_t{1} << 20;
@@ -50,6 +51,7 @@ class TreeRegistry : public Registry {
   };
 
   HiveState& State(Hive hive) { return hive == Hive::CurrentUser ? user_ : machine_; }
+  const HiveState& State(Hive hive) const { return hive == Hive::CurrentUser ? user_ : machine_; }
   RegKey NewKey(Hive hive, KeyPath path);
   OpenedKey* Opened(RegKey key);
   RegKeyNode* Node(const OpenedKey& opened);

@@ -7,6 +7,8 @@
 #include "app/frame/MessageLoop.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
+#include "platform/core/FileRegistry.h"
+#include "platform/core/SystemServices.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
 
@@ -207,6 +209,50 @@ TEST_F(Frame, OptionsAreStoredWhenTheProgramEndsWhileTheyAreOpen) {
     EXPECT_EQ(StoredDword(u"DeciSize"), 4u);
     EXPECT_EQ(StoredDword(u"GroupDigits"), 1u);
   }
+}
+
+// A settings file that cannot be read: the first screen says so once, with where it was kept.
+TEST_F(Frame, AnUnreadableSettingsFileIsSaidOnceOverTheHomeScreen) {
+  const std::filesystem::path folder = test::TemporaryHome() / "unreadable";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "user.reg") << "this is not a hive";
+  platform::FileRegistry registry(folder);
+  platform::ScopedCoreServices real({.registry = &registry});
+  driver().messageBoxes.Answer(platform::IDOK);
+  driver().ExpectModal([this](platform::Page& home) {
+    EXPECT_EQ(driver().messageBoxes.shown.size(), 1u) << "said over the home screen";
+    home.EndDialog(platform::IDOK);
+  });
+  EXPECT_EQ(RunFrame(), 1);
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("user.reg.bad-")) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  ASSERT_EQ(driver().messageBoxes.shown.size(), 1u);
+  EXPECT_EQ(platform::ToQString(driver().messageBoxes.shown[0].text),
+            QStringLiteral("The settings file could not be read. It has been kept as\n%1\n\n"
+                           "The default settings are in use for everything in it that could not be read.")
+                .arg(QString::fromStdString(aside[0].string())));
+}
+
+// Settings that cannot be saved (here: a file stands where their folder should be) are said
+// once, however often the saving fails.
+TEST_F(Frame, SettingsThatCannotBeSavedAreSaidOnce) {
+  const std::filesystem::path blocked = test::TemporaryHome() / "blocked";
+  std::ofstream(blocked) << "a file, not a folder";
+  platform::FileRegistry registry(blocked);
+  platform::ScopedCoreServices real({.registry = &registry});
+  driver().messageBoxes.Answer(platform::IDOK);
+  driver().ExpectModal([](platform::Page& home) {
+    QTimer::singleShot(100, &home, [&home] { home.EndDialog(platform::IDOK); });
+  });
+  EXPECT_EQ(RunFrame(), 1);
+  ASSERT_EQ(driver().messageBoxes.shown.size(), 1u);
+  EXPECT_EQ(platform::ToQString(driver().messageBoxes.shown[0].text),
+            QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThe folder may be read-only or the "
+                           "disk full. Mensurix keeps them while it runs and tries again when they change; what is "
+                           "not saved by the end is lost.")
+                .arg(QString::fromStdString(blocked.string())));
 }
 
 TEST_F(Frame, HelpFromTheHomeScreenOpensTheUnitAnchor) {
