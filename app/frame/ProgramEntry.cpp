@@ -6,6 +6,7 @@
 #include "app/frame/MainFrame.h"
 #include "app/frame/MessageLoop.h"
 #include "app/frame/ResourceIcons.h"
+#include "app/frame/SignalListener.h"
 #include "app/frame/StartFailure.h"
 #include "app/frame/StartupProbe.h"
 #include "platform/core/InstanceChannel.h"
@@ -83,6 +84,7 @@ int RunProgram(int argc, char** argv) {
 
   MainFrame frame(loop);
   InstanceListener listener(std::move(instance.channel), frame);
+  SignalListener endingSignals(frame);
   frame.Create();
   frame.LoadAccelerators(res::kAcceleratorsFrame);
   ArmStartupProbe();

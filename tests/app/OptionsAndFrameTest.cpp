@@ -4,6 +4,7 @@
 #include "app/common/OptionsScreen.h"
 #include "app/frame/InstanceListener.h"
 #include "app/frame/MainFrame.h"
+#include "app/frame/SignalListener.h"
 #include "app/frame/MessageLoop.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
@@ -14,6 +15,9 @@
 
 #include <QApplication>
 #include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -131,6 +135,7 @@ class Frame : public ScreenTest {
     MainFrame frame(loop);
     std::unique_ptr<InstanceListener> listener;
     if (channel) listener = std::make_unique<InstanceListener>(std::move(channel), frame);
+    SignalListener endingSignals(frame);
     frame.Create();
     frame.LoadAccelerators(res::kAcceleratorsFrame);
     // A test that goes wrong must not hang: end whatever runs after a while.
@@ -178,7 +183,8 @@ TEST_F(Frame, CtrlQEndsTheProgramFromAnyScreen) {
   EXPECT_EQ(StoredDword(u"GroupDigits"), 1u);
 }
 
-// Options keeps what it shows however the program ends while it is open.
+// Options keeps what it shows however the program ends while it is open: by the exit key, the
+// window, the installer, or a signal (logging out, Ctrl+C in a terminal, the terminal closed).
 TEST_F(Frame, OptionsAreStoredWhenTheProgramEndsWhileTheyAreOpen) {
   struct Ending {
     const char* name;
@@ -188,6 +194,9 @@ TEST_F(Frame, OptionsAreStoredWhenTheProgramEndsWhileTheyAreOpen) {
       {"Ctrl+Q", [this] { driver().PressKey(Qt::Key_Q, Qt::ControlModifier); }},
       {"the window's close button", [this] { driver().device().close(); }},
       {"the installer's close request", [this] { installer->Push(platform::InstanceRequestKind::Close); }},
+      {"SIGTERM", [] { kill(getpid(), SIGTERM); }},
+      {"SIGINT", [] { kill(getpid(), SIGINT); }},
+      {"SIGHUP", [] { kill(getpid(), SIGHUP); }},
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);

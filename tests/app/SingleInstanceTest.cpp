@@ -107,5 +107,19 @@ TEST_F(SingleInstance, AKilledFirstInstanceDoesNotKeepLaterStartsFromRunning) {
   EXPECT_TRUE(fs::exists(UserHive())) << "the later start did not run: it saved no settings";
 }
 
+// Logging out (SIGTERM), Ctrl+C in a terminal (SIGINT) and a closed terminal (SIGHUP) end the
+// program as its exit command does: the frame closes, saving the settings, and the exit code is
+// the normal 1, not the end by a signal.
+TEST_F(SingleInstance, EndingSignalsEndTheProgramAsItsExitDoes) {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(number);
+    test::ResetUserFolders();
+    const pid_t program = Start({});
+    ASSERT_TRUE(WaitUntilRunning(program));
+    kill(program, number);
+    EXPECT_EQ(WaitForExit(program), 1) << "the program's normal end, through the frame's close";
+  }
+}
+
 }  // namespace
 }  // namespace mx
