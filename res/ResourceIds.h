@@ -24,6 +24,10 @@ inline constexpr int kIconUnitButton = 133;
 // The frame's commands.
 inline constexpr int kCommandAbout = 40004;
 inline constexpr int kCommandExit = 57665;
+// The View keys of the desktop's window: turn it, and zoom through the handheld densities.
+inline constexpr int kCommandTurn = 61101;
+inline constexpr int kCommandZoomIn = 61102;
+inline constexpr int kCommandZoomOut = 61103;
 
 // Strings.
 inline constexpr int kStringInvalidValue = 12;

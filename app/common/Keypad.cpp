@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace mx {
 
 using platform::Message;
@@ -42,17 +44,37 @@ void Keypad::AttachButtons(std::initializer_list<int> furtherButtons) {
 bool Keypad::HideOnLandscape() {
   const platform::Device* device = platform::Device::Current();
   if (!device || !device->IsLandscape()) return false;
+  if (!hidden_) disabledBeforeHiding_.clear();
   for (QWidget* item : page_.Items()) {
     const auto* button = dynamic_cast<platform::ButtonControl*>(item);
     if (button && IsKeypadButton(button->ControlId())) {
+      if (!hidden_ && !item->isEnabled()) disabledBeforeHiding_.push_back(button->ControlId());
       item->setEnabled(false);
       item->hide();
     }
   }
+  hidden_ = true;
   return true;
 }
 
+void Keypad::FitOrientation() {
+  if (HideOnLandscape() || !hidden_) return;
+  hidden_ = false;
+  for (QWidget* item : page_.Items()) {
+    const auto* button = dynamic_cast<platform::ButtonControl*>(item);
+    if (!button || !IsKeypadButton(button->ControlId())) continue;
+    const int id = button->ControlId();
+    item->setEnabled(std::find(disabledBeforeHiding_.begin(), disabledBeforeHiding_.end(), id) ==
+                     disabledBeforeHiding_.end());
+    item->show();
+  }
+}
+
 bool Keypad::ProcessMessage(Message& m) {
+  if (m.code == platform::WM_SIZE) {
+    FitOrientation();
+    return false;
+  }
   if (m.code != platform::WM_COMMAND) return false;
   if (m.notification == platform::EN_SETFOCUS) {
     if (platform::EditControl* field = page_.Edit(m.id)) SetTarget(field);

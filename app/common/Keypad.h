@@ -30,6 +30,9 @@ class Keypad {
   // On a landscape or square screen, disables and hides every keypad button of the page;
   // returns whether it did.
   bool HideOnLandscape();
+  // After the screen turned (its WM_SIZE, which the keypad sees first): hidden in landscape as
+  // HideOnLandscape does, shown again in portrait as they were.
+  void FitOrientation();
 
   // Handles a keypad command; notes the focus notifications of the page's fields.
   bool ProcessMessage(platform::Message& m);
@@ -48,6 +51,8 @@ class Keypad {
   void Backspace();
 
   platform::Page& page_;
+  bool hidden_ = false;
+  std::vector<int> disabledBeforeHiding_;
   QPointer<QLineEdit> target_;
   std::vector<KeypadButton> buttons_;
 };

@@ -1,10 +1,13 @@
 #include "app/frame/MainFrame.h"
 
+#include "app/frame/WindowSettings.h"
+
 #include "app/common/ScreenServices.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
+#include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
@@ -65,6 +68,9 @@ std::span<const platform::MessageEntry<MainFrame>> MainFrame::Messages() {
       platform::OnCommand(platform::IDOK, &MainFrame::OnExit),
       platform::OnCommand(res::kCommandExit, &MainFrame::OnExit),
       platform::OnCommand(res::kCommandAbout, &MainFrame::OnAbout),
+      platform::OnCommand(res::kCommandTurn, &MainFrame::OnTurn),
+      platform::OnCommand(res::kCommandZoomIn, &MainFrame::OnZoomIn),
+      platform::OnCommand(res::kCommandZoomOut, &MainFrame::OnZoomOut),
   };
   return kMessages;
 }
@@ -116,8 +122,36 @@ void MainFrame::OnExit() {
 
 void MainFrame::OnAbout() { OpenAboutScreen(); }
 
+// The open screens are laid out again on the turned screen at once.
+void MainFrame::OnTurn() {
+  if (platform::Device* device = platform::Device::Current()) device->Turn();
+}
+
+void MainFrame::OnZoomIn() { Zoom(true); }
+void MainFrame::OnZoomOut() { Zoom(false); }
+
+// The open screens keep what they made for their density (fonts, images, keypad and unit
+// buttons, the places of their controls), so a new density is taken at the next start.
+void MainFrame::Zoom(bool up) {
+  const int from = chosenDensity_.value_or(platform::ScreenDensity().x);
+  const int to = NextZoomDensity(from, up);
+  if (to == from) {
+    platform::WarningBeep();
+    return;
+  }
+  chosenDensity_ = to;
+  std::u16string text(res::LoadString(res::kStringDensityNextStart));
+  if (const std::size_t at = text.find(u"%d"); at != std::u16string::npos) {
+    text.replace(at, 2, platform::ToU16(QString::number(to)));
+  }
+  platform::ShowMessage(text, platform::MessageBoxIcon::Information);
+}
+
 void MainFrame::OnClose(Message&) {
   if (destroyed_) return;
+  if (const platform::Device* device = platform::Device::Current()) {
+    StoreWindowPlacement({device->IsLandscape(), true, device->x(), device->y()}, chosenDensity_);
+  }
   SaveSettings();
   if (SettingsUnsaved() && !notSavedSaid_) {
     notSavedSaid_ = true;

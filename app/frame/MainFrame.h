@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace mx {
 
@@ -46,11 +47,15 @@ class MainFrame : public platform::Window, public IdleHandler {
   void OnAbout();
   void OnClose(platform::Message& m);
   void OnCopyData(platform::Message& m);
+  void OnTurn();
+  void OnZoomIn();
+  void OnZoomOut();
   void OnSettingsUnreadable(platform::Message& m);
   void OnSettingsNotSaved(platform::Message& m);
 
  private:
   void Destroy();
+  void Zoom(bool up);
 
   MessageLoop& loop_;
   std::unique_ptr<AcceleratorFilter> accelerators_;
@@ -58,6 +63,8 @@ class MainFrame : public platform::Window, public IdleHandler {
   // Where the settings file that could not be read was kept; empty when it was read.
   std::filesystem::path unreadableSettings_;
   bool notSavedSaid_ = false;
+  // The density a View key chose, shown from the next start.
+  std::optional<int> chosenDensity_;
 };
 
 }  // namespace mx

@@ -9,6 +9,7 @@
 #include "app/frame/SignalListener.h"
 #include "app/frame/StartFailure.h"
 #include "app/frame/StartupProbe.h"
+#include "app/frame/WindowSettings.h"
 #include "platform/core/InstanceChannel.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/DesktopServices.h"
@@ -18,6 +19,7 @@
 #include "res/ResourceTypes.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cerrno>
 #include <cstdio>
@@ -80,6 +82,12 @@ int RunProgram(int argc, char** argv) {
   device.setWindowTitle(QStringLiteral("Mensurix"));
   const QIcon programIcon = ResourceIcon(res::kIconProgram);
   device.setWindowIcon(programIcon);
+  // The window as it was left: turned, and where it stood while that place is on a screen.
+  const WindowPlacement placement = StoredWindowPlacement();
+  device.SetLandscape(placement.landscape);
+  if (placement.hasPosition && QGuiApplication::screenAt(QPoint(placement.left, placement.top) + QPoint(8, 8))) {
+    device.move(placement.left, placement.top);
+  }
   QApplication::setWindowIcon(programIcon);
 
   MainFrame frame(loop);

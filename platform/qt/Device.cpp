@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ Device* Device::Current() { return g_current; }
 Device::Device(QSize size) {
   g_current = this;
   setWindowTitle(QStringLiteral("Mensurix"));
-  setMinimumSize(ScaledX(120), ScaledY(120));
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   QPalette colors = palette();
   colors.setColor(QPalette::Window, SysColor(SystemColor::Window));
   setPalette(colors);
@@ -35,7 +36,7 @@ Device::Device(QSize size) {
   pageHost_ = new QWidget(this);
   menuArea_ = new QWidget(this);
   emptyBar_ = new MenuBarWidget(nullptr, menuArea_);
-  resize(size);
+  setFixedSize(size);
   LayOut();
   RefreshBars();
   if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
@@ -51,8 +52,21 @@ Device::~Device() {
 }
 
 void Device::SetScreenSize(QSize size) {
-  resize(size);
+  setFixedSize(size);
   LayOut();
+}
+
+void Device::SetLandscape(bool landscape) {
+  const QSize portrait = PortraitSize();
+  SetScreenSize(landscape ? portrait.transposed() : portrait);
+}
+
+void Device::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
+  }
 }
 
 QRect Device::PageArea() const {

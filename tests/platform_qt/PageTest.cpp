@@ -257,5 +257,22 @@ TEST(Page, TheClicksOfTheHandThatChangedThePageDoNothingOnTheNewPage) {
   third.Close();
 }
 
+// The window is the handheld's screen: its size follows the density and the orientation only.
+TEST(Device, KeepsTheScreensSizeWhateverTheWindowIsAskedFor) {
+  test::ScreenDriver driver({.dpi = 128});
+  Device& device = driver.device();
+  EXPECT_EQ(device.size(), QSize(320, 427));
+  device.resize(800, 600);
+  device.showMaximized();
+  driver.Pump();
+  EXPECT_EQ(device.size(), QSize(320, 427));
+  EXPECT_FALSE(device.windowState() & Qt::WindowMaximized);
+  device.SetLandscape(true);
+  EXPECT_EQ(device.size(), QSize(427, 320));
+  EXPECT_TRUE(device.IsLandscape());
+  device.Turn();
+  EXPECT_EQ(device.size(), QSize(320, 427));
+}
+
 }  // namespace
 }  // namespace mx::platform
