@@ -38,7 +38,11 @@ void Keypad::AttachButtons(std::initializer_list<int> furtherButtons) {
     if (IsKeypadButton(id) || further) attach.push_back(button);
   }
   buttons_.resize(attach.size());
-  for (std::size_t i = 0; i < attach.size(); ++i) buttons_[i].Attach(*attach[i]);
+  for (std::size_t i = 0; i < attach.size(); ++i) {
+    buttons_[i].Attach(*attach[i]);
+    // The keys type into the field that has the focus: Tab passes them by, a tap keeps the focus.
+    if (IsKeypadButton(attach[i]->ControlId())) attach[i]->setFocusPolicy(Qt::NoFocus);
+  }
 }
 
 bool Keypad::HideOnLandscape() {

@@ -252,6 +252,16 @@ void Page::mouseReleaseEvent(QMouseEvent* e) {
   SendMessage(WM_LBUTTONUP, 0, MakeLParam(p.x(), p.y()));
 }
 
+ButtonControl* Page::DefaultButton() const {
+  if (!template_) return nullptr;
+  for (const res::ControlTemplate& row : template_->controls) {
+    if (!(row.style & res::kDefaultButton)) continue;
+    ButtonControl* button = Button(row.id);
+    return button && button->isEnabled() && button->isVisible() ? button : nullptr;
+  }
+  return nullptr;
+}
+
 void Page::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Escape:
@@ -260,9 +270,25 @@ void Page::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_F1:
       SendMessage(WM_HELP);
       return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (ButtonControl* button = DefaultButton()) {
+        button->click();
+        return;
+      }
+      break;
+    case MenuBar::kLeftSoftKey:
+    case MenuBar::kRightSoftKey:
+      if (menuBar_) {
+        const int button = menuBar_->SoftKeyButton(static_cast<Qt::Key>(e->key()));
+        if (button >= 0) menuBar_->PressButton(button);
+        return;
+      }
+      break;
     default:
-      Window::keyPressEvent(e);
+      break;
   }
+  Window::keyPressEvent(e);
 }
 
 }  // namespace mx::platform

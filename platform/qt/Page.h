@@ -10,7 +10,9 @@
 // The device screen's navigation bar shows the top page's title and, after ShowFullScreen,
 // its OK button, which sends command 1 (IDOK); its menu bar shows the page's menu bar.
 //
-// Keys: Escape sends command 2 (IDCANCEL) and F1 sends WM_HELP. Taps on the page itself (not
+// Keys: Escape sends command 2 (IDCANCEL) and F1 sends WM_HELP; Enter that no control took
+// presses the template's default button (kDefaultButton), when it has one; F9 presses the left
+// soft key of the menu bar and F10 the right one (a bar of more buttons: its last drop-down). Taps on the page itself (not
 // on a control) send WM_LBUTTONDOWN and WM_LBUTTONUP with the point in lParam; painting sends
 // WM_PAINT with the page's QPainter in Message::data, after the background is filled with the
 // window colour; resizing sends WM_SIZE with the new client size in lParam.
@@ -114,6 +116,8 @@ class Page : public Window {
 
  private:
   void CreateControls();
+  // The enabled default button of the template, if any.
+  ButtonControl* DefaultButton() const;
   void DestroyControls();
 
   int dialogId_ = 0;
