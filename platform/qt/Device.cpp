@@ -36,6 +36,7 @@ Device::Device(QSize size) {
   pageHost_ = new QWidget(this);
   menuArea_ = new QWidget(this);
   emptyBar_ = new MenuBarWidget(nullptr, menuArea_);
+  screenSize_ = size;
   setFixedSize(size);
   LayOut();
   RefreshBars();
@@ -52,6 +53,7 @@ Device::~Device() {
 }
 
 void Device::SetScreenSize(QSize size) {
+  screenSize_ = size;
   setFixedSize(size);
   LayOut();
 }
@@ -147,7 +149,16 @@ void Device::LayOut() {
   }
 }
 
-void Device::resizeEvent(QResizeEvent*) { LayOut(); }
+// Without a window manager to hold it to its fixed size, the window can still be resized from
+// outside: it takes its screen's size back.
+void Device::resizeEvent(QResizeEvent*) {
+  if (size() != screenSize_) {
+    QTimer::singleShot(0, this, [this] {
+      if (size() != screenSize_) resize(screenSize_);
+    });
+  }
+  LayOut();
+}
 
 // A click opens or ends a page at its press or its release, inside the event; what the same
 // hand does next (the release, the double-click's second press and release) is meant for the

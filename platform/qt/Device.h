@@ -99,6 +99,7 @@ class Device : public QWidget {
   Window* frame_ = nullptr;
   ModalObserver* observer_ = nullptr;
   bool closing_ = false;
+  QSize screenSize_;  // what the window is held to
   // Counts the changes of the top page; a press remembers the count it began under.
   int pageChanges_ = 0;
   int pressedUnder_ = -1;
