@@ -99,14 +99,18 @@ void Device::PressOk() {
   if (Page* top = TopPage(); top && top->HasOkButton()) top->PostCommand(IDOK);
 }
 
+// The page below is hidden while it is covered, so that Tab and the keys never reach its
+// controls; it shows again when it is the top page once more.
 void Device::Push(Page& page) {
-  if (Page* below = TopPage()) below->savedFocus_ = QApplication::focusWidget();
+  Page* below = TopPage();
+  if (below) below->savedFocus_ = QApplication::focusWidget();
   page.setParent(pageHost_);
   page.setGeometry(QRect(QPoint(0, 0), pageHost_->size()));
   pages_.push_back(&page);
   ++pageChanges_;
   page.show();
   page.raise();
+  if (below) below->hide();
   RefreshBars();
 }
 
@@ -118,6 +122,7 @@ void Device::Remove(Page& page) {
   page.setParent(nullptr);
   RefreshBars();
   if (Page* top = TopPage(); wasTop && top) {
+    top->show();
     if (top->savedFocus_) top->savedFocus_->setFocus(Qt::OtherFocusReason);
     else top->setFocus(Qt::OtherFocusReason);
   }

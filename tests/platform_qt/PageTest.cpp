@@ -274,5 +274,26 @@ TEST(Device, KeepsTheScreensSizeWhateverTheWindowIsAskedFor) {
   EXPECT_EQ(device.size(), QSize(320, 427));
 }
 
+// A covered page takes no keys: Tab goes round the top page's controls only, and the page below
+// has them again, with its focus, once it is on top.
+TEST(Page, TabGoesRoundTheTopPageOnly) {
+  test::ScreenDriver driver;
+  ClickCounter below;
+  driver.Open(below);
+  below.Button(101)->setFocus();
+  TestPage top;
+  driver.Open(top);
+  for (int i = 0; i < 10; ++i) {
+    driver.PressKey(Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(top.isAncestorOf(focus)) << "Tab reached the covered page";
+  }
+  top.Close();
+  EXPECT_TRUE(below.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), below.Button(101));
+  below.Close();
+}
+
 }  // namespace
 }  // namespace mx::platform
