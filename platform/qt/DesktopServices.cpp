@@ -19,6 +19,7 @@
 #include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QUrl>
 
 namespace mx::platform {
@@ -152,6 +153,28 @@ class DeviceStyle : public QProxyStyle {
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     if (metric == PM_ScrollBarExtent) return VerticalScrollBarWidth();
     return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  // The handheld shows where the focus is at all times; Qt's styles draw it only once the keys
+  // have moved it. The options are the painting widget's own, made for this one call.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, ShowingFocus(option), painter, widget);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, ShowingFocus(option), painter, widget);
+  }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, ShowingFocus(option), painter, widget);
+  }
+
+ private:
+  template <class Option>
+  static const Option* ShowingFocus(const Option* option) {
+    if (option && (option->state & State_HasFocus)) const_cast<Option*>(option)->state |= State_KeyboardFocusChange;
+    return option;
   }
 };
 

@@ -109,6 +109,20 @@ TEST_F(Options, HeadingIsBoldAndHelpOpensItsAnchor) {
   screen.Close();
 }
 
+// The focus shows from the start, not only once the keys have moved it: the check box that has
+// it at opening looks different from the same box without it.
+TEST_F(Options, TheFocusShowsWhereItIs) {
+  OptionsScreen screen;
+  driver().Open(screen);
+  QWidget* box = screen.Item(OptionsScreen::kDigitGrouping);
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  const QImage focused = box->grab().toImage();
+  screen.FocusItem(OptionsScreen::kDecimalPlaces);
+  const QImage unfocused = box->grab().toImage();
+  EXPECT_NE(focused, unfocused);
+  screen.Close();
+}
+
 TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
   AboutScreen screen;
   driver().Open(screen);
