@@ -1,10 +1,9 @@
+#include "FrameTest.h"
 #include "ScreenFixture.h"
 #include "TestEnvironment.h"
 
 #include "app/common/OptionsScreen.h"
-#include "app/frame/InstanceListener.h"
 #include "app/frame/MainFrame.h"
-#include "app/frame/SignalListener.h"
 #include "app/frame/MessageLoop.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
@@ -142,34 +141,7 @@ TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
 }
 
 // The whole run of the frame: creation, the home screen, the close and the loop's end.
-class Frame : public ScreenTest {
- protected:
-  int RunFrame() {
-    MessageLoop loop;
-    MainFrame frame(loop);
-    std::unique_ptr<InstanceListener> listener;
-    if (channel) listener = std::make_unique<InstanceListener>(std::move(channel), frame);
-    SignalListener endingSignals(frame);
-    frame.Create();
-    frame.LoadAccelerators(res::kAcceleratorsFrame);
-    // A test that goes wrong must not hang: end whatever runs after a while.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-      ADD_FAILURE() << "the program did not end";
-      driver().device().CloseAll();
-      loop.PostQuit(-1);
-    });
-    watchdog.start(10000);
-    const int code = loop.Run();
-    EXPECT_TRUE(frame.IsDestroyed());
-    return code;
-  }
-
-  // The installer's end of the instance channel, when a test needs it.
-  std::unique_ptr<platform::FakeInstanceChannel> channel;
-  platform::FakeInstanceChannel* installer = nullptr;
-};
+class Frame : public test::FrameTest {};
 
 TEST_F(Frame, ClosingTheHomeScreenEndsTheProgramSavingTheSettings) {
   driver().ExpectModal([this](platform::Page& page) {

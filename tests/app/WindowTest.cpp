@@ -1,11 +1,9 @@
 // The desktop's window as the handheld's screen: the View keys turn it and choose the density,
 // and how it was left is stored for the next start.
 
-#include "ScreenFixture.h"
+#include "FrameTest.h"
 
 #include "app/common/KeypadIds.h"
-#include "app/frame/MainFrame.h"
-#include "app/frame/MessageLoop.h"
 #include "app/frame/WindowSettings.h"
 #include "res/ResourceIds.h"
 #include "units/ui/UnitScreen.h"
@@ -15,28 +13,11 @@
 namespace mx {
 namespace {
 
-using test::ScreenTest;
 using U = units::UnitScreen;
 constexpr int kSeven = kKeyDigit0 + 7;
 
-class Window : public ScreenTest {
+class Window : public test::FrameTest {
  protected:
-  int RunFrame() {
-    MessageLoop loop;
-    MainFrame frame(loop);
-    frame.Create();
-    frame.LoadAccelerators(res::kAcceleratorsFrame);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-      ADD_FAILURE() << "the program did not end";
-      driver().device().CloseAll();
-      loop.PostQuit(-1);
-    });
-    watchdog.start(10000);
-    return loop.Run();
-  }
-
   std::optional<std::uint32_t> DeviceValue(std::u16string_view name) { return StoredDword(u"Device", name); }
 };
 
