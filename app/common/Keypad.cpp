@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include <algorithm>
-
 namespace mx {
 
 using platform::Message;
@@ -48,11 +46,11 @@ void Keypad::AttachButtons(std::initializer_list<int> furtherButtons) {
 bool Keypad::HideOnLandscape() {
   const platform::Device* device = platform::Device::Current();
   if (!device || !device->IsLandscape()) return false;
-  if (!hidden_) disabledBeforeHiding_.clear();
   for (QWidget* item : page_.Items()) {
     const auto* button = dynamic_cast<platform::ButtonControl*>(item);
     if (button && IsKeypadButton(button->ControlId())) {
-      if (!hidden_ && !item->isEnabled()) disabledBeforeHiding_.push_back(button->ControlId());
+      // A screen may have hidden or disabled a key itself (the letters of a decimal base).
+      if (!hidden_) beforeHiding_.push_back({button->ControlId(), item->isEnabled(), item->isVisibleTo(&page_)});
       item->setEnabled(false);
       item->hide();
     }
@@ -64,14 +62,13 @@ bool Keypad::HideOnLandscape() {
 void Keypad::FitOrientation() {
   if (HideOnLandscape() || !hidden_) return;
   hidden_ = false;
-  for (QWidget* item : page_.Items()) {
-    const auto* button = dynamic_cast<platform::ButtonControl*>(item);
-    if (!button || !IsKeypadButton(button->ControlId())) continue;
-    const int id = button->ControlId();
-    item->setEnabled(std::find(disabledBeforeHiding_.begin(), disabledBeforeHiding_.end(), id) ==
-                     disabledBeforeHiding_.end());
-    item->show();
+  for (const KeyState& key : beforeHiding_) {
+    if (QWidget* item = page_.Item(key.id)) {
+      item->setEnabled(key.enabled);
+      item->setVisible(key.shown);
+    }
   }
+  beforeHiding_.clear();
 }
 
 bool Keypad::ProcessMessage(Message& m) {

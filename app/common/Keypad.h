@@ -31,7 +31,8 @@ class Keypad {
   // returns whether it did.
   bool HideOnLandscape();
   // After the screen turned (its WM_SIZE, which the keypad sees first): hidden in landscape as
-  // HideOnLandscape does, shown again in portrait as they were.
+  // HideOnLandscape does, and in portrait again as they were before (shown or not, enabled or
+  // not).
   void FitOrientation();
 
   // Handles a keypad command; notes the focus notifications of the page's fields.
@@ -51,8 +52,14 @@ class Keypad {
   void Backspace();
 
   platform::Page& page_;
+  // While hidden for landscape: how each key was before, to be put back in portrait.
+  struct KeyState {
+    int id;
+    bool enabled;
+    bool shown;
+  };
   bool hidden_ = false;
-  std::vector<int> disabledBeforeHiding_;
+  std::vector<KeyState> beforeHiding_;
   QPointer<QLineEdit> target_;
   std::vector<KeypadButton> buttons_;
 };

@@ -110,7 +110,12 @@ void Device::Push(Page& page) {
   ++pageChanges_;
   page.show();
   page.raise();
-  if (below) below->hide();
+  if (below) {
+    // Hiding a page that holds the focus would hand it on at once, while the new page takes no
+    // message yet: the new page gives it its first control itself, which then hears it.
+    if (QWidget* focus = QApplication::focusWidget(); focus && below->isAncestorOf(focus)) focus->clearFocus();
+    below->hide();
+  }
   RefreshBars();
 }
 

@@ -132,5 +132,23 @@ TEST(KeypadLayout, HiddenOnLandscapeAndSquareScreens) {
   }
 }
 
+// Turned, the keypad hides; turned back it is as it was, keys the screen had hidden or disabled
+// itself too.
+TEST(KeypadLayout, TurnedBackTheKeysAreAsTheScreenLeftThem) {
+  test::ScreenDriver driver;
+  KeypadScreen screen;
+  driver.Open(screen);
+  screen.ShowItem(kKeyHexA, false);
+  screen.EnableItem(kKeyHexF, false);
+  driver.Resize(QSize(320, 240));
+  for (int id : {3000, 1014, kKeyHexF}) EXPECT_FALSE(screen.Item(id)->isVisible()) << id;
+  driver.Resize(QSize(240, 320));
+  for (int id : {3000, 1014, kKeyHexF}) EXPECT_TRUE(screen.Item(id)->isVisible()) << id;
+  EXPECT_TRUE(screen.Item(3000)->isEnabled());
+  EXPECT_FALSE(screen.Item(kKeyHexA)->isVisible());
+  EXPECT_FALSE(screen.Item(kKeyHexF)->isEnabled());
+  screen.Close();
+}
+
 }  // namespace
 }  // namespace mx

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace mx::platform {
@@ -136,6 +137,17 @@ TEST_F(EditTest, FocusAndChangesAreNotified) {
   const std::vector<std::pair<int, int>> expected = {
       {102, EN_KILLFOCUS}, {104, EN_SETFOCUS}, {104, EN_KILLFOCUS}, {102, EN_SETFOCUS}, {102, EN_CHANGE}};
   EXPECT_EQ(page.notes, expected);
+}
+
+// A page opened over another hears its first field take the focus, as the keypad needs to know
+// its target; the covered page hears its own field lose it.
+TEST_F(EditTest, APageOpenedOverAnotherHearsItsFieldTakeTheFocus) {
+  driver.Focus(102);
+  FieldPage top;
+  driver.Open(top);
+  EXPECT_NE(std::find(top.notes.begin(), top.notes.end(), std::pair{102, EN_SETFOCUS}), top.notes.end());
+  EXPECT_NE(std::find(page.notes.begin(), page.notes.end(), std::pair{102, EN_KILLFOCUS}), page.notes.end());
+  top.Close();
 }
 
 }  // namespace
