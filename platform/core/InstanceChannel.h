@@ -55,6 +55,7 @@ enum class InstanceStartOutcome {
 struct InstanceStart {
   InstanceStartOutcome outcome = InstanceStartOutcome::Failed;
   int error = 0;                              // errno, when Failed
+  std::filesystem::path folder;               // when Failed: the folder that could not be used
   std::unique_ptr<InstanceChannel> channel;   // First and Unanswered; keep it for the run
 };
 
@@ -78,6 +79,9 @@ InstanceCloseOutcome RequestInstanceClose(std::u16string_view programName, std::
 // The folder of lock and socket, made and checked (the user's own, 0700); empty with errno set
 // when there is none.
 std::filesystem::path InstanceFolder(std::u16string_view programName);
+// The private temporary folder used when $XDG_RUNTIME_DIR is not the user's own, whether or
+// not it can be used.
+std::filesystem::path TemporaryInstanceFolder(std::u16string_view programName);
 
 // The test double: requests pushed by the test, answers recorded. Its descriptor is readable
 // while pushed requests wait, so a QSocketNotifier fires as for the real channel.

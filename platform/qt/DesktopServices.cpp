@@ -19,6 +19,7 @@
 #include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QUrl>
 
 namespace mx::platform {
@@ -96,12 +97,40 @@ class DesktopMessageBoxes : public MessageBoxes {
 
 class DesktopShellOpener : public ShellOpener {
  public:
-  bool Open(std::u16string_view target) override {
+  bool Open(std::u16string_view target) override { return QDesktopServices::openUrl(AddressOf(target)); }
+
+  // The desktop's opener, xdg-open, answers with its exit status whether it found a handler;
+  // it is watched without waiting. A run still going when the program ends is left running.
+  void OpenReportingFailure(std::u16string_view target, std::function<void()> failed) override {
+    const QUrl url = AddressOf(target);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+      if (!QDesktopServices::openUrl(url)) failed();
+      return;
+    }
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+      if (error != QProcess::FailedToStart) return;
+      failed();
+      process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int code, QProcess::ExitStatus status) {
+                       if (status != QProcess::NormalExit || code != 0) failed();
+                       process->deleteLater();
+                     });
+    process->start(opener, {QString::fromLatin1(url.toEncoded())});
+  }
+
+ private:
+  // A bare path is a file; anything with a scheme (file:, http:, mailto:...) is an address.
+  static QUrl AddressOf(std::u16string_view target) {
     const QString text = ToQString(target);
     const QUrl url = QUrl(text, QUrl::StrictMode);
-    // A bare path is a file; anything with a scheme (file:, http:, mailto:...) is an address.
     const bool isAddress = url.isValid() && url.scheme().size() > 1;
-    return QDesktopServices::openUrl(isAddress ? url : QUrl::fromLocalFile(text));
+    return isAddress ? url : QUrl::fromLocalFile(text);
   }
 };
 
@@ -131,6 +160,28 @@ class DeviceStyle : public QProxyStyle {
       case PM_ExclusiveIndicatorHeight: return CheckMarkBoxSize();
       default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
+  }
+
+  // The handheld shows where the focus is at all times; Qt's styles draw it only once the keys
+  // have moved it. The options are the painting widget's own, made for this one call.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, ShowingFocus(option), painter, widget);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, ShowingFocus(option), painter, widget);
+  }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, ShowingFocus(option), painter, widget);
+  }
+
+ private:
+  template <class Option>
+  static const Option* ShowingFocus(const Option* option) {
+    if (option && (option->state & State_HasFocus)) const_cast<Option*>(option)->state |= State_KeyboardFocusChange;
+    return option;
   }
 };
 

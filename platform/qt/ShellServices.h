@@ -3,6 +3,7 @@
 // The services of the handheld's shell that screens reach, each behind its interface: the
 // desktop's implementations are installed at start (DesktopServices.h), tests install doubles.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,11 @@ class ShellOpener {
   // Opens a file (a path, or a file: address with an anchor) or a web address with the
   // desktop's handler, without waiting; false when that could not be started.
   virtual bool Open(std::u16string_view target) = 0;
+  // Opens as Open does and calls failed, at once or later from the event loop, when no handler
+  // could show the target: none could be started, or the desktop's handler said it has none.
+  virtual void OpenReportingFailure(std::u16string_view target, std::function<void()> failed) {
+    if (!Open(target)) failed();
+  }
 };
 
 class ProcessLauncher {
@@ -59,6 +65,16 @@ class ProcessLauncher {
   virtual std::u16string FindProgram(std::u16string_view name) = 0;
 };
 
+// The program's rule for the numbers its number fields take (FieldInput.h).
+class NumberEntry {
+ public:
+  virtual ~NumberEntry() = default;
+  // A text pasted into a number field, as the field takes it.
+  virtual std::u16string Pasted(std::u16string_view text) = 0;
+  // The user's decimal separator: typed into a number field, it enters ".".
+  virtual std::u16string DecimalSeparator() = 0;
+};
+
 struct ShellServices {
   Clipboard* clipboard = nullptr;
   Beeper* beeper = nullptr;
@@ -66,6 +82,7 @@ struct ShellServices {
   MessageBoxes* messageBoxes = nullptr;
   ShellOpener* shellOpener = nullptr;
   ProcessLauncher* processes = nullptr;
+  NumberEntry* numberEntry = nullptr;  // the program's; without it fields take text as it is
 };
 
 // The process-wide set; a service nobody installed is null and its helpers below do nothing.

@@ -300,13 +300,19 @@ TEST(MenuBars, EveryKeyCanBeFoundByItsCommandAndHasItsLabelAndPopup) {
   }
 }
 
-TEST(Accelerators, CtrlQExitsTheFrame) {
+// Ctrl+Q exits; the desktop's View keys turn the window and zoom.
+TEST(Accelerators, CtrlQExitsTheFrameAndTheViewKeysTurnAndZoom) {
   const AcceleratorTable* table = FindAccelerators(kAcceleratorsFrame);
   ASSERT_NE(table, nullptr);
-  ASSERT_EQ(table->entries.size(), 1u);
+  ASSERT_EQ(table->entries.size(), 6u);
   EXPECT_EQ(table->entries[0].key, u'Q');
   EXPECT_EQ(table->entries[0].modifiers, kCtrl);
   EXPECT_EQ(table->entries[0].command, kCommandExit);
+  EXPECT_EQ(table->entries[1].key, u'R');
+  EXPECT_EQ(table->entries[1].command, kCommandTurn);
+  for (std::size_t i = 2; i < 5; ++i) EXPECT_EQ(table->entries[i].command, kCommandZoomIn) << i;
+  EXPECT_EQ(table->entries[5].key, u'-');
+  EXPECT_EQ(table->entries[5].command, kCommandZoomOut);
   EXPECT_EQ(FindAccelerators(129), nullptr);
 }
 

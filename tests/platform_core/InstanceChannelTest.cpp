@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace mx::platform {
@@ -138,6 +139,31 @@ TEST(InstanceChannelTest, AnInstanceThatNeverAnswersDoesNotKeepTheSecondFromRunn
   EXPECT_TRUE(second.channel->TakeRequests().empty());
   kill(silent, SIGKILL);
   waitpid(silent, nullptr, 0);
+}
+
+// A stopped instance still holds its lock, and the kernel queues connections for it until its
+// queue is full; after that a blocking connect would never return. Every attempt is bounded.
+TEST(InstanceChannelTest, AStoppedInstanceNeverHangsASecondStart) {
+  const pid_t stopped = test::StartStandIn(test::OnClose::AnswerAndStay);
+  ASSERT_GT(stopped, 0);
+  ASSERT_EQ(kill(stopped, SIGSTOP), 0);
+  InstanceOptions options = Quick(20ms);
+  options.attempts = 40;  // more than the instance's queue holds
+  options.interval = 1ms;
+  const auto began = std::chrono::steady_clock::now();
+  const pid_t second = Spawn([&] { return SecondStart(u"", options); });
+  int status = 0;
+  bool ended = false;
+  while (!(ended = waitpid(second, &status, WNOHANG) == second) && std::chrono::steady_clock::now() - began < 20s)
+    std::this_thread::sleep_for(10ms);
+  if (!ended) {
+    kill(second, SIGKILL);
+    waitpid(second, &status, 0);
+    ADD_FAILURE() << "the second start hung";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 11) << "runs on without the stopped instance";
+  kill(stopped, SIGCONT);
+  test::StopStandIn(stopped);
 }
 
 TEST(InstanceChannelTest, ACrashedFirstInstanceDoesNotKeepLaterStartsFromRunning) {
