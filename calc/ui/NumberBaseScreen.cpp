@@ -26,14 +26,9 @@ constexpr BaseField kBaseFields[] = {
     {Ids::kBinaryField, Ids::kBinaryLabel, NumberBase::Binary},
 };
 
-// Room for the longest value of each base: 2^64 - 1, or -2^63 in decimal.
-constexpr FieldLimit kLimits[] = {
-    {Ids::kDecimalField, 20}, {Ids::kHexadecimalField, 16}, {Ids::kOctalField, 22}, {Ids::kBinaryField, 64}};
-
 constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog,
                                  .menuBarId = Ids::kMenuBar,
                                  .helpAnchor = u"#numbase",
-                                 .limits = kLimits,
                                  .closing = CalculatorClosing::Standard,
                                  .band = StandardScreen::TitleBand::Shown};
 
@@ -84,6 +79,12 @@ bool NumberBaseScreen::ForKeypad(platform::Message& m) { return keypad_.ProcessM
 void NumberBaseScreen::FillControls() {
   boldFont_ = DialogFont();
   boldFont_.setWeight(QFont::Bold);
+  // The grouping cannot change while the screen is open, so the limits hold for its run.
+  for (const BaseField& field : kBaseFields) {
+    if (platform::EditControl* edit = Edit(field.field)) {
+      edit->SetLimit(NumberBaseFieldLimit(field.base, Settings().GroupDigits, UserNumberValues()));
+    }
+  }
   keypadShown_ = !keypad_.HideOnLandscape();
   if (keypadShown_) keypad_.AttachButtons();
   FocusItem(kDecimalField);

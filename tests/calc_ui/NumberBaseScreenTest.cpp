@@ -142,6 +142,29 @@ TEST_F(NumberBaseScreenTest, MinusOneReadsBackFromEveryFieldWithGroupingOffAndOn
   }
 }
 
+// A grouped text is longer than the digits it groups: each field takes the longest the screen
+// writes there, so what the user copies out of a field pastes back whole.
+TEST_F(NumberBaseScreenTest, AGroupedFieldCopiedPastesBackWhole) {
+  ChooseDisplayOptions(u"4", true);
+  Open();
+  const int limits[] = {26, 19, 29, 79};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(screen->Edit(kFields[i])->Limit(), limits[i]);
+  Retype(N::kDecimalField, "-1");
+  Convert();
+  const std::u16string shown = Shown();
+  for (const int field : kFields) {
+    SCOPED_TRACE(field);
+    driver().Focus(field);
+    driver().PressKey(Qt::Key_A, Qt::ControlModifier);
+    driver().PressKey(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(driver().clipboard.text, driver().Text(field));
+    Retype(field, "");
+    ASSERT_TRUE(driver().ChooseMenu(N::kCommandPaste));
+    Convert();
+    EXPECT_EQ(Shown(), shown);
+  }
+}
+
 TEST_F(NumberBaseScreenTest, GroupedTextsReadBack) {
   ChooseDisplayOptions(u"4", true);
   Open();
