@@ -66,6 +66,7 @@ std::span<const platform::MessageEntry<NumberBaseScreen>> NumberBaseScreen::Mess
       OnCommandCode(kHexadecimalField, EN_SETFOCUS, &NumberBaseScreen::OnFieldFocus),
       OnCommandCode(kOctalField, EN_SETFOCUS, &NumberBaseScreen::OnFieldFocus),
       OnCommandCode(kBinaryField, EN_SETFOCUS, &NumberBaseScreen::OnFieldFocus),
+      OnMessage(WM_SIZE, &NumberBaseScreen::OnSize),
       OnMessage(WM_INITMENUPOPUP, &NumberBaseScreen::OnMenuPopup),
       OnCommand(kCommandPaste, &NumberBaseScreen::OnPaste),
       OnCommandRange(kCommandCopyDecimal, kCommandCopyOctal, &NumberBaseScreen::OnCopy),
@@ -85,8 +86,9 @@ void NumberBaseScreen::FillControls() {
       edit->SetLimit(NumberBaseFieldLimit(field.base, Settings().GroupDigits, UserNumberValues()));
     }
   }
-  keypadShown_ = !keypad_.HideOnLandscape();
-  if (keypadShown_) keypad_.AttachButtons();
+  // Attached in landscape too, as the screen may turn to portrait.
+  keypad_.HideOnLandscape();
+  keypad_.AttachButtons();
   FocusItem(kDecimalField);
   FollowField(kDecimalField);
 }
@@ -98,13 +100,23 @@ void NumberBaseScreen::FollowField(int fieldId) {
   if (!field) return;
   focusedField_ = fieldId;
   keypad_.SetTarget(Edit(fieldId));
-  if (keypadShown_) {
-    const int base = static_cast<int>(field->base);
-    for (int digit = 0; digit <= kHighestDigit; ++digit) EnableItem(KeyOf(digit), digit < base);
-  }
+  EnableDigitKeys();
   for (const BaseField& other : kBaseFields) {
     if (QWidget* label = Item(other.label)) label->update();
   }
+}
+
+void NumberBaseScreen::EnableDigitKeys() {
+  const BaseField* field = BaseFieldOf(focusedField_);
+  if (!field || keypad_.IsHidden()) return;
+  const int base = static_cast<int>(field->base);
+  for (int digit = 0; digit <= kHighestDigit; ++digit) EnableItem(KeyOf(digit), digit < base);
+}
+
+// The keypad has fitted the keys to the turn first; the base's own rows see the size too.
+void NumberBaseScreen::OnSize(platform::Message& m) {
+  EnableDigitKeys();
+  m.handled = false;
 }
 
 void NumberBaseScreen::OnLabelColors(platform::Message& m) {

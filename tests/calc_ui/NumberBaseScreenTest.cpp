@@ -231,6 +231,28 @@ TEST_F(NumberBaseScreenTest, TheEditMenuCopiesTheFirstThreeFieldsAndPastes) {
   EXPECT_EQ(driver().Text(N::kDecimalField), u"10");
 }
 
+// The keys follow the field that has the focus whatever way the screen was turned meanwhile.
+TEST_F(NumberBaseScreenTest, TurnedBackToPortraitTheKeysFollowTheFocusedField) {
+  Open();
+  driver().Resize(QSize(320, 240));
+  driver().Focus(N::kBinaryField);
+  EXPECT_FALSE(screen->Button(kKeyDigit0)->isVisible());
+  driver().Resize(QSize(240, 320));
+  EXPECT_TRUE(screen->Button(kKeyDigit0)->isVisible());
+  EXPECT_EQ(EnabledKeys(), "01");
+  screen->Close();
+
+  MakeDriver({.screen = QSize(320, 240)});
+  Open();
+  driver().Resize(QSize(240, 320));
+  EXPECT_TRUE(screen->Button(kKeyHexA)->isVisible());
+  EXPECT_EQ(EnabledKeys(), "0123456789") << "opened in landscape, on the decimal field";
+  driver().Tap(kKeyDigit0 + 7);
+  EXPECT_EQ(driver().Text(N::kDecimalField), u"7");
+  driver().Focus(N::kOctalField);
+  EXPECT_EQ(EnabledKeys(), "01234567");
+}
+
 TEST_F(NumberBaseScreenTest, ALandscapeScreenHidesTheKeypadAndEscapeEndsIt) {
   MakeDriver({.screen = QSize(320, 240)});
   Open();
