@@ -177,8 +177,8 @@ TEST_F(NumberBaseScreenTest, GroupedTextsReadBack) {
     EXPECT_EQ(driver().Text(N::kDecimalField), u"1,234,567");
   }
   Retype(N::kBinaryField, "1111 1111");
-  Convert();
-  EXPECT_EQ(driver().Text(N::kDecimalField), u"255");
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(driver().Text(N::kDecimalField), u"255") << "Enter converts";
 }
 
 TEST_F(NumberBaseScreenTest, AValueBeyondSixtyFourBitsIsTooLargeAndChangesNothing) {
