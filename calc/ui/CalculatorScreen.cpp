@@ -4,6 +4,8 @@
 #include "shared/numbers/NumberText.h"
 
 #include "app/common/ScreenServices.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/FieldInput.h"
 #include "res/ResourceTypes.h"
 
 #include <QMetaObject>
@@ -54,8 +56,20 @@ void CalculatorScreen::OnInitDialog(Message& m) {
   for (const FieldLimit& limit : frame_.limits) {
     if (platform::EditControl* field = Edit(limit.field)) field->SetLimit(limit.characters);
   }
+  MarkNumberFields();
   FillControls();
   ApplySelectedFormula();
+}
+
+// Every field a calculator reads, a combo's typed one too, is a number: a number pasted in the
+// user's form goes in plain, and the user's decimal separator typed enters the point.
+void CalculatorScreen::MarkNumberFields() {
+  for (QWidget* item : Items()) {
+    if (auto* field = dynamic_cast<platform::EditControl*>(item)) platform::SetNumberField(*field, true);
+    if (auto* combo = dynamic_cast<platform::ComboControl*>(item); combo && combo->Field()) {
+      platform::SetNumberField(*combo->Field(), true);
+    }
+  }
 }
 
 void CalculatorScreen::OnHelp(Message& m) {
