@@ -6,6 +6,7 @@
 #include "app/common/ScreenServices.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/FieldInput.h"
+#include "platform/qt/MenuBar.h"
 #include "res/ResourceTypes.h"
 
 #include <QMetaObject>
@@ -52,7 +53,10 @@ bool CalculatorScreen::ForClosing(Message& m) {
 
 void CalculatorScreen::OnInitDialog(Message& m) {
   StandardScreen::OnInitDialog(m);
-  CreateMenuBar(*this, frame_.menuBarId);
+  // Enter, where no control takes it, does what the left soft key does (Calculate, Convert...).
+  if (const platform::MenuBar& bar = CreateMenuBar(*this, frame_.menuBarId); bar.ButtonCount() > 0 && !bar.IsDropDown(0)) {
+    SetDefaultCommand(bar.ButtonCommand(0));
+  }
   for (const FieldLimit& limit : frame_.limits) {
     if (platform::EditControl* field = Edit(limit.field)) field->SetLimit(limit.characters);
   }

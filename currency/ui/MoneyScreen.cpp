@@ -36,6 +36,8 @@ void MoneyScreen::SetUpAmountAndKeypad() {
   }
   keypad_.HideOnLandscape();
   keypad_.AttachButtons();
+  // Enter in the amount converts, as the Convert key does.
+  SetDefaultCommand(kConvert);
 }
 
 void MoneyScreen::ShowCodes(const SelectionCodes& codes) {

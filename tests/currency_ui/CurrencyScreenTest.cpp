@@ -149,6 +149,16 @@ TEST_F(CurrencyScreenTest, WithGroupingTheResultTakesTheLocalesForm) {
   }
 }
 
+TEST_F(CurrencyScreenTest, EnterInTheAmountConvertsAsConvertDoes) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().Type(kAmountField, QStringLiteral("100"));
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(Results(), (Four{u"109.70", u"775.34", u"72.34", u"621.88"}));
+  EXPECT_FALSE(screen.HasEnded());
+  screen.Close();
+}
+
 TEST_F(CurrencyScreenTest, ModifyRatesLetsATypedRateConvertAsTyped) {
   CurrencyScreen screen;
   driver().Open(screen);
