@@ -166,6 +166,28 @@ TEST(InstanceChannelTest, AStoppedInstanceNeverHangsASecondStart) {
   test::StopStandIn(stopped);
 }
 
+// With the program's own attempts a stopped instance costs the search its attempts' time and one
+// answer wait (3.5 s), not the answer wait of every attempt (27.5 s) before the start runs on.
+TEST(InstanceChannelTest, AStoppedInstanceCostsOneAnswerWaitNotOneForEachAttempt) {
+  const pid_t stopped = test::StartStandIn(test::OnClose::AnswerAndStay);
+  ASSERT_GT(stopped, 0);
+  ASSERT_EQ(kill(stopped, SIGSTOP), 0);
+  const auto began = std::chrono::steady_clock::now();
+  const pid_t second = Spawn([] { return SecondStart(u""); });
+  int status = 0;
+  bool ended = false;
+  while (!(ended = waitpid(second, &status, WNOHANG) == second) && std::chrono::steady_clock::now() - began < 15s)
+    std::this_thread::sleep_for(10ms);
+  if (!ended) {
+    kill(second, SIGKILL);
+    waitpid(second, &status, 0);
+    ADD_FAILURE() << "the second start waited on for every attempt";
+  }
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 11) << "runs on without the stopped instance";
+  kill(stopped, SIGCONT);
+  test::StopStandIn(stopped);
+}
+
 TEST(InstanceChannelTest, ACrashedFirstInstanceDoesNotKeepLaterStartsFromRunning) {
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
