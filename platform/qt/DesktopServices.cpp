@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -21,6 +22,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QUrl>
+#include <QWindow>
 
 namespace mx::platform {
 namespace {
@@ -50,6 +52,7 @@ class DesktopMessageBoxes : public MessageBoxes {
  public:
   int Show(std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
            MessageBoxButtons buttons) override {
+    WaitUntilShown(Device::Current());
     QMessageBox box(Device::Current());
     box.setWindowTitle(ToQString(caption));
     box.setText(ToQString(text));
@@ -83,6 +86,18 @@ class DesktopMessageBoxes : public MessageBoxes {
   }
 
  private:
+  // A box is centred on its window as the window stands: one asked for at start, before the
+  // desktop has placed and shown the window, would stand where the window was not.
+  static void WaitUntilShown(QWidget* window) {
+    if (!window || !window->isVisible() || !window->windowHandle()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->windowHandle()->isExposed() && waited.elapsed() < kPlacingWait) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents, 50);
+    }
+  }
+  static constexpr int kPlacingWait = 2000;  // ms
+
   static QMessageBox::Icon ToQtIcon(MessageBoxIcon icon) {
     switch (icon) {
       case MessageBoxIcon::None: return QMessageBox::NoIcon;

@@ -87,8 +87,10 @@ std::string Contents(const fs::path& path) {
 
 class DesktopWindow : public ::testing::Test {
  protected:
+  explicit DesktopWindow(XvfbSession::Desktop desktop = XvfbSession::Desktop::Bare) : x(desktop) {}
+
   void SetUp() override {
-    if (!x.Available()) GTEST_SKIP() << "no Xvfb or xdotool here: tools/deps.sh installs them";
+    if (!x.Available()) GTEST_SKIP() << "no Xvfb, xdotool or openbox here: tools/deps.sh installs them";
     test::ResetUserFolders();
   }
 
@@ -188,6 +190,37 @@ TEST_F(DesktopWindow, AStartWithoutAUsableInstanceFolderSaysWhy) {
             std::string::npos)
       << said;
   EXPECT_NE(said.find("Remove " + folder.string() + ", or set XDG_RUNTIME_DIR"), std::string::npos) << said;
+}
+
+// A window manager places the window as the program starts: a box said at start (here the
+// unreadable settings file) stands over the window, not where the window was before it was placed.
+class DesktopWithWindowManager : public DesktopWindow {
+ protected:
+  DesktopWithWindowManager() : DesktopWindow(XvfbSession::Desktop::WithWindowManager) {}
+};
+
+TEST_F(DesktopWithWindowManager, ABoxSaidAtStartStandsOverTheWindow) {
+  test::WriteFile(UserHive(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"Category\"=dword:\xff\xfe garbled\n");
+  const pid_t program = Start(x);
+  const std::string window = DeviceWindow(240, 320);
+  ASSERT_FALSE(window.empty()) << "no window of 240 x 320";
+  std::string box;
+  EXPECT_TRUE(XvfbSession::WaitFor([&] {
+    for (const std::string& id : x.Windows("Mensurix"))
+      if (id != window) box = id;
+    return !box.empty();
+  })) << "no message box";
+  const auto w = x.Geometry(window);
+  const auto b = x.Geometry(box);
+  ASSERT_TRUE(w && b);
+  const int centreX = b->x + b->width / 2;
+  const int centreY = b->y + b->height / 2;
+  EXPECT_TRUE(centreX >= w->x && centreX < w->x + w->width && centreY >= w->y && centreY < w->y + w->height)
+      << "the box stands at " << b->x << "," << b->y << ", the window at " << w->x << "," << w->y;
+  Key(box, "Return");
+  EXPECT_TRUE(XvfbSession::WaitFor([&] { return x.Windows("Mensurix").size() == 1; }));
+  Key(window, "ctrl+q");
+  EXPECT_EQ(WaitForExit(program), 1);
 }
 
 }  // namespace
