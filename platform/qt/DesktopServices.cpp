@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <vector>
+
 namespace mx::platform {
 namespace {
 
@@ -54,6 +56,11 @@ class DesktopMessageBoxes : public MessageBoxes {
            MessageBoxButtons buttons) override {
     WaitUntilShown(Device::Current());
     QMessageBox box(Device::Current());
+    open_.push_back(&box);
+    struct Closed {
+      std::vector<QMessageBox*>& open;
+      ~Closed() { open.pop_back(); }
+    } closed{open_};
     box.setWindowTitle(ToQString(caption));
     box.setText(ToQString(text));
     box.setIcon(ToQtIcon(icon));
@@ -85,6 +92,10 @@ class DesktopMessageBoxes : public MessageBoxes {
     return choices.size() == 1 ? choices.front().command : IDCANCEL;
   }
 
+  void CloseOpen() override {
+    for (QMessageBox* box : open_) box->reject();
+  }
+
  private:
   // A box is centred on its window as the window stands: one asked for at start, before the
   // desktop has placed and shown the window, would stand where the window was not.
@@ -108,6 +119,8 @@ class DesktopMessageBoxes : public MessageBoxes {
     }
     return QMessageBox::NoIcon;
   }
+
+  std::vector<QMessageBox*> open_;  // innermost last
 };
 
 class DesktopShellOpener : public ShellOpener {

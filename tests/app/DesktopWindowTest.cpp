@@ -192,6 +192,28 @@ TEST_F(DesktopWindow, AStartWithoutAUsableInstanceFolderSaysWhy) {
   EXPECT_NE(said.find("Remove " + folder.string() + ", or set XDG_RUNTIME_DIR"), std::string::npos) << said;
 }
 
+// A signal (logging out) ends the program even while a box waits for an answer: the box is
+// closed as if answered, the screens close, and the box the end would show (the settings cannot
+// be saved) goes to standard error only, so nothing holds the end.
+TEST_F(DesktopWindow, ASignalEndsTheProgramThoughABoxWaitsForAnAnswer) {
+  const pid_t program = Start(x);
+  const std::string window = DeviceWindow(240, 320);
+  ASSERT_FALSE(window.empty()) << "no window of 240 x 320";
+  // The home screen's fifth entry, the tip calculator: its Calculate key says the tip in a box.
+  for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) Key(window, key);
+  x.Tool({"type", "50"});
+  Key(window, "F9");
+  EXPECT_TRUE(XvfbSession::WaitFor([&] { return x.Windows("Mensurix").size() == 2; })) << "no box";
+  // The settings folder goes away under the program, so the end cannot save them.
+  const fs::path folder = UserHive().parent_path();
+  fs::remove_all(folder);
+  test::WriteFile(folder, "a file where the settings folder was");
+  kill(program, SIGTERM);
+  EXPECT_EQ(WaitForExit(program), 1);
+  EXPECT_NE(Contents(ErrorLog()).find("Mensurix: The settings cannot be saved to"), std::string::npos)
+      << Contents(ErrorLog());
+}
+
 // A window manager places the window as the program starts: a box said at start (here the
 // unreadable settings file) stands over the window, not where the window was before it was placed.
 class DesktopWithWindowManager : public DesktopWindow {
