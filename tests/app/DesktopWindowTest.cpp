@@ -107,6 +107,17 @@ class DesktopWindow : public ::testing::Test {
     return found;
   }
 
+  // The program's other window, a message box, once it shows; empty when none did.
+  std::string BoxOver(const std::string& window) {
+    std::string box;
+    XvfbSession::WaitFor([&] {
+      for (const std::string& id : x.Windows("Mensurix"))
+        if (id != window) box = id;
+      return !box.empty();
+    });
+    return box;
+  }
+
   bool HasSize(const std::string& window, int width, int height) {
     return XvfbSession::WaitFor([&] {
       const auto g = x.Geometry(window);
@@ -140,12 +151,8 @@ TEST_F(DesktopWindow, TheWindowKeepsItsSizeTurnsAndComesBackAsItWasLeft) {
 
   // Ctrl+plus chooses 128 dpi for the next start and says so in a box over the window.
   Key(window, "ctrl+plus");
-  std::string box;
-  EXPECT_TRUE(XvfbSession::WaitFor([&] {
-    for (const std::string& id : x.Windows("Mensurix"))
-      if (id != window) box = id;
-    return !box.empty();
-  })) << "no message box";
+  const std::string box = BoxOver(window);
+  EXPECT_FALSE(box.empty()) << "no message box";
   EXPECT_TRUE(HasSize(window, 320, 240)) << "the open screens keep their size";
   if (!box.empty()) {
     Key(box, "Return");
@@ -226,12 +233,8 @@ TEST_F(DesktopWithWindowManager, ABoxSaidAtStartStandsOverTheWindow) {
   const pid_t program = Start(x);
   const std::string window = DeviceWindow(240, 320);
   ASSERT_FALSE(window.empty()) << "no window of 240 x 320";
-  std::string box;
-  EXPECT_TRUE(XvfbSession::WaitFor([&] {
-    for (const std::string& id : x.Windows("Mensurix"))
-      if (id != window) box = id;
-    return !box.empty();
-  })) << "no message box";
+  const std::string box = BoxOver(window);
+  EXPECT_FALSE(box.empty()) << "no message box";
   const auto w = x.Geometry(window);
   const auto b = x.Geometry(box);
   ASSERT_TRUE(w && b);
