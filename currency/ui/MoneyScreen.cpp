@@ -36,7 +36,7 @@ void MoneyScreen::SetUpAmountAndKeypad() {
   }
   keypad_.HideOnLandscape();
   keypad_.AttachButtons();
-  // Enter in the amount converts, as the Convert key does.
+  // Convert is a soft key only; Enter after typing an amount is the same request.
   SetDefaultCommand(kConvert);
 }
 

@@ -85,6 +85,9 @@ class DesktopMessageBoxes : public MessageBoxes {
     box.setStandardButtons(standard);
     box.setDefaultButton(choices.front().button);
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+    // The keys go back to the device: without a window manager nothing else gives them back, and
+    // the next key would be lost wherever the pointer is.
+    if (Device* device = Device::Current(); device && device->isVisible()) device->activateWindow();
     for (const Choice& c : choices) {
       if (c.button == chosen) return c.command;
     }

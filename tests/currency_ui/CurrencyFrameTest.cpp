@@ -3,11 +3,10 @@
 // installer's close request during a download waits for the download.
 
 #include "CurrencyUiFixture.h"
-#include "FrameTest.h"
+#include "FrameRun.h"
 
 #include "currency/ui/CurrencyScreen.h"
 
-#include "app/frame/MainFrame.h"
 #include "app/screens/HomeScreen.h"
 #include "platform/core/InstanceChannel.h"
 #include "res/ResourceIds.h"

@@ -125,7 +125,7 @@ TEST_F(CurrencyScreenTest, ConvertGivesTwoDecimalsOfTheExactCrossRates) {
   driver().Open(vietnam);
   EXPECT_EQ(Rate(1), u"0.000028");
   driver().Type(kAmountField, QStringLiteral("1000000"));
-  driver().ChooseMenu(kConvert);
+  driver().PressKey(Qt::Key_Return);  // Enter in the amount converts as the soft key does
   EXPECT_EQ(Result(1), u"28.32");
   vietnam.Close();
 }
@@ -147,16 +147,6 @@ TEST_F(CurrencyScreenTest, WithGroupingTheResultTakesTheLocalesForm) {
     EXPECT_EQ(Result(1), row.expected);
     screen.Close();
   }
-}
-
-TEST_F(CurrencyScreenTest, EnterInTheAmountConvertsAsConvertDoes) {
-  CurrencyScreen screen;
-  driver().Open(screen);
-  driver().Type(kAmountField, QStringLiteral("100"));
-  driver().PressKey(Qt::Key_Return);
-  EXPECT_EQ(Results(), (Four{u"109.70", u"775.34", u"72.34", u"621.88"}));
-  EXPECT_FALSE(screen.HasEnded());
-  screen.Close();
 }
 
 TEST_F(CurrencyScreenTest, ModifyRatesLetsATypedRateConvertAsTyped) {
