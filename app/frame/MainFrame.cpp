@@ -123,6 +123,12 @@ void MainFrame::OnExit() {
   PostMessage(platform::WM_CLOSE);
 }
 
+void MainFrame::EndUnattended() {
+  unattended_ = true;
+  platform::CloseMessageBoxes();
+  SendCommand(res::kCommandExit);
+}
+
 void MainFrame::OnAbout() { OpenAboutScreen(); }
 
 // The open screens are laid out again on the turned screen at once.
@@ -160,7 +166,7 @@ void MainFrame::OnClose(Message&) {
     notSavedSaid_ = true;
     const std::string text = platform::ToQString(NotSavedText()).toStdString();
     std::fprintf(stderr, "Mensurix: %s\n", text.c_str());
-    platform::ShowMessage(NotSavedText(), platform::MessageBoxIcon::Warning);
+    if (!unattended_) platform::ShowMessage(NotSavedText(), platform::MessageBoxIcon::Warning);
   }
   Destroy();
 }

@@ -35,6 +35,10 @@ class MainFrame : public platform::Window, public IdleHandler {
   void LoadAccelerators(int tableId);
 
   bool IsDestroyed() const { return destroyed_; }
+  // The end nobody watches (a signal: logging out, a service manager): the exit command, with
+  // every open box closed as if answered and no box waiting at the end; what a box would have
+  // said goes to standard error only.
+  void EndUnattended();
 
   // Notices settings that could not be saved, once.
   void OnIdle() override;
@@ -63,6 +67,7 @@ class MainFrame : public platform::Window, public IdleHandler {
   // Where the settings file that could not be read was kept; empty when it was read.
   std::filesystem::path unreadableSettings_;
   bool notSavedSaid_ = false;
+  bool unattended_ = false;
   // The density a View key chose, shown from the next start.
   std::optional<int> chosenDensity_;
 };

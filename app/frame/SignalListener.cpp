@@ -1,7 +1,6 @@
 #include "app/frame/SignalListener.h"
 
 #include "app/frame/MainFrame.h"
-#include "res/ResourceIds.h"
 
 #include <QSocketNotifier>
 
@@ -67,7 +66,7 @@ void SignalListener::HandleSignals() {
   char bytes[16];
   bool asked = false;
   while (read(g_pipe[0], bytes, sizeof bytes) > 0) asked = true;
-  if (asked && !frame_.IsDestroyed()) frame_.SendCommand(res::kCommandExit);
+  if (asked && !frame_.IsDestroyed()) frame_.EndUnattended();
 }
 
 }  // namespace mx

@@ -2,8 +2,8 @@
 
 // Ends the program as Ctrl+Q does when it is asked to end by a signal: SIGTERM (logging out, a
 // service manager), SIGINT (Ctrl+C in its terminal) and SIGHUP (its terminal closed). The
-// handler only writes the signal to a pipe; the event loop reads it and sends the frame the exit
-// command, so the open screens close and the settings are saved.
+// handler only writes the signal to a pipe; the event loop reads it and ends the frame unattended
+// (a box waiting for an answer is closed), so the open screens close and the settings are saved.
 
 #include <QObject>
 

@@ -4,6 +4,8 @@
 #include "shared/numbers/NumberText.h"
 
 #include "app/common/ScreenServices.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/FieldInput.h"
 #include "platform/qt/MenuBar.h"
 #include "res/ResourceTypes.h"
 
@@ -51,17 +53,27 @@ bool CalculatorScreen::ForClosing(Message& m) {
 
 void CalculatorScreen::OnInitDialog(Message& m) {
   StandardScreen::OnInitDialog(m);
-  CreateMenuBar(*this, frame_.menuBarId);
-  // Enter that no control takes presses the left soft key, Calculate or Convert, as a desktop
-  // user expects of a form; a bar without one (the days between dates) leaves Enter alone.
-  if (const platform::MenuBar* bar = Bar(); bar && bar->ButtonCount() > 0 && bar->ButtonCommand(0) != 0) {
-    SetDefaultCommand(bar->ButtonCommand(0));
+  // Enter, where no control takes it, does what the left soft key does (Calculate, Convert...).
+  if (const platform::MenuBar& bar = CreateMenuBar(*this, frame_.menuBarId); bar.ButtonCount() > 0 && !bar.IsDropDown(0)) {
+    SetDefaultCommand(bar.ButtonCommand(0));
   }
   for (const FieldLimit& limit : frame_.limits) {
     if (platform::EditControl* field = Edit(limit.field)) field->SetLimit(limit.characters);
   }
+  MarkNumberFields();
   FillControls();
   ApplySelectedFormula();
+}
+
+// Every field a calculator reads, a combo's typed one too, is a number: a number pasted in the
+// user's form goes in plain, and the user's decimal separator typed enters the point.
+void CalculatorScreen::MarkNumberFields() {
+  for (QWidget* item : Items()) {
+    if (auto* field = dynamic_cast<platform::EditControl*>(item)) platform::SetNumberField(*field, true);
+    if (auto* combo = dynamic_cast<platform::ComboControl*>(item); combo && combo->Field()) {
+      platform::SetNumberField(*combo->Field(), true);
+    }
+  }
 }
 
 void CalculatorScreen::OnHelp(Message& m) {

@@ -112,6 +112,8 @@ class CalculatorScreen : public StandardScreen {
   }
 
  private:
+  void MarkNumberFields();
+
   CalculatorFrame frame_;
 };
 

@@ -366,7 +366,14 @@ InstanceStart StartSingleInstance(std::u16string_view programName, std::u16strin
   }
   const auto lockPath = LockPath(folder, programName);
   const auto socketPath = SocketPath(folder, programName);
-  for (int attempt = 0; attempt < options.attempts; ++attempt) {
+  // The whole search takes the attempts' own time and one answer wait at most: a frozen instance
+  // (stopped, or its queue full) would otherwise cost every attempt the whole answer wait, and
+  // this start would show nothing for half a minute.
+  const auto searchEnd = Clock::now() + options.attempts * options.interval + options.answerWait;
+  const auto waitLeft = [&] {
+    return std::min(options.answerWait, std::chrono::milliseconds(Remaining(searchEnd)));
+  };
+  for (int attempt = 0; attempt < options.attempts && Clock::now() < searchEnd; ++attempt) {
     int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
     if (lock < 0) {
       start.error = errno;
@@ -384,9 +391,9 @@ InstanceStart StartSingleInstance(std::u16string_view programName, std::u16strin
       start.error = error;
       return start;
     }
-    int peer = Connect(socketPath, options.answerWait);
+    int peer = Connect(socketPath, waitLeft());
     if (peer >= 0) {
-      const Reply reply = Ask(peer, InstanceRequestKind::Activate, commandLine, options.answerWait);
+      const Reply reply = Ask(peer, InstanceRequestKind::Activate, commandLine, waitLeft());
       CloseFd(peer);
       if (reply == Reply::Done) {
         start.outcome = InstanceStartOutcome::Activated;

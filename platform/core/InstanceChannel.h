@@ -39,7 +39,8 @@ class InstanceChannel {
 struct InstanceOptions {
   int attempts = 25;
   std::chrono::milliseconds interval{100};
-  // How long one attempt waits for the running instance to answer.
+  // How long one attempt waits for the running instance to answer. The whole search ends after
+  // attempts x interval + answerWait, however many attempts that leaves.
   std::chrono::milliseconds answerWait{1000};
   // Where lock and socket lie; empty for the folder described above.
   std::filesystem::path folder;

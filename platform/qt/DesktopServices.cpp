@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
@@ -21,6 +22,9 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QUrl>
+#include <QWindow>
+
+#include <vector>
 
 namespace mx::platform {
 namespace {
@@ -50,7 +54,13 @@ class DesktopMessageBoxes : public MessageBoxes {
  public:
   int Show(std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
            MessageBoxButtons buttons) override {
+    WaitUntilShown(Device::Current());
     QMessageBox box(Device::Current());
+    open_.push_back(&box);
+    struct Closed {
+      std::vector<QMessageBox*>& open;
+      ~Closed() { open.pop_back(); }
+    } closed{open_};
     box.setWindowTitle(ToQString(caption));
     box.setText(ToQString(text));
     box.setIcon(ToQtIcon(icon));
@@ -85,7 +95,23 @@ class DesktopMessageBoxes : public MessageBoxes {
     return choices.size() == 1 ? choices.front().command : IDCANCEL;
   }
 
+  void CloseOpen() override {
+    for (QMessageBox* box : open_) box->reject();
+  }
+
  private:
+  // A box is centred on its window as the window stands: one asked for at start, before the
+  // desktop has placed and shown the window, would stand where the window was not.
+  static void WaitUntilShown(QWidget* window) {
+    if (!window || !window->isVisible() || !window->windowHandle()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->windowHandle()->isExposed() && waited.elapsed() < kPlacingWait) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents, 50);
+    }
+  }
+  static constexpr int kPlacingWait = 2000;  // ms
+
   static QMessageBox::Icon ToQtIcon(MessageBoxIcon icon) {
     switch (icon) {
       case MessageBoxIcon::None: return QMessageBox::NoIcon;
@@ -96,6 +122,8 @@ class DesktopMessageBoxes : public MessageBoxes {
     }
     return QMessageBox::NoIcon;
   }
+
+  std::vector<QMessageBox*> open_;  // innermost last
 };
 
 class DesktopShellOpener : public ShellOpener {

@@ -9,10 +9,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace mx::platform {
 namespace {
@@ -176,10 +178,20 @@ void Device::resizeEvent(QResizeEvent*) {
 // widget they propagate to: the same decision is made each time.
 bool Device::eventFilter(QObject* watched, QEvent* e) {
   const QEvent::Type type = e->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
-    return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this) return false;
+  if (type == QEvent::FocusOut) {
+    if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) focusBeforeClick_ = widget;
+    return false;
+  }
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+    return false;
+  // The focus a click moved is known only here, at the click's first filtering.
+  QPointer<QWidget> focusBefore = std::exchange(focusBeforeClick_, nullptr);
+  const auto drop = [&] {
+    if (focusBefore && focusBefore->isVisible()) focusBefore->setFocus(Qt::OtherFocusReason);
+    return true;
+  };
   switch (type) {
     case QEvent::MouseButtonPress:
       pressedUnder_ = pageChanges_;
@@ -188,11 +200,11 @@ bool Device::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseButtonDblClick:
       if (pressedUnder_ != pageChanges_ || dropRelease_) {
         dropRelease_ = true;
-        return true;
+        return drop();
       }
       return false;
     default:
-      return dropRelease_ || pressedUnder_ != pageChanges_;
+      return (dropRelease_ || pressedUnder_ != pageChanges_) && drop();
   }
 }
 

@@ -93,7 +93,8 @@ class Device : public QWidget {
   void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   // Drops the clicks that belong to the page below: a press that began before the top page
-  // changed, and the second click of a double-click whose first click changed it.
+  // changed, and the second click of a double-click whose first click changed it; such a click
+  // leaves the focus where it was.
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
@@ -121,6 +122,9 @@ class Device : public QWidget {
   int pageChanges_ = 0;
   int pressedUnder_ = -1;
   bool dropRelease_ = false;
+  // Qt hands the focus to the clicked control before any filter hears the click: where it was,
+  // so that a click that is dropped gives it back.
+  QPointer<QWidget> focusBeforeClick_;
 };
 
 }  // namespace mx::platform

@@ -41,6 +41,9 @@ class MessageBoxes {
   // A modal box over the device screen; returns the command of the button chosen (IDOK, IDYES...).
   virtual int Show(std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
                    MessageBoxButtons buttons) = 0;
+  // Closes the boxes still waiting for an answer as closing one does: each Show returns its
+  // cancel, or its only button.
+  virtual void CloseOpen() {}
 };
 
 class ShellOpener {
@@ -95,6 +98,8 @@ void WarningBeep();
 // A message box with the caption "Mensurix"; IDCANCEL when no message-box service is installed.
 int ShowMessage(std::u16string_view text, MessageBoxIcon icon,
                 MessageBoxButtons buttons = MessageBoxButtons::Ok);
+// Closes the open message boxes (MessageBoxes::CloseOpen).
+void CloseMessageBoxes();
 
 // Shows the wait cursor for its lifetime.
 class ScopedWaitCursor {

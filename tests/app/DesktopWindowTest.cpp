@@ -87,8 +87,10 @@ std::string Contents(const fs::path& path) {
 
 class DesktopWindow : public ::testing::Test {
  protected:
+  explicit DesktopWindow(XvfbSession::Desktop desktop = XvfbSession::Desktop::Bare) : x(desktop) {}
+
   void SetUp() override {
-    if (!x.Available()) GTEST_SKIP() << "no Xvfb or xdotool here: tools/deps.sh installs them";
+    if (!x.Available()) GTEST_SKIP() << "no Xvfb, xdotool or openbox here: tools/deps.sh installs them";
     test::ResetUserFolders();
   }
 
@@ -103,6 +105,17 @@ class DesktopWindow : public ::testing::Test {
       return !found.empty();
     });
     return found;
+  }
+
+  // The program's other window, a message box, once it shows; empty when none did.
+  std::string BoxOver(const std::string& window) {
+    std::string box;
+    XvfbSession::WaitFor([&] {
+      for (const std::string& id : x.Windows("Mensurix"))
+        if (id != window) box = id;
+      return !box.empty();
+    });
+    return box;
   }
 
   bool HasSize(const std::string& window, int width, int height) {
@@ -138,12 +151,8 @@ TEST_F(DesktopWindow, TheWindowKeepsItsSizeTurnsAndComesBackAsItWasLeft) {
 
   // Ctrl+plus chooses 128 dpi for the next start and says so in a box over the window.
   Key(window, "ctrl+plus");
-  std::string box;
-  EXPECT_TRUE(XvfbSession::WaitFor([&] {
-    for (const std::string& id : x.Windows("Mensurix"))
-      if (id != window) box = id;
-    return !box.empty();
-  })) << "no message box";
+  const std::string box = BoxOver(window);
+  EXPECT_FALSE(box.empty()) << "no message box";
   EXPECT_TRUE(HasSize(window, 320, 240)) << "the open screens keep their size";
   if (!box.empty()) {
     Key(box, "Return");
@@ -188,6 +197,55 @@ TEST_F(DesktopWindow, AStartWithoutAUsableInstanceFolderSaysWhy) {
             std::string::npos)
       << said;
   EXPECT_NE(said.find("Remove " + folder.string() + ", or set XDG_RUNTIME_DIR"), std::string::npos) << said;
+}
+
+// A signal (logging out) ends the program even while a box waits for an answer: the box is
+// closed as if answered, the screens close, and the box the end would show (the settings cannot
+// be saved) goes to standard error only, so nothing holds the end.
+TEST_F(DesktopWindow, ASignalEndsTheProgramThoughABoxWaitsForAnAnswer) {
+  const pid_t program = Start(x);
+  const std::string window = DeviceWindow(240, 320);
+  ASSERT_FALSE(window.empty()) << "no window of 240 x 320";
+  // The home screen's fifth entry, the tip calculator: its Calculate key says the tip in a box.
+  for (const char* key : {"Down", "Down", "Down", "Down", "Return"}) Key(window, key);
+  x.Tool({"type", "50"});
+  Key(window, "F9");
+  EXPECT_TRUE(XvfbSession::WaitFor([&] { return x.Windows("Mensurix").size() == 2; })) << "no box";
+  // The settings folder goes away under the program, so the end cannot save them.
+  const fs::path folder = UserHive().parent_path();
+  fs::remove_all(folder);
+  test::WriteFile(folder, "a file where the settings folder was");
+  kill(program, SIGTERM);
+  EXPECT_EQ(WaitForExit(program), 1);
+  EXPECT_NE(Contents(ErrorLog()).find("Mensurix: The settings cannot be saved to"), std::string::npos)
+      << Contents(ErrorLog());
+}
+
+// A window manager places the window as the program starts: a box said at start (here the
+// unreadable settings file) stands over the window, not where the window was before it was placed.
+class DesktopWithWindowManager : public DesktopWindow {
+ protected:
+  DesktopWithWindowManager() : DesktopWindow(XvfbSession::Desktop::WithWindowManager) {}
+};
+
+TEST_F(DesktopWithWindowManager, ABoxSaidAtStartStandsOverTheWindow) {
+  test::WriteFile(UserHive(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"Category\"=dword:\xff\xfe garbled\n");
+  const pid_t program = Start(x);
+  const std::string window = DeviceWindow(240, 320);
+  ASSERT_FALSE(window.empty()) << "no window of 240 x 320";
+  const std::string box = BoxOver(window);
+  EXPECT_FALSE(box.empty()) << "no message box";
+  const auto w = x.Geometry(window);
+  const auto b = x.Geometry(box);
+  ASSERT_TRUE(w && b);
+  const int centreX = b->x + b->width / 2;
+  const int centreY = b->y + b->height / 2;
+  EXPECT_TRUE(centreX >= w->x && centreX < w->x + w->width && centreY >= w->y && centreY < w->y + w->height)
+      << "the box stands at " << b->x << "," << b->y << ", the window at " << w->x << "," << w->y;
+  Key(box, "Return");
+  EXPECT_TRUE(XvfbSession::WaitFor([&] { return x.Windows("Mensurix").size() == 1; }));
+  Key(window, "ctrl+q");
+  EXPECT_EQ(WaitForExit(program), 1);
 }
 
 }  // namespace

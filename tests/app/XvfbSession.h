@@ -2,13 +2,15 @@
 
 // A display of the test's own for the real program: an Xvfb server on a free display number
 // (it names the number itself, -displayfd), ended with the test; xdotool drives the windows on
-// it as a person would. A machine without Xvfb or xdotool cannot run these tests: Available()
-// says so, and tools/deps.sh installs both.
+// it as a person would. With a window manager (openbox) the windows are placed and framed as on
+// a desktop. A machine without Xvfb, xdotool or openbox cannot run these tests: Available()
+// says so, and tools/deps.sh installs them.
 
 #include "TestEnvironment.h"
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <sstream>
@@ -27,8 +29,12 @@ struct WindowGeometry {
 
 class XvfbSession {
  public:
-  XvfbSession() {
-    if (RunCommand({"sh", "-c", "command -v Xvfb && command -v xdotool"}).exitCode != 0) return;
+  enum class Desktop { Bare, WithWindowManager };
+
+  explicit XvfbSession(Desktop desktop = Desktop::Bare) {
+    const char* needed = desktop == Desktop::Bare ? "command -v Xvfb && command -v xdotool"
+                                                  : "command -v Xvfb && command -v xdotool && command -v openbox && command -v xprop";
+    if (RunCommand({"sh", "-c", needed}).exitCode != 0) return;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return;
     server_ = fork();
@@ -45,9 +51,15 @@ class XvfbSession {
     char c = 0;
     while (poll(&p, 1, 10000) == 1 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
     close(pipeEnds[0]);
-    if (!number.empty()) display_ = ":" + number;
+    if (number.empty()) return;
+    display_ = ":" + number;
+    if (desktop == Desktop::WithWindowManager && !StartWindowManager()) display_.clear();
   }
   ~XvfbSession() {
+    if (manager_ > 0) {
+      kill(manager_, SIGTERM);
+      waitpid(manager_, nullptr, 0);
+    }
     if (server_ > 0) {
       kill(server_, SIGTERM);
       waitpid(server_, nullptr, 0);
@@ -104,7 +116,28 @@ class XvfbSession {
   }
 
  private:
+  // openbox on the display, once it manages it (it then owns the window manager selection).
+  bool StartWindowManager() {
+    manager_ = fork();
+    if (manager_ == 0) {
+      setenv("DISPLAY", display_.c_str(), 1);
+      const int null = open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        dup2(null, 1);
+        dup2(null, 2);
+      }
+      execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return manager_ > 0 && WaitFor([&] {
+             const std::string selection = "_NET_SUPPORTING_WM_CHECK";
+             return RunCommand({"env", "DISPLAY=" + display_, "xprop", "-root", selection}).output.find("window id") !=
+                    std::string::npos;
+           });
+  }
+
   pid_t server_ = -1;
+  pid_t manager_ = -1;
   std::string display_;
 };
 

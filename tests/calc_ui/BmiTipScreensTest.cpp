@@ -189,6 +189,24 @@ TEST_F(TipScreenTest, ShowsTheTotalTheTipAndEachShareInABox) {
   }
 }
 
+// A calculator's fields, its combos' fields too, are number fields: under a German locale with
+// grouping a pasted "1.000,00" goes in as the plain number and a typed "," enters the point.
+TEST_F(TipScreenTest, ItsFieldsTakePastedAndTypedNumbersInTheUsersForm) {
+  driver().locale.values.decimalSeparator = u",";
+  driver().locale.values.thousandSeparator = u".";
+  Settings().GroupDigits = true;
+  Retype(T::kAfterTaxField, "");
+  driver().clipboard.SetText(u"1.000,00");
+  driver().PressKey(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(driver().Text(T::kAfterTaxField), u"1000.00");
+  Retype(T::kPercentCombo, "12,5");
+  EXPECT_EQ(driver().Text(T::kPercentCombo), u"12.5");
+  Retype(T::kPeopleCombo, "");
+  driver().clipboard.SetText(u"2");
+  driver().PressKey(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Message(), u"Total to pay: 1120.00\r\nTip amount: 120.00\r\nAmount per person: 560.00");
+}
+
 TEST_F(TipScreenTest, RefusesAnInfiniteAmountSelectingIt) {
   Enter("1e999", "15", "1");
   EXPECT_EQ(Message(platform::MessageBoxIcon::Warning), u"Invalid value.");

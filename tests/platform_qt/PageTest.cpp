@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace mx::platform {
 namespace {
@@ -282,7 +283,8 @@ TEST(Page, ComboBoxStartsWithoutSelection) {
 // A page whose push button 101 opens the second page modally from its click, as a list's tap
 // opens the next screen; the second page counts the clicks of its own button 101.
 constexpr res::ControlTemplate kOpenerControls[] = {
-    {101, ControlKind::PushButton, 2, 2, 150, 100, u"Open"},
+    {102, ControlKind::Edit, 2, 102, 150, 10, u"", res::kEditFieldStyle},
+    {101, ControlKind::PushButton, 2, 2, 150, 98, u"Open"},
 };
 constexpr res::DialogTemplate kOpenerDialog{901, u"Opener", u"Tahoma", 8, 160, 113, kOpenerControls};
 
@@ -299,11 +301,13 @@ std::span<const MessageEntry<ClickCounter>> ClickCounter::Messages() {
   return kMessages;
 }
 
+// As the window system sends it: the application hands the focus to the control it presses.
 void SendMouse(QWidget* widget, QEvent::Type type) {
   const QPoint at = widget->rect().center();
   QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
                     type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QApplication::instance()->notify(widget, &event);
 }
 
 TEST(Page, TheClicksOfTheHandThatChangedThePageDoNothingOnTheNewPage) {
@@ -315,9 +319,11 @@ TEST(Page, TheClicksOfTheHandThatChangedThePageDoNothingOnTheNewPage) {
 
   // A double-click: its first click opens the second page, whose button lies under the pointer.
   driver.ExpectModal([&](Page&) {
+    ASSERT_EQ(QApplication::focusWidget(), second.Edit(102));
     SendMouse(second.Button(101), QEvent::MouseButtonDblClick);
     SendMouse(second.Button(101), QEvent::MouseButtonRelease);
     EXPECT_EQ(second.clicks, 0) << "the double-click's second click reached the new page";
+    EXPECT_EQ(QApplication::focusWidget(), second.Edit(102)) << "the dropped click moved the focus";
     driver.Tap(101);
     EXPECT_EQ(second.clicks, 1) << "a click of its own counts";
     second.EndDialog(IDOK);
