@@ -165,7 +165,9 @@ constexpr std::u16string_view kInfant[] = {
 // Sheet 9, "Women Bra Sizes". UK, French and international cups agree with the US ones through
 // D; US DD is UK DD (E in France and internationally), US DDD/F is UK E (F elsewhere).
 constexpr std::u16string_view kBraHeadings[] = {u"US", u"UK", u"France", u"Australia", u"International", u"Japan"};
-constexpr int kBraWidths[] = {60, 60, 60, 60, 60, 60};
+// "International" is 62 pixels wide in the dialog font at 96 dpi, more than all of a 60-pixel
+// column even without the heading's margins: its column is 66, the heading and its margins.
+constexpr int kBraWidths[] = {60, 60, 60, 60, 66, 60};
 constexpr std::u16string_view kBra[] = {
     u"32A",  u"32A",  u"85A",   u"10A",  u"70A",  u"A70",
     u"32B",  u"32B",  u"85B",   u"10B",  u"70B",  u"B70",

@@ -14,6 +14,10 @@
 
 namespace mx::refs {
 
+// The picture libraries in the data folder: the care label symbols and the sockets.
+inline constexpr std::u16string_view kCareLabelLibrary = u"wLabels.dll";
+inline constexpr std::u16string_view kSocketLibrary = u"wPlugs.dll";
+
 // The socket gallery, in its order; a row's item data is its position. The letter is the IEC
 // type letter the voltages file writes.
 struct SocketType {

@@ -1,3 +1,4 @@
+#include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"
 
@@ -5,7 +6,13 @@ namespace mx::res {
 namespace {
 
 constexpr Accelerator kFrameAccelerators[] = {
-    {u'Q', kCtrl, 57665},  // exit
+    {u'Q', kCtrl, kCommandExit},
+    {u'R', kCtrl, kCommandTurn},
+    // Ctrl+plus: the key beside the Backspace (with or without Shift) and the numeric keypad's.
+    {u'+', kCtrl, kCommandZoomIn},
+    {u'+', kCtrl | kShift, kCommandZoomIn},
+    {u'=', kCtrl, kCommandZoomIn},
+    {u'-', kCtrl, kCommandZoomOut},
 };
 
 constexpr AcceleratorTable kAcceleratorTables[] = {

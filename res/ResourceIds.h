@@ -24,6 +24,10 @@ inline constexpr int kIconUnitButton = 133;
 // The frame's commands.
 inline constexpr int kCommandAbout = 40004;
 inline constexpr int kCommandExit = 57665;
+// The View keys of the desktop's window: turn it, and zoom through the handheld densities.
+inline constexpr int kCommandTurn = 61101;
+inline constexpr int kCommandZoomIn = 61102;
+inline constexpr int kCommandZoomOut = 61103;
 
 // Strings.
 inline constexpr int kStringInvalidValue = 12;
@@ -39,6 +43,12 @@ inline constexpr int kStringDownloadConfirm = 22;
 inline constexpr int kStringDownloadDone = 23;        // "%s": the long date of the new rates
 inline constexpr int kStringDownloadFailed = 24;
 inline constexpr int kStringRatesUnreadable = 26;
+
+// The desktop's own messages: help, settings and the window.
+inline constexpr int kStringHelpNotShown = 61001;
+inline constexpr int kStringSettingsUnreadable = 61002;  // "%s": where the file was kept
+inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file
+inline constexpr int kStringDensityNextStart = 61004;    // "%d": the density chosen
 
 inline constexpr int kReferenceCount = 14;
 inline constexpr int kCalculationCount = 15;

@@ -45,6 +45,7 @@ enum ControlStyle : std::uint32_t {
   kNotify = 1u << 13,        // label sends taps
   kBorder = 1u << 14,
   kNoPrefix = 1u << 15,      // label draws "&" as it is
+  kDefaultButton = 1u << 16, // the push button Enter presses (BS_DEFPUSHBUTTON)
 };
 
 // The styles most templates use.

@@ -10,6 +10,7 @@ packages=(
   python3 iso-codes python3-phonenumbers
   locales tzdata
   units
+  xdg-utils xdotool openbox x11-utils
   ca-certificates
 )
 missing=()

@@ -92,6 +92,13 @@ void GradientList::SelectRow(int row) {
 void GradientList::Place(const QRect& area) {
   if (!list_) return;
   list_->setGeometry(area);
+  // The stretched last column grows with the list but keeps the width it had when the list
+  // shrinks: opened on a landscape screen and turned to portrait, the list would scroll sideways.
+  if (const int last = list_->ColumnCount() - 1; last >= 0 && list_->header()->stretchLastSection()) {
+    int others = 0;
+    for (int column = 0; column < last; ++column) others += list_->ColumnWidth(column);
+    list_->SetColumnWidth(last, std::max(0, list_->viewport()->width() - others));
+  }
   if (list_->SelectedIndex() >= 0) list_->EnsureVisible(list_->SelectedIndex());
 }
 

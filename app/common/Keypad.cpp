@@ -15,6 +15,11 @@ using platform::Message;
 
 Keypad::Keypad(platform::Page& page) : page_(page) {}
 
+void Keypad::SetTarget(QLineEdit* field) {
+  target_ = field;
+  if (field) platform::SetNumberField(*field, true);
+}
+
 bool Keypad::IsKeypadButton(int id) {
   return (id >= kKeyDigit0 && id <= kKeyDigit9) || (id >= kKeyHexA && id <= kKeyHexF) || id == kKeyPoint ||
          id == kKeyMinus || id == kKeyBackspace || id == kKeyClear;
@@ -31,7 +36,11 @@ void Keypad::AttachButtons(std::initializer_list<int> furtherButtons) {
     if (IsKeypadButton(id) || further) attach.push_back(button);
   }
   buttons_.resize(attach.size());
-  for (std::size_t i = 0; i < attach.size(); ++i) buttons_[i].Attach(*attach[i]);
+  for (std::size_t i = 0; i < attach.size(); ++i) {
+    buttons_[i].Attach(*attach[i]);
+    // The keys type into the field that has the focus: Tab passes them by, a tap keeps the focus.
+    if (IsKeypadButton(attach[i]->ControlId())) attach[i]->setFocusPolicy(Qt::NoFocus);
+  }
 }
 
 bool Keypad::HideOnLandscape() {
@@ -40,21 +49,40 @@ bool Keypad::HideOnLandscape() {
   for (QWidget* item : page_.Items()) {
     const auto* button = dynamic_cast<platform::ButtonControl*>(item);
     if (button && IsKeypadButton(button->ControlId())) {
+      // A screen may have hidden or disabled a key itself (the letters of a decimal base).
+      if (!hidden_) beforeHiding_.push_back({button->ControlId(), item->isEnabled(), item->isVisibleTo(&page_)});
       item->setEnabled(false);
       item->hide();
     }
   }
+  hidden_ = true;
   return true;
 }
 
+void Keypad::FitOrientation() {
+  if (HideOnLandscape() || !hidden_) return;
+  hidden_ = false;
+  for (const KeyState& key : beforeHiding_) {
+    if (QWidget* item = page_.Item(key.id)) {
+      item->setEnabled(key.enabled);
+      item->setVisible(key.shown);
+    }
+  }
+  beforeHiding_.clear();
+}
+
 bool Keypad::ProcessMessage(Message& m) {
+  if (m.code == platform::WM_SIZE) {
+    FitOrientation();
+    return false;
+  }
   if (m.code != platform::WM_COMMAND) return false;
   if (m.notification == platform::EN_SETFOCUS) {
-    if (platform::EditControl* field = page_.Edit(m.id)) target_ = field;
+    if (platform::EditControl* field = page_.Edit(m.id)) SetTarget(field);
     return false;
   }
   if (m.notification == platform::CBN_SETFOCUS) {
-    if (platform::ComboControl* combo = page_.Combo(m.id); combo && combo->Field()) target_ = combo->Field();
+    if (platform::ComboControl* combo = page_.Combo(m.id); combo && combo->Field()) SetTarget(combo->Field());
     return false;
   }
   if (m.notification != platform::BN_CLICKED && m.notification != platform::ACCELERATOR) return false;

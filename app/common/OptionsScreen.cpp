@@ -19,6 +19,7 @@ std::span<const platform::MessageEntry<OptionsScreen>> OptionsScreen::Messages()
       platform::OnMessage(platform::WM_HELP, &OptionsScreen::OnHelp),
       platform::OnCommand(platform::IDOK, &OptionsScreen::OnLeave),
       platform::OnCommand(platform::IDCANCEL, &OptionsScreen::OnLeave),
+      platform::OnMessage(platform::WM_DESTROY, &OptionsScreen::OnDestroy),
   };
   return kMessages;
 }
@@ -51,9 +52,18 @@ void OptionsScreen::OnLabelColors(Message& m) {
 
 void OptionsScreen::OnHelp(Message&) { ShowHelp(u"#options"); }
 
+void OptionsScreen::OnLeave() {
+  StoreChoices();
+  EndDialog(platform::IDOK);
+}
+
+// However the screen ends (the program's exit, the window closing, the installer) it keeps
+// what it shows, as leaving it does.
+void OptionsScreen::OnDestroy(Message&) { StoreChoices(); }
+
 // There is no cancel: Done, the Escape key and the device closing all keep what is shown. With
 // no decimal-places entry selected (a stored value outside the choices) that value stays.
-void OptionsScreen::OnLeave() {
+void OptionsScreen::StoreChoices() {
   SettingsStore& settings = Settings();
   if (platform::ComboControl* places = Combo(kDecimalPlaces)) {
     const int selected = places->SelectedIndex();
@@ -62,7 +72,6 @@ void OptionsScreen::OnLeave() {
   if (platform::CheckBoxControl* grouping = CheckBox(kDigitGrouping)) {
     settings.GroupDigits = grouping->IsChecked();
   }
-  EndDialog(platform::IDOK);
 }
 
 void OpenOptionsScreen() {

@@ -20,8 +20,11 @@ class OptionsScreen : public platform::Page, public OptionsIds {
   void OnLabelColors(platform::Message& m);
   void OnHelp(platform::Message& m);
   void OnLeave();
+  void OnDestroy(platform::Message& m);
 
  private:
+  void StoreChoices();
+
   QFont headingFont_;
 };
 

@@ -6,6 +6,9 @@
 #include "platform/qt/Page.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
+#include "res/ResourceIds.h"
+#include "res/ResourceTypes.h"
+#include "shared/numbers/NumberText.h"
 
 #include <QProcess>
 #include <QUrl>
@@ -26,7 +29,21 @@ QString CalculatorSetting() {
   return text ? platform::ToQString(*text).trimmed() : QString();
 }
 
+class ProgramNumberEntry : public platform::NumberEntry {
+ public:
+  std::u16string Pasted(std::u16string_view text) override { return PastedNumberText(text); }
+  std::u16string DecimalSeparator() override {
+    platform::LocaleInfo* locale = platform::Core().locale;
+    return locale ? locale->UserNumberValues().decimalSeparator : std::u16string(u".");
+  }
+};
+
 }  // namespace
+
+void InstallNumberEntry() {
+  static ProgramNumberEntry entry;
+  platform::Shell().numberEntry = &entry;
+}
 
 platform::MenuBar& CreateMenuBar(platform::Page& screen, int menuBarId) { return screen.MakeMenuBar(menuBarId); }
 
@@ -47,7 +64,10 @@ void ShowHelp(std::u16string_view anchor) {
   QUrl url = QUrl::fromLocalFile(QString::fromStdString(file.string()));
   if (!anchor.empty() && anchor.front() == u'#') anchor.remove_prefix(1);
   if (!anchor.empty()) url.setFragment(platform::ToQString(anchor));
-  opener->Open(platform::ToU16(url.toString(QUrl::FullyEncoded)));
+  // A desktop without a program for the help file is said so: the key would seem dead.
+  opener->OpenReportingFailure(platform::ToU16(url.toString(QUrl::FullyEncoded)), [] {
+    platform::ShowMessage(res::LoadString(res::kStringHelpNotShown), platform::MessageBoxIcon::Warning);
+  });
 }
 
 void LaunchCalculator(platform::Window&) {

@@ -21,9 +21,14 @@ platform::MenuBar& CreateMenuBar(platform::Page& screen);
 void CopyTextToClipboard(platform::Window& owner, std::u16string_view text);
 
 // The help file "Mensurix.htm" of the program folder, opened at the anchor (such as "#unit")
-// by the desktop's handler for it. Returns at once; a failure is not reported.
+// by the desktop's handler for it. Returns at once; when no program on the desktop opens it,
+// a message box says so (nothing is said when the file is missing).
 void ShowHelp(std::u16string_view anchor);
 inline constexpr std::u16string_view kHelpFileName = u"Mensurix.htm";
+
+// Installs the program's rule for the numbers its number fields take (PastedNumberText), as
+// the program's start does.
+void InstallNumberEntry();
 
 // Starts the desktop's calculator: the program named by the current user's text value
 // "Software\Mensurix\Device" "Calculator" when it is set, else the first of kCalculators

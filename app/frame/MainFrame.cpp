@@ -1,14 +1,47 @@
 #include "app/frame/MainFrame.h"
 
+#include "app/frame/WindowSettings.h"
+
 #include "app/common/ScreenServices.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Services.h"
+#include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
+#include "platform/qt/ShellServices.h"
+#include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
 
+#include <QString>
+
+#include <cstdio>
+#include <string>
+
 namespace mx {
+namespace {
+
+// The text with its "%s" replaced by the value.
+std::u16string Filled(std::u16string_view text, std::u16string_view value) {
+  std::u16string filled(text);
+  if (const std::size_t at = filled.find(u"%s"); at != std::u16string::npos) filled.replace(at, 2, value);
+  return filled;
+}
+
+bool SettingsUnsaved() {
+  platform::Registry* registry = platform::Core().registry;
+  return registry && registry->HasUnstoredChanges(platform::Hive::CurrentUser);
+}
+
+std::u16string NotSavedText() {
+  platform::Registry* registry = platform::Core().registry;
+  const std::filesystem::path file = registry ? registry->HiveFilePath(platform::Hive::CurrentUser) : std::filesystem::path();
+  return Filled(res::LoadString(res::kStringSettingsNotSaved), platform::ToU16(QString::fromStdString(file.string())));
+}
+
+}  // namespace
 
 using platform::Message;
 
@@ -30,15 +63,24 @@ std::span<const platform::MessageEntry<MainFrame>> MainFrame::Messages() {
       platform::OnMessage(platform::WM_HELP, &MainFrame::OnHelp),
       platform::OnMessage(platform::WM_CLOSE, &MainFrame::OnClose),
       platform::OnMessage(platform::WM_COPYDATA, &MainFrame::OnCopyData),
+      platform::OnMessage(WM_SETTINGSUNREADABLE, &MainFrame::OnSettingsUnreadable),
+      platform::OnMessage(WM_SETTINGSNOTSAVED, &MainFrame::OnSettingsNotSaved),
       platform::OnCommand(platform::IDOK, &MainFrame::OnExit),
       platform::OnCommand(res::kCommandExit, &MainFrame::OnExit),
       platform::OnCommand(res::kCommandAbout, &MainFrame::OnAbout),
+      platform::OnCommand(res::kCommandTurn, &MainFrame::OnTurn),
+      platform::OnCommand(res::kCommandZoomIn, &MainFrame::OnZoomIn),
+      platform::OnCommand(res::kCommandZoomOut, &MainFrame::OnZoomOut),
   };
   return kMessages;
 }
 
 void MainFrame::Create() {
   LoadSettings();
+  if (platform::Registry* registry = platform::Core().registry) {
+    const std::vector<std::filesystem::path> aside = registry->TakeFilesSetAside(platform::Hive::CurrentUser);
+    if (!aside.empty()) unreadableSettings_ = aside.back();
+  }
   SetWindowText(u"Mensurix");
   if (platform::Device* device = platform::Device::Current()) device->SetFrame(this);
   loop_.AddIdleHandler(this);
@@ -56,6 +98,8 @@ void MainFrame::LoadAccelerators(int tableId) {
 }
 
 void MainFrame::OnShowHome(Message&) {
+  // Said over the first screen, once it shows.
+  if (!unreadableSettings_.empty()) PostMessage(WM_SETTINGSUNREADABLE);
   {
     HomeScreen home;
     home.RunModal();
@@ -66,22 +110,80 @@ void MainFrame::OnShowHome(Message&) {
 void MainFrame::OnHelp(Message&) { ShowHelp(u"#unit"); }
 
 // The exit command works while screens are open too: they end, top first, as when the
-// device closes, and then the frame closes. While a screen's blocking task runs (the rate
-// download) the exit waits for it, so the settings are saved after it.
+// device closes, and the home screen's end closes the frame, after every screen has stored what
+// it keeps. While a screen's blocking task runs (the rate download) the exit waits for it, so the
+// settings are saved after it.
 void MainFrame::OnExit() {
   platform::Device* device = platform::Device::Current();
   if (device && device->DeferClose(this, [this] { OnExit(); })) return;
-  if (device && device->TopPage()) device->CloseAll();
+  if (device && device->TopPage()) {
+    device->CloseAll();
+    return;
+  }
   PostMessage(platform::WM_CLOSE);
+}
+
+void MainFrame::EndUnattended() {
+  unattended_ = true;
+  platform::CloseMessageBoxes();
+  SendCommand(res::kCommandExit);
 }
 
 void MainFrame::OnAbout() { OpenAboutScreen(); }
 
+// The open screens are laid out again on the turned screen at once.
+void MainFrame::OnTurn() {
+  if (platform::Device* device = platform::Device::Current()) device->Turn();
+}
+
+void MainFrame::OnZoomIn() { Zoom(true); }
+void MainFrame::OnZoomOut() { Zoom(false); }
+
+// The open screens keep what they made for their density (fonts, images, keypad and unit
+// buttons, the places of their controls), so a new density is taken at the next start.
+void MainFrame::Zoom(bool up) {
+  const int from = chosenDensity_.value_or(platform::ScreenDensity().x);
+  const int to = NextZoomDensity(from, up);
+  if (to == from) {
+    platform::WarningBeep();
+    return;
+  }
+  chosenDensity_ = to;
+  std::u16string text(res::LoadString(res::kStringDensityNextStart));
+  if (const std::size_t at = text.find(u"%d"); at != std::u16string::npos) {
+    text.replace(at, 2, platform::ToU16(QString::number(to)));
+  }
+  platform::ShowMessage(text, platform::MessageBoxIcon::Information);
+}
+
 void MainFrame::OnClose(Message&) {
   if (destroyed_) return;
+  if (const platform::Device* device = platform::Device::Current()) {
+    StoreWindowPlacement({device->IsLandscape(), true, device->x(), device->y()}, chosenDensity_);
+  }
   SaveSettings();
+  if (SettingsUnsaved() && !notSavedSaid_) {
+    notSavedSaid_ = true;
+    const std::string text = platform::ToQString(NotSavedText()).toStdString();
+    std::fprintf(stderr, "Mensurix: %s\n", text.c_str());
+    if (!unattended_) platform::ShowMessage(NotSavedText(), platform::MessageBoxIcon::Warning);
+  }
   Destroy();
 }
+
+void MainFrame::OnIdle() {
+  if (destroyed_ || notSavedSaid_ || !SettingsUnsaved()) return;
+  notSavedSaid_ = true;
+  PostMessage(WM_SETTINGSNOTSAVED);
+}
+
+void MainFrame::OnSettingsUnreadable(Message&) {
+  const std::u16string where = platform::ToU16(QString::fromStdString(unreadableSettings_.string()));
+  platform::ShowMessage(Filled(res::LoadString(res::kStringSettingsUnreadable), where),
+                        platform::MessageBoxIcon::Warning);
+}
+
+void MainFrame::OnSettingsNotSaved(Message&) { platform::ShowMessage(NotSavedText(), platform::MessageBoxIcon::Warning); }
 
 // A second start of the program forwards its command line; there is nothing to do with it.
 void MainFrame::OnCopyData(Message&) {}

@@ -8,12 +8,18 @@
 #include "app/frame/MessageLoop.h"
 #include "platform/qt/Window.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace mx {
 
 // The frame posts it to itself once it exists.
 inline constexpr platform::MessageCode WM_SHOWHOME = platform::WM_USER + 23;
+// Posted to itself: the settings file could not be read (over the first screen), or the
+// settings could not be saved.
+inline constexpr platform::MessageCode WM_SETTINGSUNREADABLE = platform::WM_USER + 24;
+inline constexpr platform::MessageCode WM_SETTINGSNOTSAVED = platform::WM_USER + 25;
 
 class MainFrame : public platform::Window, public IdleHandler {
  public:
@@ -29,8 +35,13 @@ class MainFrame : public platform::Window, public IdleHandler {
   void LoadAccelerators(int tableId);
 
   bool IsDestroyed() const { return destroyed_; }
+  // The end nobody watches (a signal: logging out, a service manager): the exit command, with
+  // every open box closed as if answered and no box waiting at the end; what a box would have
+  // said goes to standard error only.
+  void EndUnattended();
 
-  void OnIdle() override {}
+  // Notices settings that could not be saved, once.
+  void OnIdle() override;
 
   MX_MESSAGE_MAP(MainFrame, platform::Window)
 
@@ -40,13 +51,25 @@ class MainFrame : public platform::Window, public IdleHandler {
   void OnAbout();
   void OnClose(platform::Message& m);
   void OnCopyData(platform::Message& m);
+  void OnTurn();
+  void OnZoomIn();
+  void OnZoomOut();
+  void OnSettingsUnreadable(platform::Message& m);
+  void OnSettingsNotSaved(platform::Message& m);
 
  private:
   void Destroy();
+  void Zoom(bool up);
 
   MessageLoop& loop_;
   std::unique_ptr<AcceleratorFilter> accelerators_;
   bool destroyed_ = false;
+  // Where the settings file that could not be read was kept; empty when it was read.
+  std::filesystem::path unreadableSettings_;
+  bool notSavedSaid_ = false;
+  bool unattended_ = false;
+  // The density a View key chose, shown from the next start.
+  std::optional<int> chosenDensity_;
 };
 
 }  // namespace mx

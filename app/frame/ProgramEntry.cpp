@@ -1,11 +1,15 @@
 #include "app/frame/ProgramEntry.h"
 
+#include "app/common/ScreenServices.h"
 #include "app/frame/ForcedDensity.h"
 #include "app/frame/InstanceListener.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/MessageLoop.h"
 #include "app/frame/ResourceIcons.h"
+#include "app/frame/SignalListener.h"
+#include "app/frame/StartFailure.h"
 #include "app/frame/StartupProbe.h"
+#include "app/frame/WindowSettings.h"
 #include "platform/core/InstanceChannel.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/DesktopServices.h"
@@ -15,8 +19,10 @@
 #include "res/ResourceTypes.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace mx {
 namespace {
@@ -48,12 +54,17 @@ int RunProgram(int argc, char** argv) {
     case platform::InstanceStartOutcome::Activated:
       return kActivatedPrevious;
     case platform::InstanceStartOutcome::Failed:
+      if (!instance.folder.empty()) ReportStartFailure(InstanceFolderProblem(instance.folder, instance.error), argc, argv);
       return instance.error == EINVAL ? kInvalidArgument : kGeneralError;
-    case platform::InstanceStartOutcome::First:
     case platform::InstanceStartOutcome::Unanswered:
+      // Running beside it is safe: the settings hives are stored under their own lock.
+      std::fputs(kUnansweredInstance, stderr);
+      break;
+    case platform::InstanceStartOutcome::First:
       break;
   }
 
+  SignalListener::HoldSignals();
   QApplication application(argc, argv);
   QApplication::setApplicationName(platform::ToQString(className));
   // The program ends through its home screen only.
@@ -62,6 +73,7 @@ int RunProgram(int argc, char** argv) {
   // The system's services: registry hives, folders and version record, then the shell's.
   platform::SystemServices system;
   platform::InstallDesktopServices();
+  InstallNumberEntry();
   ApplyForcedScreenDensity();
   platform::PrepareDeviceApplication();
   InstallResourceIcons();
@@ -71,10 +83,17 @@ int RunProgram(int argc, char** argv) {
   device.setWindowTitle(QStringLiteral("Mensurix"));
   const QIcon programIcon = ResourceIcon(res::kIconProgram);
   device.setWindowIcon(programIcon);
+  // The window as it was left: turned, and where it stood while that place is on a screen.
+  const WindowPlacement placement = StoredWindowPlacement();
+  device.SetLandscape(placement.landscape);
+  if (placement.hasPosition && QGuiApplication::screenAt(QPoint(placement.left, placement.top) + QPoint(8, 8))) {
+    device.move(placement.left, placement.top);
+  }
   QApplication::setWindowIcon(programIcon);
 
   MainFrame frame(loop);
   InstanceListener listener(std::move(instance.channel), frame);
+  SignalListener endingSignals(frame);
   frame.Create();
   frame.LoadAccelerators(res::kAcceleratorsFrame);
   ArmStartupProbe();

@@ -65,6 +65,20 @@ inline constexpr StringEntry kAppStrings[] = {
     {3205, u"Package comparison"},
     {3206, u"Options"},
     {3207, u"About"},
+
+    // The desktop's own messages.
+    {kStringHelpNotShown,
+     u"The help cannot be shown: no program on this desktop opens the help file Mensurix.htm.\n\n"
+     u"Install a web browser, or choose one for web pages in the desktop's settings, and try again."},
+    {kStringSettingsUnreadable,
+     u"The settings file could not be read. It has been kept as\n%s\n\n"
+     u"The default settings are in use for everything in it that could not be read."},
+    {kStringSettingsNotSaved,
+     u"The settings cannot be saved to\n%s\n\nThe folder may be read-only or the disk full. "
+     u"Mensurix keeps them while it runs and tries again when they change; what is not saved by the "
+     u"end is lost."},
+    {kStringDensityNextStart,
+     u"Mensurix shows at %d dpi from its next start. The open screens keep their size until then."},
 };
 static_assert(detail::SortedById<StringEntry>(kAppStrings));
 

@@ -5,6 +5,8 @@
 // a date picked to the days counted on the days-between screen. Run on the offscreen platform at
 // 96 dpi; each figure is the median of the repetitions.
 
+#include "CalcBench.h"
+
 #include "calc/ui/AddDaysScreen.h"
 #include "calc/ui/AreaVolumeScreen.h"
 #include "calc/ui/CircleScreen.h"
@@ -14,9 +16,6 @@
 #include "calc/logic/AreaVolume.h"
 #include "calc/logic/Circle.h"
 #include "calc/logic/Electrical.h"
-#include "platform/core/Services.h"
-#include "platform/qt/Density.h"
-#include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/QtLocaleInfo.h"
@@ -24,10 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <chrono>
-#include <cstdlib>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -35,14 +31,8 @@
 namespace {
 
 using namespace mx;
+using mx::bench::Pump;
 using Clock = std::chrono::steady_clock;
-
-void Pump() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 // An open calculator with its inputs typed and its formula chosen.
 template <class Screen>
@@ -163,18 +153,3 @@ BENCHMARK(BM_DaysBetweenDateChange)->UseManualTime()->Unit(benchmark::kMicroseco
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  platform::OverrideScreenDensity({96, 96});
-  platform::PrepareDeviceApplication();
-  // The user's locale, which writes the results' separators and the long date.
-  platform::QtLocaleInfo locale;
-  platform::Core().locale = &locale;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,14 +1,12 @@
 // The calculator screens: each as it opens, and with a calculation done.
 
-#include "RenderRegistry.h"
+#include "CalcPictures.h"
 
 #include "calc/ui/AddDaysScreen.h"
 #include "calc/ui/AreaVolumeScreen.h"
 #include "calc/ui/CircleScreen.h"
 #include "calc/ui/DaysBetweenScreen.h"
 #include "calc/ui/ElectricalScreen.h"
-
-#include "shared/settings/SettingsStore.h"
 
 namespace mx::render {
 namespace {
@@ -20,20 +18,6 @@ using calc::DaysBetweenScreen;
 using calc::ElectricalScreen;
 using platform::MidnightOf;
 
-// First-run settings: four decimal places, no grouping.
-template <class Screen>
-Screen& Opened(RenderContext& context) {
-  Settings() = SettingsStore{};
-  auto& screen = context.Make<Screen>();
-  context.Open(screen);
-  return screen;
-}
-
-template <class Screen>
-void RenderOpened(RenderContext& context) {
-  Opened<Screen>(context);
-}
-
 // Chooses a formula row as the user does.
 void ChooseFormula(calc::CalculatorScreen& screen, int row) {
   screen.Combo(calc::CalculatorIds::kFormulaCombo)->SetSelectedIndex(row);
@@ -41,14 +25,14 @@ void ChooseFormula(calc::CalculatorScreen& screen, int row) {
 }
 
 void RenderCircleSine(RenderContext& context) {
-  auto& screen = Opened<CircleScreen>(context);
+  auto& screen = OpenedOnFirstRun<CircleScreen>(context);
   ChooseFormula(screen, 4);
   screen.SetItemText(CircleScreen::kAngleField, u"30");
   screen.SendCommand(CircleScreen::kCommandCalculate);
 }
 
 void RenderPyramid(RenderContext& context) {
-  auto& screen = Opened<AreaVolumeScreen>(context);
+  auto& screen = OpenedOnFirstRun<AreaVolumeScreen>(context);
   ChooseFormula(screen, 5);
   screen.SetItemText(AreaVolumeScreen::kBaseField, u"3");
   screen.SetItemText(AreaVolumeScreen::kWidthField, u"4");
@@ -57,7 +41,7 @@ void RenderPyramid(RenderContext& context) {
 }
 
 void RenderVolts(RenderContext& context) {
-  auto& screen = Opened<ElectricalScreen>(context);
+  auto& screen = OpenedOnFirstRun<ElectricalScreen>(context);
   screen.SetItemText(ElectricalScreen::kWattField, u"100");
   screen.SetItemText(ElectricalScreen::kOhmField, u"4");
   screen.SendCommand(ElectricalScreen::kCommandCalculate);
@@ -65,7 +49,7 @@ void RenderVolts(RenderContext& context) {
 
 // Fixed dates, so that the picture does not change with the day it is drawn.
 void RenderDaysBetween(RenderContext& context) {
-  auto& screen = Opened<DaysBetweenScreen>(context);
+  auto& screen = OpenedOnFirstRun<DaysBetweenScreen>(context);
   screen.DatePicker(DaysBetweenScreen::kFromPicker)->SetDate(MidnightOf(1900, 1, 1));
   screen.DatePicker(DaysBetweenScreen::kToPicker)->SetDate(MidnightOf(2100, 1, 1));
   platform::Message changed{.code = platform::WM_NOTIFY, .id = DaysBetweenScreen::kToPicker,
@@ -74,7 +58,7 @@ void RenderDaysBetween(RenderContext& context) {
 }
 
 void RenderAddDays(RenderContext& context, bool excludeWeekends) {
-  auto& screen = Opened<AddDaysScreen>(context);
+  auto& screen = OpenedOnFirstRun<AddDaysScreen>(context);
   screen.DatePicker(AddDaysScreen::kFromPicker)->SetDate(MidnightOf(2011, 1, 10));
   screen.SetItemText(AddDaysScreen::kYearsField, u"1");
   screen.SetItemText(AddDaysScreen::kMonthsField, u"2");

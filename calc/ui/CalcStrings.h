@@ -1,7 +1,8 @@
 #pragma once
 
-// The calculator screens' strings: the refusal they add to "Invalid value.", the rows of their
-// formula and unit combos, and their soft-key labels.
+// The calculator screens' strings: the refusal they add to "Invalid value.", the tip message,
+// the rows of their formula and unit combos, the body mass index classes and their soft-key
+// labels.
 
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"
@@ -9,7 +10,9 @@
 namespace mx::res {
 
 inline constexpr StringEntry kCalcStrings[] = {
+    {15, u"Full"},  // the antenna's whole wavelength
     {20, u"The number is too large."},
+    {29, u"Total to pay: %.02f\r\nTip amount: %.02f\r\nAmount per person: %.02f"},
 
     // The circle screen's formulas and angle units.
     {200, u"Circumference"},
@@ -51,6 +54,18 @@ inline constexpr StringEntry kCalcStrings[] = {
     {303, u"Rectangular Prism Surface Area"},
     {304, u"Triangle Area"},
     {305, u"Pyramid Volume (Rectangular Base)"},
+
+    // The body mass index screen's units and classes.
+    {372, u"Metric"},
+    {373, u"Imperial"},
+    {380, u"Underweight (Severe thinness)"},
+    {381, u"Underweight (Moderate thinness)"},
+    {382, u"Underweight (Mild thinness)"},
+    {383, u"Normal"},
+    {384, u"Overweight (Pre-obese)"},
+    {385, u"Obese class I"},
+    {386, u"Obese class II"},
+    {387, u"Obese class III"},
 
     // Soft-key labels.
     {40009, u"Clear All"},

@@ -1,10 +1,19 @@
 #include "calc/ui/CalculationLauncher.h"
 
 #include "calc/ui/AddDaysScreen.h"
+#include "calc/ui/AntennaScreen.h"
 #include "calc/ui/AreaVolumeScreen.h"
+#include "calc/ui/BmiScreen.h"
 #include "calc/ui/CircleScreen.h"
 #include "calc/ui/DaysBetweenScreen.h"
 #include "calc/ui/ElectricalScreen.h"
+#include "calc/ui/HumidexScreen.h"
+#include "calc/ui/NumberBaseScreen.h"
+#include "calc/ui/PackageScreen.h"
+#include "calc/ui/SexagesimalScreen.h"
+#include "calc/ui/TipScreen.h"
+#include "calc/ui/TransferTimeScreen.h"
+#include "calc/ui/WindchillScreen.h"
 #include "currency/ui/CurrencyScreens.h"
 
 #include <array>
@@ -21,15 +30,15 @@ std::span<const ScreenOpener> CalculationScreens() {
       &OpenScreen<AreaVolumeScreen>,
       &OpenScreen<DaysBetweenScreen>,
       &OpenScreen<AddDaysScreen>,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
+      &OpenScreen<WindchillScreen>,
+      &OpenScreen<HumidexScreen>,
+      &OpenScreen<BmiScreen>,
+      &OpenScreen<TipScreen>,
+      &OpenScreen<TransferTimeScreen>,
+      &OpenScreen<AntennaScreen>,
+      &OpenScreen<NumberBaseScreen>,
+      &OpenScreen<SexagesimalScreen>,
+      &OpenScreen<PackageScreen>,
       currency::EuroConversionScreen(),
   };
   return screens;

@@ -4,7 +4,14 @@
 #include "shared/numbers/NumberText.h"
 
 #include "app/common/ScreenServices.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/FieldInput.h"
+#include "platform/qt/MenuBar.h"
 #include "res/ResourceTypes.h"
+
+#include <QMetaObject>
+
+#include <vector>
 
 namespace mx::calc {
 
@@ -46,12 +53,27 @@ bool CalculatorScreen::ForClosing(Message& m) {
 
 void CalculatorScreen::OnInitDialog(Message& m) {
   StandardScreen::OnInitDialog(m);
-  CreateMenuBar(*this, frame_.menuBarId);
+  // Enter, where no control takes it, does what the left soft key does (Calculate, Convert...).
+  if (const platform::MenuBar& bar = CreateMenuBar(*this, frame_.menuBarId); bar.ButtonCount() > 0 && !bar.IsDropDown(0)) {
+    SetDefaultCommand(bar.ButtonCommand(0));
+  }
   for (const FieldLimit& limit : frame_.limits) {
     if (platform::EditControl* field = Edit(limit.field)) field->SetLimit(limit.characters);
   }
+  MarkNumberFields();
   FillControls();
   ApplySelectedFormula();
+}
+
+// Every field a calculator reads, a combo's typed one too, is a number: a number pasted in the
+// user's form goes in plain, and the user's decimal separator typed enters the point.
+void CalculatorScreen::MarkNumberFields() {
+  for (QWidget* item : Items()) {
+    if (auto* field = dynamic_cast<platform::EditControl*>(item)) platform::SetNumberField(*field, true);
+    if (auto* combo = dynamic_cast<platform::ComboControl*>(item); combo && combo->Field()) {
+      platform::SetNumberField(*combo->Field(), true);
+    }
+  }
 }
 
 void CalculatorScreen::OnHelp(Message& m) {
@@ -76,10 +98,16 @@ void CalculatorScreen::ApplySelectedFormula() {
 }
 
 void CalculatorScreen::FillCombo(int comboId, int firstStringId, int count, int selected) {
+  std::vector<std::u16string_view> rows;
+  for (int i = 0; i < count; ++i) rows.push_back(res::LoadString(firstStringId + i));
+  FillCombo(comboId, rows, selected);
+}
+
+void CalculatorScreen::FillCombo(int comboId, std::span<const std::u16string_view> rows, int selected) {
   platform::ComboControl* combo = Combo(comboId);
   if (!combo) return;
   combo->ResetContent();
-  for (int i = 0; i < count; ++i) combo->AddString(res::LoadString(firstStringId + i));
+  for (const std::u16string_view row : rows) combo->AddString(row);
   combo->SetSelectedIndex(selected);
 }
 
@@ -109,6 +137,14 @@ void CalculatorScreen::SelectField(int fieldId) {
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
   }
+}
+
+void CalculatorScreen::SelectOnFocus(int fieldId) {
+  platform::EditControl* field = Edit(fieldId);
+  if (!field) return;
+  field->selectAll();
+  // After the tap's own handling, which places the caret; dropped if the field goes first.
+  QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void CalculatorScreen::ClearFields(std::span<const int> fieldIds, int focusId) {

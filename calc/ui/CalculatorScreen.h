@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -62,18 +63,23 @@ class CalculatorScreen : public StandardScreen {
   void OnInitDialog(platform::Message& m);
   void OnHelp(platform::Message& m);
 
-  // Fills the combo boxes and selects their first rows, at initialisation.
+  // Sets up the screen's own controls at initialisation: fills the combo boxes and selects their
+  // first rows (and attaches a keypad or a link where the screen has one).
   virtual void FillControls() {}
   // The enabling step of a formula row, at initialisation and on each choice of a formula.
   virtual void ApplyFormula(int /*row*/) {}
   void ApplySelectedFormula();
 
-  // Fills a combo box with the strings first to first + count - 1 and selects a row.
+  // Fills a combo box with the strings first to first + count - 1, or with the texts, and
+  // selects a row.
   void FillCombo(int comboId, int firstStringId, int count, int selected = 0);
+  void FillCombo(int comboId, std::span<const std::u16string_view> rows, int selected = 0);
   int SelectedRow(int comboId) const;
 
   // ParseNumber of the field's first characters (an empty or non-numeric text reads 0).
   double ReadNumber(int fieldId, std::size_t characters = CalculatorIds::kFieldLimit) const;
+  // The characters of a field read whole.
+  static constexpr std::size_t kWholeText = std::numeric_limits<std::size_t>::max();
   // The C library's whole-number reading of the field (saturating at 32 bits).
   std::int32_t ReadWholeNumber(int fieldId) const;
   // FormatResult of the value, by the current decimal places and grouping, into the control.
@@ -83,6 +89,9 @@ class CalculatorScreen : public StandardScreen {
   void SetFieldState(int fieldId, FieldState state);
   // Selects the field's whole text and gives it the focus.
   void SelectField(int fieldId);
+  // The field's whole text selected as it takes the focus (its EN_SETFOCUS), and kept selected
+  // when the focus came with a tap, which would otherwise put the caret at the tap.
+  void SelectOnFocus(int fieldId);
   // Clear All: empties the fields and gives one control the focus.
   void ClearFields(std::span<const int> fieldIds, int focusId);
 
@@ -103,6 +112,8 @@ class CalculatorScreen : public StandardScreen {
   }
 
  private:
+  void MarkNumberFields();
+
   CalculatorFrame frame_;
 };
 

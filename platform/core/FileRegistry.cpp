@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace mx::platform {
 namespace {
@@ -114,8 +115,18 @@ FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
         }
         return Load(hive, true);
       }
-      if (KeepAside(path)) {
+      if (std::filesystem::path aside = KeepAside(path); !aside.empty()) {
         loaded.identity = {};
+        SetAside(hive).push_back(std::move(aside));
+        // What the file held before its first bad line becomes the hive, so it lasts.
+        if (std::optional<RegistryTree> salvaged = SalvageHiveText(content.text, hive);
+            salvaged && (!salvaged->Root().values.empty() || !salvaged->Root().children.empty())) {
+          struct stat status {};
+          if (ReplaceFileAtomically(path, HiveText(*salvaged, hive)) && stat(path.c_str(), &status) == 0) {
+            loaded.identity = {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+          }
+          loaded.tree = std::move(*salvaged);
+        }
       } else {
         loaded.writable = false;
       }
@@ -124,14 +135,18 @@ FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
   return loaded;
 }
 
-bool FileRegistry::KeepAside(const std::filesystem::path& path) {
+std::filesystem::path FileRegistry::KeepAside(const std::filesystem::path& path) {
   const std::string base = path.string() + AsideSuffix();
   for (int n = 1; n < 1000; ++n) {
     const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
-    if (RenameNoReplace(path, aside)) return true;
-    if (errno != EEXIST) return false;
+    if (RenameNoReplace(path, aside)) return aside;
+    if (errno != EEXIST) return {};
   }
-  return false;
+  return {};
+}
+
+std::vector<std::filesystem::path> FileRegistry::TakeFilesSetAside(Hive hive) {
+  return std::exchange(SetAside(hive), {});
 }
 
 int FileRegistry::Lock(Hive hive) {

@@ -16,7 +16,7 @@ namespace mx::platform {
 // second writer's values are kept; changes that would leave the file's bytes as they are write
 // nothing. A file that cannot be read as a hive is moved aside to
 // "<name>.bad-<UTC time>" and the hive reads as empty; a file that can be neither read nor moved
-// is never overwritten.
+// is never overwritten. What a damaged file held before its first bad line is kept as the hive.
 class FileRegistry : public TreeRegistry {
  public:
   explicit FileRegistry(std::filesystem::path folder = DefaultFolder());
@@ -28,6 +28,8 @@ class FileRegistry : public TreeRegistry {
   static std::filesystem::path DefaultFolder();
   std::filesystem::path HivePath(Hive hive) const;
 
+  std::vector<std::filesystem::path> TakeFilesSetAside(Hive hive) override;
+  std::filesystem::path HiveFilePath(Hive hive) const override { return HivePath(hive); }
   void SetRemade(Hive hive, bool remade) override { (hive == Hive::CurrentUser ? userRemade_ : machineRemade_) = remade; }
 
  protected:
@@ -56,14 +58,21 @@ class FileRegistry : public TreeRegistry {
   };
 
   HiveFile& File(Hive hive) { return hive == Hive::CurrentUser ? user_ : machine_; }
+  std::vector<std::filesystem::path>& SetAside(Hive hive) {
+    return hive == Hive::CurrentUser ? userSetAside_ : machineSetAside_;
+  }
   // Reads the hive; a file that is not a hive is moved aside, which needs the lock.
   Loaded Load(Hive hive, bool locked);
-  bool KeepAside(const std::filesystem::path& path);
+  // Renames the file aside; the name it now has, empty when it could not be moved.
+  std::filesystem::path KeepAside(const std::filesystem::path& path);
   int Lock(Hive hive);
 
   std::filesystem::path folder_;
   HiveFile user_;
   HiveFile machine_;
+  // The files kept aside, not yet taken, by hive.
+  std::vector<std::filesystem::path> userSetAside_;
+  std::vector<std::filesystem::path> machineSetAside_;
   bool userRemade_ = false;  // SetRemade
   bool machineRemade_ = false;
 };

@@ -196,9 +196,17 @@ std::optional<std::vector<std::uint8_t>> HexBytes(std::string_view s) {
 
 class HiveParser {
  public:
-  HiveParser(std::string_view text, Hive hive) : text_(text), hive_(hive) {}
+  HiveParser(std::string_view text, Hive hive, bool salvage = false)
+      : text_(text), hive_(hive), salvage_(salvage) {}
 
   std::optional<RegistryTree> Parse() {
+    std::optional<RegistryTree> whole = ParseLines();
+    if (whole || !salvage_ || !header_) return whole;
+    return std::move(tree_);
+  }
+
+ private:
+  std::optional<RegistryTree> ParseLines() {
     if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
     bool header = false;
     std::string_view line;
@@ -206,7 +214,7 @@ class HiveParser {
       if (line.empty()) continue;
       if (!header) {
         if (line != "REGEDIT4") return std::nullopt;
-        header = true;
+        header = header_ = true;
       } else if (line.front() == ';') {
         continue;
       } else if (line.front() == '[') {
@@ -221,7 +229,6 @@ class HiveParser {
     return std::move(tree_);
   }
 
- private:
   bool NextLine(std::string_view& line) {
     if (text_.empty()) return false;
     const std::size_t end = text_.find('\n');
@@ -306,6 +313,8 @@ class HiveParser {
 
   std::string_view text_;
   Hive hive_;
+  bool salvage_;
+  bool header_ = false;
   RegistryTree tree_;
   RegKeyNode* key_ = nullptr;
 };
@@ -327,6 +336,11 @@ std::string HiveText(const RegistryTree& tree, Hive hive) {
 std::optional<RegistryTree> ParseHiveText(std::string_view text, Hive hive) {
   if (text.size() > kMaxHiveFileSize) return std::nullopt;
   return HiveParser(text, hive).Parse();
+}
+
+std::optional<RegistryTree> SalvageHiveText(std::string_view text, Hive hive) {
+  if (text.size() > kMaxHiveFileSize) return std::nullopt;
+  return HiveParser(text, hive, true).Parse();
 }
 
 }  // namespace mx::platform

@@ -22,4 +22,9 @@ std::string HiveText(const RegistryTree& tree, Hive hive);
 // Nothing when the text is not such a file as a whole.
 std::optional<RegistryTree> ParseHiveText(std::string_view text, Hive hive);
 
+// What a damaged file still holds: the keys and values of its well-formed lines before the
+// first one that is not (a file cut mid-line keeps what came before the cut). Nothing without
+// the "REGEDIT4" line.
+std::optional<RegistryTree> SalvageHiveText(std::string_view text, Hive hive);
+
 }  // namespace mx::platform

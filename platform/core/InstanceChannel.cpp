@@ -106,11 +106,19 @@ bool ReadExact(int fd, void* data, std::size_t size, Clock::time_point deadline)
   return true;
 }
 
-bool SendAll(int fd, const std::string& bytes) {
+// Sends everything before the deadline; a peer that takes nothing more is given up.
+bool SendAll(int fd, const std::string& bytes, Clock::time_point deadline) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    const ssize_t n = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd, POLLOUT, 0};
+      const int ready = poll(&p, 1, Remaining(deadline));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) return false;
+      continue;
+    }
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
@@ -217,13 +225,30 @@ int Listen(const std::filesystem::path& path) {
   return fd;
 }
 
-int Connect(const std::filesystem::path& path) {
+// Connects within the wait: a frozen instance (stopped, or its queue full) is never waited for
+// longer. The descriptor stays non-blocking: sending and reading wait with poll.
+int Connect(const std::filesystem::path& path, std::chrono::milliseconds wait) {
   sockaddr_un address{};
   if (!Address(path, address)) return -1;
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return -1;
+  const auto deadline = Clock::now() + wait;
   while (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
     if (errno == EINTR) continue;
+    // A full queue answers EAGAIN at once on a local socket: try again until the wait ends.
+    if (errno == EAGAIN && Clock::now() < deadline) {
+      std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(10), deadline - Clock::now()));
+      continue;
+    }
+    if (errno == EINPROGRESS) {
+      pollfd p{fd, POLLOUT, 0};
+      int ready = 0;
+      do ready = poll(&p, 1, Remaining(deadline));
+      while (ready < 0 && errno == EINTR);
+      int error = 0;
+      socklen_t size = sizeof error;
+      if (ready > 0 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0) break;
+    }
     CloseFd(fd);
     return -1;
   }
@@ -235,16 +260,16 @@ enum class Reply { Done, NotDone, Ended, Unsent, NoAnswer };
 
 // Sends one request and waits for its answer.
 Reply Ask(int fd, InstanceRequestKind kind, std::u16string_view commandLine, std::chrono::milliseconds wait) {
-  if (!SendAll(fd, EncodeRequest(kind, commandLine))) return Reply::Unsent;
   const auto deadline = Clock::now() + wait;
+  if (!SendAll(fd, EncodeRequest(kind, commandLine), deadline)) return Reply::Unsent;
   while (true) {
     pollfd p{fd, POLLIN, 0};
     const int ready = poll(&p, 1, Remaining(deadline));
     if (ready < 0 && errno == EINTR) continue;
     if (ready == 0) return Reply::NoAnswer;
     char answer = 0;
-    const ssize_t n = ready < 0 ? -1 : recv(fd, &answer, 1, 0);
-    if (n < 0 && errno == EINTR) continue;
+    const ssize_t n = ready < 0 ? -1 : recv(fd, &answer, 1, MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
     if (n <= 0) return Reply::Ended;
     return answer == 1 ? Reply::Done : Reply::NotDone;
   }
@@ -304,9 +329,7 @@ std::filesystem::path InstanceFolder(std::u16string_view programName) {
       UseFolder(runtime, programName))
     return runtime;
 
-  auto temporary = AbsoluteVariable("TMPDIR");
-  if (temporary.empty()) temporary = "/tmp";
-  const auto folder = temporary / (FileName(programName) + "-" + std::to_string(geteuid()));
+  const auto folder = TemporaryInstanceFolder(programName);
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return {};
   if (lstat(folder.c_str(), &status) != 0) return {};
   // A folder someone else made, or a link, is never used.
@@ -322,6 +345,12 @@ std::filesystem::path InstanceFolder(std::u16string_view programName) {
   return folder;
 }
 
+std::filesystem::path TemporaryInstanceFolder(std::u16string_view programName) {
+  auto temporary = AbsoluteVariable("TMPDIR");
+  if (temporary.empty()) temporary = "/tmp";
+  return temporary / (FileName(programName) + "-" + std::to_string(geteuid()));
+}
+
 InstanceStart StartSingleInstance(std::u16string_view programName, std::u16string_view commandLine,
                                   const InstanceOptions& options) {
   InstanceStart start;
@@ -332,14 +361,23 @@ InstanceStart StartSingleInstance(std::u16string_view programName, std::u16strin
   const auto folder = options.folder.empty() ? InstanceFolder(programName) : options.folder;
   if (folder.empty()) {
     start.error = errno ? errno : EACCES;
+    start.folder = TemporaryInstanceFolder(programName);
     return start;
   }
   const auto lockPath = LockPath(folder, programName);
   const auto socketPath = SocketPath(folder, programName);
-  for (int attempt = 0; attempt < options.attempts; ++attempt) {
+  // The whole search takes the attempts' own time and one answer wait at most: a frozen instance
+  // (stopped, or its queue full) would otherwise cost every attempt the whole answer wait, and
+  // this start would show nothing for half a minute.
+  const auto searchEnd = Clock::now() + options.attempts * options.interval + options.answerWait;
+  const auto waitLeft = [&] {
+    return std::min(options.answerWait, std::chrono::milliseconds(Remaining(searchEnd)));
+  };
+  for (int attempt = 0; attempt < options.attempts && Clock::now() < searchEnd; ++attempt) {
     int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
     if (lock < 0) {
       start.error = errno;
+      start.folder = folder;
       return start;
     }
     if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
@@ -353,9 +391,9 @@ InstanceStart StartSingleInstance(std::u16string_view programName, std::u16strin
       start.error = error;
       return start;
     }
-    int peer = Connect(socketPath);
+    int peer = Connect(socketPath, waitLeft());
     if (peer >= 0) {
-      const Reply reply = Ask(peer, InstanceRequestKind::Activate, commandLine, options.answerWait);
+      const Reply reply = Ask(peer, InstanceRequestKind::Activate, commandLine, waitLeft());
       CloseFd(peer);
       if (reply == Reply::Done) {
         start.outcome = InstanceStartOutcome::Activated;
@@ -375,7 +413,7 @@ InstanceCloseOutcome RequestInstanceClose(std::u16string_view programName, std::
   const auto where = folder.empty() ? InstanceFolder(programName) : folder;
   if (programName.empty() || where.empty()) return InstanceCloseOutcome::NotRunning;
   const auto lockPath = LockPath(where, programName);
-  int peer = Connect(SocketPath(where, programName));
+  int peer = Connect(SocketPath(where, programName), wait);
   if (peer < 0) return LockHeld(lockPath) ? InstanceCloseOutcome::NoAnswer : InstanceCloseOutcome::NotRunning;
   const pid_t instance = ListeningProcess(peer);
   const Reply reply = Ask(peer, InstanceRequestKind::Close, {}, wait);

@@ -39,7 +39,8 @@ class InstanceChannel {
 struct InstanceOptions {
   int attempts = 25;
   std::chrono::milliseconds interval{100};
-  // How long one attempt waits for the running instance to answer.
+  // How long one attempt waits for the running instance to answer. The whole search ends after
+  // attempts x interval + answerWait, however many attempts that leaves.
   std::chrono::milliseconds answerWait{1000};
   // Where lock and socket lie; empty for the folder described above.
   std::filesystem::path folder;
@@ -55,6 +56,7 @@ enum class InstanceStartOutcome {
 struct InstanceStart {
   InstanceStartOutcome outcome = InstanceStartOutcome::Failed;
   int error = 0;                              // errno, when Failed
+  std::filesystem::path folder;               // when Failed: the folder that could not be used
   std::unique_ptr<InstanceChannel> channel;   // First and Unanswered; keep it for the run
 };
 
@@ -78,6 +80,9 @@ InstanceCloseOutcome RequestInstanceClose(std::u16string_view programName, std::
 // The folder of lock and socket, made and checked (the user's own, 0700); empty with errno set
 // when there is none.
 std::filesystem::path InstanceFolder(std::u16string_view programName);
+// The private temporary folder used when $XDG_RUNTIME_DIR is not the user's own, whether or
+// not it can be used.
+std::filesystem::path TemporaryInstanceFolder(std::u16string_view programName);
 
 // The test double: requests pushed by the test, answers recorded. Its descriptor is readable
 // while pushed requests wait, so a QSocketNotifier fires as for the real channel.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 namespace mx::platform {
 
@@ -211,6 +212,125 @@ NumberFormatSpec ExplicitNumberFormat(const LocaleNumberValues& user, int fracti
   format.thousandSeparator = user.thousandSeparator;
   format.negativeOrder = user.negativeOrder;
   return format;
+}
+
+namespace {
+
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\u00A0' || c == u'\u202F'; }
+
+std::u16string_view TrimBlanks(std::u16string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool AllDigits(std::u16string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+// The digits of a text without its negative form; sets negative when it had one.
+std::u16string_view WithoutSign(std::u16string_view text, bool& negative) {
+  negative = false;
+  for (const NegativeForm& form : kNegativeForms) {
+    for (std::u16string_view minus : {u"-", u"\u2212"}) {
+      std::u16string before(form.before);
+      std::u16string after(form.after);
+      if (!before.empty() && before.front() == u'-') before.replace(0, 1, minus);
+      if (!after.empty() && after.back() == u'-') after.replace(after.size() - 1, 1, minus);
+      if (text.size() > before.size() + after.size() && text.starts_with(before) && text.ends_with(after) &&
+          (!before.empty() || !after.empty())) {
+        negative = true;
+        return text.substr(before.size(), text.size() - before.size() - after.size());
+      }
+    }
+  }
+  return text;
+}
+
+// Whether the groups, from the left, have the sizes the grouping gives from the right: every one
+// its size, the leftmost one at most its size.
+bool GroupsFit(const std::vector<std::u16string_view>& groups, const Grouping& grouping) {
+  GroupSizes sizes{grouping};
+  for (std::size_t i = groups.size(); i-- > 0;) {
+    const std::size_t size = sizes.Next();
+    if (size == 0 || groups[i].size() > size || (i > 0 && groups[i].size() != size)) return false;
+  }
+  return true;
+}
+
+// The integer digits of a grouped integer part; nothing when its groups do not fit.
+std::optional<std::u16string> Ungrouped(std::u16string_view integer, std::u16string_view separator,
+                                        const LocaleNumberValues& user) {
+  if (AllDigits(integer)) return std::u16string(integer);
+  if (separator.empty()) return std::nullopt;
+  std::vector<std::u16string_view> groups;
+  for (std::size_t pos = 0;;) {
+    const std::size_t at = integer.find(separator, pos);
+    groups.push_back(integer.substr(pos, at == std::u16string_view::npos ? std::u16string_view::npos : at - pos));
+    if (at == std::u16string_view::npos) break;
+    pos = at + separator.size();
+  }
+  if (!std::all_of(groups.begin(), groups.end(), AllDigits)) return std::nullopt;
+  const Grouping pattern = GroupingOfPattern(user.grouping);
+  const std::optional<Grouping> leading = GroupingOfSize(ExplicitNumberFormat(user, 0).groupSize);
+  if (!GroupsFit(groups, pattern) && !(leading && GroupsFit(groups, *leading))) return std::nullopt;
+  std::u16string digits;
+  for (std::u16string_view group : groups) digits += group;
+  return digits;
+}
+
+// The user's reading of a text without its sign.
+std::optional<std::u16string> UserReading(std::u16string_view body, const LocaleNumberValues& user) {
+  std::u16string thousands(user.thousandSeparator);
+  std::u16string unblanked(body);
+  // A blank separator (a space, or the no-break spaces some locales use) is typed as any blank.
+  if (thousands.size() == 1 && IsBlank(thousands[0])) {
+    for (char16_t& c : unblanked)
+      if (IsBlank(c)) c = thousands[0];
+  }
+  std::u16string_view text(unblanked);
+  std::u16string_view integer = text;
+  std::u16string_view fraction;
+  bool hasPoint = false;
+  if (const std::size_t at = user.decimalSeparator.empty() ? std::u16string_view::npos
+                                                           : text.rfind(user.decimalSeparator);
+      at != std::u16string_view::npos) {
+    integer = text.substr(0, at);
+    fraction = text.substr(at + user.decimalSeparator.size());
+    hasPoint = true;
+    // "2." is a number as the unlimited results show it; a separator alone is none.
+    if (!(fraction.empty() ? !integer.empty() : AllDigits(fraction))) return std::nullopt;
+  }
+  std::optional<std::u16string> digits = integer.empty() && hasPoint ? std::u16string(u"0") : Ungrouped(integer, thousands, user);
+  if (!digits) return std::nullopt;
+  if (hasPoint) *digits += u'.' + std::u16string(fraction);
+  return digits;
+}
+
+std::optional<std::u16string> PlainReading(std::u16string_view body) {
+  const std::size_t point = body.find(u'.');
+  const std::u16string_view integer = body.substr(0, point);
+  const std::u16string_view fraction = point == std::u16string_view::npos ? std::u16string_view() : body.substr(point + 1);
+  const bool digitsAround = fraction.empty() ? AllDigits(integer) : (integer.empty() || AllDigits(integer)) && AllDigits(fraction);
+  if (point == std::u16string_view::npos ? !AllDigits(integer) : !digitsAround) return std::nullopt;
+  return std::u16string(body);
+}
+
+}  // namespace
+
+std::optional<std::u16string> PlainNumberText(std::u16string_view text, const LocaleNumberValues& user,
+                                              NumberTextForm ambiguous) {
+  const std::u16string_view trimmed = TrimBlanks(text);
+  bool negative = false;
+  const std::u16string_view body = TrimBlanks(WithoutSign(trimmed, negative));
+  std::optional<std::u16string> plain = PlainReading(body);
+  std::optional<std::u16string> theirs = UserReading(body, user);
+  std::optional<std::u16string> reading = theirs;
+  if (plain && (!theirs || ambiguous == NumberTextForm::Plain)) reading = plain;
+  if (!reading) return std::nullopt;
+  std::u16string result = (negative ? u"-" : u"") + *reading;
+  if (result == text) return std::nullopt;
+  return result;
 }
 
 }  // namespace mx::platform

@@ -41,4 +41,17 @@ std::optional<std::u16string> FormatNumber(std::u16string_view number, const Loc
 // group size is the leading number of the locale's grouping pattern.
 NumberFormatSpec ExplicitNumberFormat(const LocaleNumberValues& user, int fractionDigits);
 
+// How a text that reads as a number both ways is taken: "1.234" is 1.234 plainly and 1234 where
+// "." groups thousands.
+enum class NumberTextForm { Plain, User };
+
+// A number written in the user's form, as the number formatting writes it or as the user's other
+// programs do, turned into the plain text the fields read: "-", digits, "." and digits. Taken are
+// the user's decimal separator, thousand separators between groups of the user's sizes (or none),
+// every negative form, and plain numbers. A text that is no such number gives nothing; so does
+// one that is already plain. Surrounding blanks are dropped; a space stands for a blank
+// thousand separator.
+std::optional<std::u16string> PlainNumberText(std::u16string_view text, const LocaleNumberValues& user,
+                                              NumberTextForm ambiguous);
+
 }  // namespace mx::platform

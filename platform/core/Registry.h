@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,15 @@ class Registry {
   std::optional<std::u16string> ReadText(RegKey key, std::u16string_view name,
                                          std::size_t maxBytes = SIZE_MAX);
   bool WriteDword(RegKey key, std::u16string_view name, std::uint32_t value);
+
+  // What a stored registry tells the program about its files. The hive files of that hive found
+  // unreadable and kept aside since the last call, where each now lies:
+  virtual std::vector<std::filesystem::path> TakeFilesSetAside(Hive) { return {}; }
+  // whether changes made through closed keys could not be stored (a write failed; changes that
+  // only wait for the hive's next write do not count):
+  virtual bool HasUnstoredChanges(Hive) const { return false; }
+  // and the hive's file; empty for a registry held in memory.
+  virtual std::filesystem::path HiveFilePath(Hive) const { return {}; }
 };
 
 }  // namespace mx::platform

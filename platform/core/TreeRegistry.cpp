@@ -137,6 +137,11 @@ void TreeRegistry::Record(RegKey key, const OpenedKey& opened, RegChange change)
   state.pending.emplace_back(key, std::move(change));
 }
 
+bool TreeRegistry::HasUnstoredChanges(Hive hive) const {
+  const HiveState& state = State(hive);
+  return state.storeFailed && !state.unsaved.empty();
+}
+
 void TreeRegistry::Store(Hive hive, std::vector<RegChange> changes, NewKeys newKeys) {
   HiveState& state = State(hive);
   std::vector<RegChange> all = std::move(state.unsaved);
@@ -147,7 +152,12 @@ void TreeRegistry::Store(Hive hive, std::vector<RegChange> changes, NewKeys newK
   // the registry's end, so that reading the settings on a first run writes no file.
   const bool onlyNewKeys =
       std::all_of(all.begin(), all.end(), [](const RegChange& change) { return change.kind == RegChange::Kind::CreateKey; });
-  if ((onlyNewKeys && newKeys == NewKeys::Wait) || !Persist(hive, all)) state.unsaved = std::move(all);
+  if (onlyNewKeys && newKeys == NewKeys::Wait) {
+    state.unsaved = std::move(all);
+    return;
+  }
+  state.storeFailed = !Persist(hive, all);
+  if (state.storeFailed) state.unsaved = std::move(all);
 }
 
 }  // namespace mx::platform

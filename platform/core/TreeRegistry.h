@@ -22,6 +22,7 @@ class TreeRegistry : public Registry {
                 std::size_t size) override;
   bool DeleteValue(RegKey key, std::u16string_view name) override;
   bool DeleteKey(Hive hive, std::u16string_view path) override;
+  bool HasUnstoredChanges(Hive hive) const override;
 
   // A value larger than this is refused: a hive must stay a file that can be read again.
   static constexpr std::size_t kMaxValueSize = std::size_t{1} << 20;
@@ -47,9 +48,11 @@ class TreeRegistry : public Registry {
     RegistryTree tree;
     std::vector<std::pair<RegKey, RegChange>> pending;  // by open key, in the order made
     std::vector<RegChange> unsaved;                     // closed, but not stored yet
+    bool storeFailed = false;                           // the last write of the hive failed
   };
 
   HiveState& State(Hive hive) { return hive == Hive::CurrentUser ? user_ : machine_; }
+  const HiveState& State(Hive hive) const { return hive == Hive::CurrentUser ? user_ : machine_; }
   RegKey NewKey(Hive hive, KeyPath path);
   OpenedKey* Opened(RegKey key);
   RegKeyNode* Node(const OpenedKey& opened);

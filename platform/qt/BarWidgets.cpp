@@ -193,7 +193,7 @@ bool MenuBarWidget::event(QEvent* e) {
   if (e->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(e);
     const int index = ButtonAt(help->pos());
-    const QString tip = index >= 0 && index < Count() ? ToQString(bar_->ButtonTooltip(index)) : QString();
+    const QString tip = index >= 0 && index < Count() ? ToQString(bar_->ShownTooltip(index)) : QString();
     if (tip.isEmpty()) QToolTip::hideText();
     else QToolTip::showText(help->globalPos(), tip, this, ButtonRect(index));
     return true;

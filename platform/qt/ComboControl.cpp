@@ -92,7 +92,10 @@ void ComboControl::SetLimit(int characters) {
 std::u16string ComboControl::Text() const { return ToU16(currentText()); }
 
 void ComboControl::SetText(std::u16string_view text) {
-  if (QLineEdit* field = lineEdit()) field->setText(ToQString(text));
+  if (QLineEdit* field = lineEdit()) {
+    field->setText(ToQString(text));
+    field->setCursorPosition(0);  // shown from its start, as an edit control's text
+  }
 }
 
 bool ComboControl::eventFilter(QObject* watched, QEvent* e) {

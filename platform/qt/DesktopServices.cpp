@@ -14,13 +14,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QUrl>
+#include <QWindow>
+
+#include <vector>
 
 namespace mx::platform {
 namespace {
@@ -50,7 +55,13 @@ class DesktopMessageBoxes : public MessageBoxes {
  public:
   int Show(std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
            MessageBoxButtons buttons) override {
+    WaitUntilShown(Device::Current());
     QMessageBox box(Device::Current());
+    open_.push_back(&box);
+    struct Closed {
+      std::vector<QMessageBox*>& open;
+      ~Closed() { open.pop_back(); }
+    } closed{open_};
     box.setWindowTitle(ToQString(caption));
     box.setText(ToQString(text));
     box.setIcon(ToQtIcon(icon));
@@ -75,6 +86,9 @@ class DesktopMessageBoxes : public MessageBoxes {
     box.setStandardButtons(standard);
     box.setDefaultButton(choices.front().button);
     const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+    // The keys go back to the device: without a window manager nothing else gives them back, and
+    // the next key would be lost wherever the pointer is.
+    if (Device* device = Device::Current(); device && device->isVisible()) device->activateWindow();
     for (const Choice& c : choices) {
       if (c.button == chosen) return c.command;
     }
@@ -82,7 +96,23 @@ class DesktopMessageBoxes : public MessageBoxes {
     return choices.size() == 1 ? choices.front().command : IDCANCEL;
   }
 
+  void CloseOpen() override {
+    for (QMessageBox* box : open_) box->reject();
+  }
+
  private:
+  // A box is centred on its window as the window stands: one asked for at start, before the
+  // desktop has placed and shown the window, would stand where the window was not.
+  static void WaitUntilShown(QWidget* window) {
+    if (!window || !window->isVisible() || !window->windowHandle()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->windowHandle()->isExposed() && waited.elapsed() < kPlacingWait) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents, 50);
+    }
+  }
+  static constexpr int kPlacingWait = 2000;  // ms
+
   static QMessageBox::Icon ToQtIcon(MessageBoxIcon icon) {
     switch (icon) {
       case MessageBoxIcon::None: return QMessageBox::NoIcon;
@@ -93,16 +123,46 @@ class DesktopMessageBoxes : public MessageBoxes {
     }
     return QMessageBox::NoIcon;
   }
+
+  std::vector<QMessageBox*> open_;  // innermost last
 };
 
 class DesktopShellOpener : public ShellOpener {
  public:
-  bool Open(std::u16string_view target) override {
+  bool Open(std::u16string_view target) override { return QDesktopServices::openUrl(AddressOf(target)); }
+
+  // The desktop's opener, xdg-open, answers with its exit status whether it found a handler;
+  // it is watched without waiting. A run still going when the program ends is left running.
+  void OpenReportingFailure(std::u16string_view target, std::function<void()> failed) override {
+    const QUrl url = AddressOf(target);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+      if (!QDesktopServices::openUrl(url)) failed();
+      return;
+    }
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+      if (error != QProcess::FailedToStart) return;
+      failed();
+      process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int code, QProcess::ExitStatus status) {
+                       if (status != QProcess::NormalExit || code != 0) failed();
+                       process->deleteLater();
+                     });
+    process->start(opener, {QString::fromLatin1(url.toEncoded())});
+  }
+
+ private:
+  // A bare path is a file; anything with a scheme (file:, http:, mailto:...) is an address.
+  static QUrl AddressOf(std::u16string_view target) {
     const QString text = ToQString(target);
     const QUrl url = QUrl(text, QUrl::StrictMode);
-    // A bare path is a file; anything with a scheme (file:, http:, mailto:...) is an address.
     const bool isAddress = url.isValid() && url.scheme().size() > 1;
-    return QDesktopServices::openUrl(isAddress ? url : QUrl::fromLocalFile(text));
+    return isAddress ? url : QUrl::fromLocalFile(text);
   }
 };
 
@@ -118,13 +178,42 @@ class DesktopProcessLauncher : public ProcessLauncher {
   }
 };
 
-// The device's metrics on top of Qt's Fusion look: scroll bars as wide as the system's.
+// The device's metrics on top of Qt's Fusion look: scroll bars as wide as the system's, and the
+// boxes of check boxes and radio buttons as large, at every density.
 class DeviceStyle : public QProxyStyle {
  public:
   DeviceStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-    if (metric == PM_ScrollBarExtent) return VerticalScrollBarWidth();
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_ScrollBarExtent: return VerticalScrollBarWidth();
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return CheckMarkBoxSize();
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+
+  // The handheld shows where the focus is at all times; Qt's styles draw it only once the keys
+  // have moved it. The options are the painting widget's own, made for this one call.
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    QProxyStyle::drawPrimitive(element, ShowingFocus(option), painter, widget);
+  }
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    QProxyStyle::drawControl(element, ShowingFocus(option), painter, widget);
+  }
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, ShowingFocus(option), painter, widget);
+  }
+
+ private:
+  template <class Option>
+  static const Option* ShowingFocus(const Option* option) {
+    if (option && (option->state & State_HasFocus)) const_cast<Option*>(option)->state |= State_KeyboardFocusChange;
+    return option;
   }
 };
 
@@ -161,6 +250,8 @@ void PrepareDeviceApplication() {
   colors.setColor(QPalette::Disabled, QPalette::Text, SysColor(SystemColor::GrayText));
   colors.setColor(QPalette::Disabled, QPalette::WindowText, SysColor(SystemColor::GrayText));
   colors.setColor(QPalette::Disabled, QPalette::ButtonText, SysColor(SystemColor::GrayText));
+  // A disabled field is filled with the face colour, as the system's are, so it reads as closed.
+  colors.setColor(QPalette::Disabled, QPalette::Base, SysColor(SystemColor::ButtonFace));
   QApplication::setPalette(colors);
   QApplication::setFont(SystemFont());
   QApplication::setQuitOnLastWindowClosed(false);

@@ -9,8 +9,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace mx::platform {
 namespace {
@@ -26,7 +30,7 @@ Device* Device::Current() { return g_current; }
 Device::Device(QSize size) {
   g_current = this;
   setWindowTitle(QStringLiteral("Mensurix"));
-  setMinimumSize(ScaledX(120), ScaledY(120));
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   QPalette colors = palette();
   colors.setColor(QPalette::Window, SysColor(SystemColor::Window));
   setPalette(colors);
@@ -34,12 +38,15 @@ Device::Device(QSize size) {
   pageHost_ = new QWidget(this);
   menuArea_ = new QWidget(this);
   emptyBar_ = new MenuBarWidget(nullptr, menuArea_);
-  resize(size);
+  screenSize_ = size;
+  setFixedSize(size);
   LayOut();
   RefreshBars();
+  if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
 }
 
 Device::~Device() {
+  if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
   for (Page* page : pages_) {
     page->open_ = false;
     page->setParent(nullptr);
@@ -48,8 +55,22 @@ Device::~Device() {
 }
 
 void Device::SetScreenSize(QSize size) {
-  resize(size);
+  screenSize_ = size;
+  setFixedSize(size);
   LayOut();
+}
+
+void Device::SetLandscape(bool landscape) {
+  const QSize portrait = PortraitSize();
+  SetScreenSize(landscape ? portrait.transposed() : portrait);
+}
+
+void Device::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::WindowStateChange) return;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
+  }
 }
 
 QRect Device::PageArea() const {
@@ -80,23 +101,35 @@ void Device::PressOk() {
   if (Page* top = TopPage(); top && top->HasOkButton()) top->PostCommand(IDOK);
 }
 
+// The page below is hidden while it is covered, so that Tab and the keys never reach its
+// controls; it shows again when it is the top page once more.
 void Device::Push(Page& page) {
-  if (Page* below = TopPage()) below->savedFocus_ = QApplication::focusWidget();
+  Page* below = TopPage();
+  if (below) below->savedFocus_ = QApplication::focusWidget();
   page.setParent(pageHost_);
   page.setGeometry(QRect(QPoint(0, 0), pageHost_->size()));
   pages_.push_back(&page);
+  ++pageChanges_;
   page.show();
   page.raise();
+  if (below) {
+    // Hiding a page that holds the focus would hand it on at once, while the new page takes no
+    // message yet: the new page gives it its first control itself, which then hears it.
+    if (QWidget* focus = QApplication::focusWidget(); focus && below->isAncestorOf(focus)) focus->clearFocus();
+    below->hide();
+  }
   RefreshBars();
 }
 
 void Device::Remove(Page& page) {
   const bool wasTop = TopPage() == &page;
   pages_.erase(std::remove(pages_.begin(), pages_.end(), &page), pages_.end());
+  if (wasTop) ++pageChanges_;
   page.hide();
   page.setParent(nullptr);
   RefreshBars();
   if (Page* top = TopPage(); wasTop && top) {
+    top->show();
     if (top->savedFocus_) top->savedFocus_->setFocus(Qt::OtherFocusReason);
     else top->setFocus(Qt::OtherFocusReason);
   }
@@ -128,7 +161,52 @@ void Device::LayOut() {
   }
 }
 
-void Device::resizeEvent(QResizeEvent*) { LayOut(); }
+// Without a window manager to hold it to its fixed size, the window can still be resized from
+// outside: it takes its screen's size back.
+void Device::resizeEvent(QResizeEvent*) {
+  if (size() != screenSize_) {
+    QTimer::singleShot(0, this, [this] {
+      if (size() != screenSize_) resize(screenSize_);
+    });
+  }
+  LayOut();
+}
+
+// A click opens or ends a page at its press or its release, inside the event; what the same
+// hand does next (the release, the double-click's second press and release) is meant for the
+// page it was aimed at, not for the one now shown. Mouse events reach a filter once for every
+// widget they propagate to: the same decision is made each time.
+bool Device::eventFilter(QObject* watched, QEvent* e) {
+  const QEvent::Type type = e->type();
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this) return false;
+  if (type == QEvent::FocusOut) {
+    if (static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) focusBeforeClick_ = widget;
+    return false;
+  }
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+    return false;
+  // The focus a click moved is known only here, at the click's first filtering.
+  QPointer<QWidget> focusBefore = std::exchange(focusBeforeClick_, nullptr);
+  const auto drop = [&] {
+    if (focusBefore && focusBefore->isVisible()) focusBefore->setFocus(Qt::OtherFocusReason);
+    return true;
+  };
+  switch (type) {
+    case QEvent::MouseButtonPress:
+      pressedUnder_ = pageChanges_;
+      dropRelease_ = false;
+      return false;
+    case QEvent::MouseButtonDblClick:
+      if (pressedUnder_ != pageChanges_ || dropRelease_) {
+        dropRelease_ = true;
+        return drop();
+      }
+      return false;
+    default:
+      return (dropRelease_ || pressedUnder_ != pageChanges_) && drop();
+  }
+}
 
 bool Device::DeferClose(QObject* context, std::function<void()> request) {
   if (!IsBusy()) return false;

@@ -2,9 +2,10 @@
 
 // The handheld's screen: one top-level window with the navigation bar on top (the active
 // page's title and its OK button), the pages in between, and the menu bar at the bottom.
-// It starts at 240 x 320 pixels at 96 dpi, scaled with the density, and can be resized
-// freely; it is landscape when its width is at least its height. Pages are full screen and
-// stacked: the top page is the one shown; a resize reaches every page.
+// It is 240 x 320 pixels at 96 dpi, scaled with the density, turned for landscape, and keeps
+// that size as the handheld's screen does: it cannot be resized or maximised. It is landscape
+// when its width is at least its height. Pages are full screen and stacked: the top page is the
+// one shown; a turn reaches every page as a resize.
 
 #include <QPointer>
 #include <QSize>
@@ -43,7 +44,11 @@ class Device : public QWidget {
 
   QSize ScreenSize() const { return size(); }
   bool IsLandscape() const { return width() >= height(); }
+  // The screen's size from now on; the window takes exactly that size.
   void SetScreenSize(QSize size);
+  // Portrait or landscape at the kept density: the screen turned, every page laid out again.
+  void SetLandscape(bool landscape);
+  void Turn() { SetLandscape(!IsLandscape()); }
 
   // The rectangle of the pages, between the bars, in the window.
   QRect PageArea() const;
@@ -84,7 +89,13 @@ class Device : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // A window manager's maximise or full screen is undone: the screen keeps its size.
+  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Drops the clicks that belong to the page below: a press that began before the top page
+  // changed, and the second click of a double-click whose first click changed it; such a click
+  // leaves the focus where it was.
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   friend class Page;
@@ -106,6 +117,14 @@ class Device : public QWidget {
   int busy_ = 0;
   bool windowClosePending_ = false;
   std::vector<std::pair<QPointer<QObject>, std::function<void()>>> deferredCloses_;
+  QSize screenSize_;  // what the window is held to
+  // Counts the changes of the top page; a press remembers the count it began under.
+  int pageChanges_ = 0;
+  int pressedUnder_ = -1;
+  bool dropRelease_ = false;
+  // Qt hands the focus to the clicked control before any filter hears the click: where it was,
+  // so that a click that is dropped gives it back.
+  QPointer<QWidget> focusBeforeClick_;
 };
 
 }  // namespace mx::platform

@@ -24,7 +24,12 @@ EditControl::EditControl(Window* page, int id, std::u16string_view text, std::ui
 
 std::u16string EditControl::Text() const { return ToU16(text()); }
 
-void EditControl::SetText(std::u16string_view text) { setText(ToQString(text)); }
+// The handheld's edit control shows a text the program sets from its start: a long result shows
+// its leading digits, so its size can be seen.
+void EditControl::SetText(std::u16string_view text) {
+  setText(ToQString(text));
+  setCursorPosition(0);
+}
 
 void EditControl::SetLimit(int characters) { SetInputLimit(*this, characters); }
 

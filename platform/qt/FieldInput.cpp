@@ -32,6 +32,7 @@ class FieldInputFilter : public QObject {
   }
 
   int limit = kDefaultInputLimit;
+  bool number = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -66,10 +67,22 @@ class FieldInputFilter : public QObject {
     const bool typed = !text.isEmpty() && text.front().isPrint() &&
                        (!(key.modifiers() & Qt::ControlModifier) || (key.modifiers() & Qt::AltModifier));
     if (!typed || field_.isReadOnly()) return false;
+    if (IsDecimalKey(text)) {
+      field_.insert(FittingInput(field_, QStringLiteral(".")));
+      return true;
+    }
     const QString fitting = FittingInput(field_, text);
     if (fitting.size() == text.size()) return false;
     if (!fitting.isEmpty()) field_.insert(fitting);
     return true;
+  }
+
+  // The numeric keypad's separator key of a German layout gives ",": a number field reads ".".
+  bool IsDecimalKey(const QString& text) const {
+    NumberEntry* entry = Shell().numberEntry;
+    if (!number || !entry) return false;
+    const QString separator = ToQString(entry->DecimalSeparator());
+    return !separator.isEmpty() && separator != QLatin1String(".") && text == separator;
   }
 
   void OnInputMethod(QInputMethodEvent& input) {
@@ -136,6 +149,16 @@ void SetInputLimit(QLineEdit& field, int characters) {
   FilterOf(field)->limit = characters > 0 ? characters : kDefaultInputLimit;
 }
 
+void SetNumberField(QLineEdit& field, bool number) {
+  HandleFieldInput(field);
+  FilterOf(field)->number = number;
+}
+
+bool IsNumberField(const QLineEdit& field) {
+  const FieldInputFilter* filter = FilterOf(field);
+  return filter && filter->number;
+}
+
 int InputLimit(const QLineEdit& field) {
   const FieldInputFilter* filter = FilterOf(field);
   return filter ? filter->limit : kDefaultInputLimit;
@@ -153,6 +176,9 @@ void PasteIntoField(QLineEdit& field) {
   // A single-line field takes the clipboard's first line.
   const qsizetype lineEnd = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
   if (lineEnd >= 0) text.truncate(lineEnd);
+  if (NumberEntry* entry = Shell().numberEntry; entry && IsNumberField(field)) {
+    text = ToQString(entry->Pasted(ToU16(text)));
+  }
   field.insert(FittingInput(field, text));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/qt/Page.h"
 #include "platform/qt/Text.h"
 
+#include <QKeySequence>
 #include <QMenu>
 
 namespace mx::platform {
@@ -214,6 +215,26 @@ QMenu* MenuBar::BuildMenu(int buttonIndex, std::u16string_view text, std::span<c
     RefreshItems(*menu);
   });
   return menu;
+}
+
+int MenuBar::SoftKeyButton(Qt::Key key) const {
+  const int count = ButtonCount();
+  if (key == kLeftSoftKey) return count > 0 ? 0 : -1;
+  if (key != kRightSoftKey) return -1;
+  if (count == 2) return 1;
+  for (int i = count - 1; i > 0 && count > 2; --i)
+    if (IsDropDown(i)) return i;
+  return -1;
+}
+
+std::u16string MenuBar::ShownTooltip(int index) const {
+  std::u16string tip = ButtonTooltip(index);
+  for (const Qt::Key key : {kLeftSoftKey, kRightSoftKey}) {
+    if (SoftKeyButton(key) != index) continue;
+    if (tip.empty()) tip = ButtonText(index);
+    tip += u" (" + ToU16(QKeySequence(key).toString(QKeySequence::NativeText)) + u")";
+  }
+  return tip;
 }
 
 void MenuBar::PressButton(int index) {

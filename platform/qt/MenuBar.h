@@ -56,6 +56,15 @@ class MenuBar {
   void SetButtonTooltip(int index, std::u16string_view text);
   std::u16string ButtonTooltip(int index) const;
 
+  // The keyboard's soft keys: F9 presses the left one (the first button), F10 the right one (the
+  // second of two, or the last drop-down of a longer bar). The button a key presses, -1 for none.
+  static constexpr Qt::Key kLeftSoftKey = Qt::Key_F9;
+  static constexpr Qt::Key kRightSoftKey = Qt::Key_F10;
+  int SoftKeyButton(Qt::Key key) const;
+  // The tooltip a pointer resting on the button shows: its own, or its text, with the key that
+  // presses it ("Unit (F9)").
+  std::u16string ShownTooltip(int index) const;
+
   // Enables a command wherever it is: a command button, a drop-down (by the command its resource
   // gives it) or an item of any of the bar's popups.
   void EnableCommand(int command, bool enabled);

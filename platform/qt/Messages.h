@@ -12,6 +12,7 @@ using WParam = std::uintptr_t;
 using LParam = std::intptr_t;
 
 // Messages.
+inline constexpr MessageCode WM_DESTROY = 0x0002;        // the page's run ended, its controls still there
 inline constexpr MessageCode WM_SIZE = 0x0005;           // lParam: width | height << 16
 inline constexpr MessageCode WM_PAINT = 0x000F;          // data: QPainter* on the page
 inline constexpr MessageCode WM_CLOSE = 0x0010;

@@ -159,6 +159,9 @@ void Page::Open(Window* owner) {
 
 void Page::Close() {
   if (!open_) return;
+  // However the page ended (its own command, or the device closing every page), it hears it
+  // while its controls still hold what the user left in them.
+  SendMessage(WM_DESTROY);
   open_ = false;
   if (Device* device = Device::Current()) device->Remove(*this);
 }
@@ -256,6 +259,16 @@ void Page::mouseReleaseEvent(QMouseEvent* e) {
   SendMessage(WM_LBUTTONUP, 0, MakeLParam(p.x(), p.y()));
 }
 
+ButtonControl* Page::DefaultButton() const {
+  if (!template_) return nullptr;
+  for (const res::ControlTemplate& row : template_->controls) {
+    if (!(row.style & res::kDefaultButton)) continue;
+    ButtonControl* button = Button(row.id);
+    return button && button->isEnabled() && button->isVisible() ? button : nullptr;
+  }
+  return nullptr;
+}
+
 void Page::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Escape:
@@ -270,10 +283,23 @@ void Page::keyPressEvent(QKeyEvent* e) {
         SendCommand(defaultCommand_);
         return;
       }
-      [[fallthrough]];
+      if (ButtonControl* button = DefaultButton()) {
+        button->click();
+        return;
+      }
+      break;
+    case MenuBar::kLeftSoftKey:
+    case MenuBar::kRightSoftKey:
+      if (menuBar_) {
+        const int button = menuBar_->SoftKeyButton(static_cast<Qt::Key>(e->key()));
+        if (button >= 0) menuBar_->PressButton(button);
+        return;
+      }
+      break;
     default:
-      Window::keyPressEvent(e);
+      break;
   }
+  Window::keyPressEvent(e);
 }
 
 }  // namespace mx::platform

@@ -10,8 +10,10 @@
 // The device screen's navigation bar shows the top page's title and, after ShowFullScreen,
 // its OK button, which sends command 1 (IDOK); its menu bar shows the page's menu bar.
 //
-// Keys: Escape sends command 2 (IDCANCEL) and F1 sends WM_HELP; Enter, where no control takes
-// it, sends the page's default command when it has one (SetDefaultCommand). Taps on the page itself (not
+// Keys: Escape sends command 2 (IDCANCEL) and F1 sends WM_HELP; Enter that no control took
+// sends the page's default command when it has one (SetDefaultCommand), or else presses the
+// template's default button (kDefaultButton), when it has one; F9 presses the left soft key of
+// the menu bar and F10 the right one (a bar of more buttons: its last drop-down). Taps on the page itself (not
 // on a control) send WM_LBUTTONDOWN and WM_LBUTTONUP with the point in lParam; painting sends
 // WM_PAINT with the page's QPainter in Message::data, after the background is filled with the
 // window colour; resizing sends WM_SIZE with the new client size in lParam.
@@ -52,7 +54,7 @@ class Page : public Window {
   int Result() const { return result_; }
 
   // Shows the page on top of the device's stack without waiting, as the render tool and the
-  // screen tests do; Close takes it off again. RunModal is Open, the loop, then Close. The
+  // screen tests do; Close sends WM_DESTROY and takes it off again. RunModal is Open, the loop, then Close. The
   // controls stay readable after Close; opening the page again makes them (and its menu bar)
   // anew from the template, as a dialog box is made anew for each run.
   void Open(Window* owner = nullptr);
@@ -126,6 +128,8 @@ class Page : public Window {
 
  private:
   void CreateControls();
+  // The enabled default button of the template, if any.
+  ButtonControl* DefaultButton() const;
   void DestroyControls();
 
   int dialogId_ = 0;

@@ -18,6 +18,10 @@ int ShowMessage(std::u16string_view text, MessageBoxIcon icon, MessageBoxButtons
   return boxes ? boxes->Show(text, kMessageCaption, icon, buttons) : IDCANCEL;
 }
 
+void CloseMessageBoxes() {
+  if (MessageBoxes* boxes = Shell().messageBoxes) boxes->CloseOpen();
+}
+
 ScopedWaitCursor::ScopedWaitCursor() {
   if (WaitCursor* cursor = Shell().waitCursor) cursor->Show();
 }

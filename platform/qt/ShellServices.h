@@ -3,6 +3,7 @@
 // The services of the handheld's shell that screens reach, each behind its interface: the
 // desktop's implementations are installed at start (DesktopServices.h), tests install doubles.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ class MessageBoxes {
   // A modal box over the device screen; returns the command of the button chosen (IDOK, IDYES...).
   virtual int Show(std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
                    MessageBoxButtons buttons) = 0;
+  // Closes the boxes still waiting for an answer as closing one does: each Show returns its
+  // cancel, or its only button.
+  virtual void CloseOpen() {}
 };
 
 class ShellOpener {
@@ -48,6 +52,11 @@ class ShellOpener {
   // Opens a file (a path, or a file: address with an anchor) or a web address with the
   // desktop's handler, without waiting; false when that could not be started.
   virtual bool Open(std::u16string_view target) = 0;
+  // Opens as Open does and calls failed, at once or later from the event loop, when no handler
+  // could show the target: none could be started, or the desktop's handler said it has none.
+  virtual void OpenReportingFailure(std::u16string_view target, std::function<void()> failed) {
+    if (!Open(target)) failed();
+  }
 };
 
 class ProcessLauncher {
@@ -59,6 +68,16 @@ class ProcessLauncher {
   virtual std::u16string FindProgram(std::u16string_view name) = 0;
 };
 
+// The program's rule for the numbers its number fields take (FieldInput.h).
+class NumberEntry {
+ public:
+  virtual ~NumberEntry() = default;
+  // A text pasted into a number field, as the field takes it.
+  virtual std::u16string Pasted(std::u16string_view text) = 0;
+  // The user's decimal separator: typed into a number field, it enters ".".
+  virtual std::u16string DecimalSeparator() = 0;
+};
+
 struct ShellServices {
   Clipboard* clipboard = nullptr;
   Beeper* beeper = nullptr;
@@ -66,6 +85,7 @@ struct ShellServices {
   MessageBoxes* messageBoxes = nullptr;
   ShellOpener* shellOpener = nullptr;
   ProcessLauncher* processes = nullptr;
+  NumberEntry* numberEntry = nullptr;  // the program's; without it fields take text as it is
 };
 
 // The process-wide set; a service nobody installed is null and its helpers below do nothing.
@@ -78,6 +98,8 @@ void WarningBeep();
 // A message box with the caption "Mensurix"; IDCANCEL when no message-box service is installed.
 int ShowMessage(std::u16string_view text, MessageBoxIcon icon,
                 MessageBoxButtons buttons = MessageBoxButtons::Ok);
+// Closes the open message boxes (MessageBoxes::CloseOpen).
+void CloseMessageBoxes();
 
 // Shows the wait cursor for its lifetime.
 class ScopedWaitCursor {

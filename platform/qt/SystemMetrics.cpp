@@ -28,6 +28,7 @@ QColor SysColor(SystemColor color) {
 int SmallIconSize() { return ScaledX(16); }
 int IconSize() { return ScaledX(32); }
 int VerticalScrollBarWidth() { return ScaledX(13); }
+int CheckMarkBoxSize() { return ScaledX(13); }
 int NavigationBarHeight() { return ScaledY(26); }
 int MenuBarHeight() { return ScaledY(26); }
 

@@ -25,6 +25,7 @@ QColor SysColor(SystemColor color);
 int SmallIconSize();            // 16 at 96 dpi, horizontal density
 int IconSize();                 // 32 at 96 dpi, horizontal density: the system icon size
 int VerticalScrollBarWidth();   // 13 at 96 dpi, horizontal density
+int CheckMarkBoxSize();         // 13 at 96 dpi, horizontal density: a check box's or radio button's box
 int NavigationBarHeight();      // 26 at 96 dpi
 int MenuBarHeight();            // 26 at 96 dpi
 

@@ -1,7 +1,9 @@
 #include "refs/ui/ListLoaders.h"
 
+#include "refs/Anniversaries.h"
 #include "refs/DataFolder.h"
 #include "refs/HeaderLineTable.h"
+#include "refs/ListColumns.h"
 
 #include "platform/qt/Collation.h"
 #include "platform/qt/Controls.h"
@@ -89,9 +91,27 @@ bool LoadHeaderLineTable(platform::ListViewControl& list, const HeaderLineFile& 
     const ColumnAlign align = k == 0 ? ColumnAlign::Left : file.columns[k].align;
     list.InsertColumn(static_cast<int>(k), table->headings[k], widths[k], AlignmentOf(align));
   }
+  list.SetItemCountHint(static_cast<int>(table->rows.size()));
   for (const std::vector<std::u16string_view>& row : table->rows) {
     const int item = list.InsertItem(list.ItemCount(), row.front());
     for (std::size_t k = 1; k < row.size(); ++k) list.SetItemText(item, static_cast<int>(k), row[k]);
+  }
+  return true;
+}
+
+bool LoadAnniversaryTable(platform::ListViewControl& list) {
+  const std::optional<AnniversaryTable> table = ReadAnniversaryTable(DataFilePath(kAnniversariesFileName));
+  if (!table) return false;
+  ListRedrawOff redrawOff(list);
+  if (table->headings.empty()) return true;
+  InsertColumns(list, list_columns::kAnniversaries, 0, table->headings);
+  list.SetItemCountHint(static_cast<int>(table->rows.size()));
+  for (const std::vector<std::u16string_view>& fields : table->rows) {
+    const int item = list.InsertItem(list.ItemCount(), fields.front());
+    // The list has three columns: further fields have none to show in.
+    for (std::size_t k = 1; k < fields.size() && k < kAnniversaryColumns; ++k) {
+      list.SetItemText(item, static_cast<int>(k), fields[k]);
+    }
   }
   return true;
 }

@@ -68,4 +68,10 @@ bool LoadFixedColumnList(platform::ListViewControl& list, const FixedColumnLayou
 // leaving the list without columns.
 bool LoadHeaderLineTable(platform::ListViewControl& list, const HeaderLineFile& file, int shareWidth);
 
+// "WedAnni.dat" on a list without items or columns: three left-aligned columns headed by the
+// first line's fields, then a row for each further line, its first field the item's text and
+// its second and third the subitems' (further fields have no column). False when the file
+// cannot be read, leaving the list without columns.
+bool LoadAnniversaryTable(platform::ListViewControl& list);
+
 }  // namespace mx::refs

@@ -46,7 +46,7 @@ inline constexpr ControlTemplate kFindCodeControls[] = {
 };
 
 inline constexpr ControlTemplate kSocketListControls[] = {
-    {SocketListIds::kCountries, ControlKind::ComboDropDownList, 2, 0, 166, 142, u""},
+    {SocketListIds::kViews, ControlKind::ComboDropDownList, 2, 0, 166, 142, u""},
     {kControlList, ControlKind::ListView, 2, 16, 114, 95, u"", kTableStyle},
     {SocketListIds::kSockets, ControlKind::ListView, 79, 67, 89, 75, u"", kSingleSelection | kNoHeader},
 };

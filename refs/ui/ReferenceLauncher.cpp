@@ -1,10 +1,16 @@
 #include "refs/ui/ReferenceLauncher.h"
 
+#include "refs/ui/AnniversariesScreen.h"
+#include "refs/ui/CareLabelsScreen.h"
 #include "refs/ui/CityAreaCodesScreen.h"
+#include "refs/ui/ClothingSizesScreen.h"
 #include "refs/ui/CountryCodesScreen.h"
 #include "refs/ui/DialingCodesScreen.h"
 #include "refs/ui/EmergencyNumbersScreen.h"
+#include "refs/ui/LargeNumbersScreen.h"
 #include "refs/ui/SalesTaxScreen.h"
+#include "refs/ui/TableSheetScreens.h"
+#include "refs/ui/VoltagesScreen.h"
 
 namespace mx::refs {
 namespace {
@@ -13,6 +19,13 @@ namespace {
 template <class Screen>
 void Open() {
   Screen screen;
+  screen.RunModal();
+}
+
+// The same for a screen of header-line sheets, from its row.
+template <const TableSheetScreenRow& row>
+void OpenTableSheets() {
+  TableSheetScreen screen(row);
   screen.RunModal();
 }
 
@@ -25,7 +38,15 @@ constexpr ScreenOpener kReferenceScreens[] = {
     &Open<EmergencyNumbersScreen>,
     &Open<CountryCodesScreen>,
     &Open<SalesTaxScreen>,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    &Open<CareLabelsScreen>,
+    &Open<LargeNumbersScreen>,
+    &OpenTableSheets<kDisplayStandardsScreen>,
+    &OpenTableSheets<kHdtvDvdScreen>,
+    &Open<VoltagesScreen>,
+    &OpenTableSheets<kWireGaugesScreen>,
+    &Open<ClothingSizesScreen>,
+    &OpenTableSheets<kCookingUnitsScreen>,
+    &Open<AnniversariesScreen>,
 };
 static_assert(std::size(kReferenceScreens) == 14);
 

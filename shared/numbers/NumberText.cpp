@@ -1,6 +1,7 @@
 #include "shared/numbers/NumberText.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,13 +85,24 @@ std::u16string FormatResult(double value, int deciSize, bool groupDigits,
   return std::move(*grouped);
 }
 
+std::u16string PastedNumberText(std::u16string_view text) {
+  platform::LocaleInfo* locale = platform::Core().locale;
+  const platform::LocaleNumberValues user = locale ? locale->UserNumberValues() : platform::LocaleNumberValues();
+  const auto form = Settings().GroupDigits ? platform::NumberTextForm::User : platform::NumberTextForm::Plain;
+  std::optional<std::u16string> plain = platform::PlainNumberText(text, user, form);
+  return plain ? std::move(*plain) : std::u16string(text);
+}
+
 std::u16string FormatResult(double value) {
   const SettingsStore& settings = Settings();
   static const platform::LocaleNumberValues kUnused;
   if (!settings.GroupDigits) return FormatResult(value, settings.DeciSize, false, kUnused);
+  return FormatResult(value, settings.DeciSize, true, UserNumberValues());
+}
+
+platform::LocaleNumberValues UserNumberValues() {
   platform::LocaleInfo* locale = platform::Core().locale;
-  return FormatResult(value, settings.DeciSize, true,
-                      locale ? locale->UserNumberValues() : platform::LocaleNumberValues());
+  return locale ? locale->UserNumberValues() : platform::LocaleNumberValues();
 }
 
 }  // namespace mx

@@ -23,4 +23,14 @@ std::u16string FormatResult(double value);
 std::u16string FormatResult(double value, int deciSize, bool groupDigits,
                             const platform::LocaleNumberValues& locale);
 
+// The user's number conventions (Core().locale), or the defaults when no locale is installed:
+// what the screens that group their own texts hand to the calculators.
+platform::LocaleNumberValues UserNumberValues();
+
+// A text pasted into a number field, as the field takes it: a number in the user's form
+// (PlainNumberText) becomes its plain text, anything else stays as it is. A text that reads both
+// ways is read as the results show numbers: in the user's form while digit grouping is on,
+// plainly while it is off, so a result copied and pasted back is the number that was shown.
+std::u16string PastedNumberText(std::u16string_view text);
+
 }  // namespace mx

@@ -75,6 +75,25 @@ TEST_F(ListScreens, ReferencesAreAlphabeticalWithTheMiddleRowSelected) {
   screen.Close();
 }
 
+// A list opened on a landscape screen and turned to portrait fits the narrower screen: its one
+// column follows the visible width and it never scrolls sideways.
+TEST_F(ListScreens, AListOpenedInLandscapeFitsTheScreenTurnedToPortrait) {
+  MakeDriver({.screen = QSize(320, 240)});
+  ReferencesListScreen screen;
+  driver().Open(screen);
+  ListViewControl* list = screen.List(res::kControlList);
+  ASSERT_NE(list, nullptr);
+  driver().device().Turn();
+  driver().Pump();
+  EXPECT_EQ(list->width(), 240);
+  EXPECT_EQ(list->ColumnWidth(0), list->viewport()->width());
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "the list scrolls sideways";
+  driver().device().Turn();
+  driver().Pump();
+  EXPECT_EQ(list->ColumnWidth(0), list->viewport()->width());
+  screen.Close();
+}
+
 TEST_F(ListScreens, CalculationsAreAlphabeticalWithTheMiddleRowSelected) {
   CalculationsListScreen screen;
   driver().Open(screen);

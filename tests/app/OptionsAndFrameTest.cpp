@@ -1,3 +1,4 @@
+#include "FrameTest.h"
 #include "ScreenFixture.h"
 #include "TestEnvironment.h"
 
@@ -6,13 +7,20 @@
 #include "app/frame/MessageLoop.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
+#include "platform/core/FileRegistry.h"
+#include "platform/core/SystemServices.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <csignal>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 
 namespace mx {
@@ -100,6 +108,20 @@ TEST_F(Options, HeadingIsBoldAndHelpOpensItsAnchor) {
   screen.Close();
 }
 
+// The focus shows from the start, not only once the keys have moved it: the check box that has
+// it at opening looks different from the same box without it.
+TEST_F(Options, TheFocusShowsWhereItIs) {
+  OptionsScreen screen;
+  driver().Open(screen);
+  QWidget* box = screen.Item(OptionsScreen::kDigitGrouping);
+  ASSERT_EQ(QApplication::focusWidget(), box);
+  const QImage focused = box->grab().toImage();
+  screen.FocusItem(OptionsScreen::kDecimalPlaces);
+  const QImage unfocused = box->grab().toImage();
+  EXPECT_NE(focused, unfocused);
+  screen.Close();
+}
+
 TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
   AboutScreen screen;
   driver().Open(screen);
@@ -119,27 +141,7 @@ TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
 }
 
 // The whole run of the frame: creation, the home screen, the close and the loop's end.
-class Frame : public ScreenTest {
- protected:
-  int RunFrame() {
-    MessageLoop loop;
-    MainFrame frame(loop);
-    frame.Create();
-    frame.LoadAccelerators(res::kAcceleratorsFrame);
-    // A test that goes wrong must not hang: end whatever runs after a while.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-      ADD_FAILURE() << "the program did not end";
-      driver().device().CloseAll();
-      loop.PostQuit(-1);
-    });
-    watchdog.start(10000);
-    const int code = loop.Run();
-    EXPECT_TRUE(frame.IsDestroyed());
-    return code;
-  }
-};
+class Frame : public test::FrameTest {};
 
 TEST_F(Frame, ClosingTheHomeScreenEndsTheProgramSavingTheSettings) {
   driver().ExpectModal([this](platform::Page& page) {
@@ -165,6 +167,87 @@ TEST_F(Frame, CtrlQEndsTheProgramFromAnyScreen) {
   EXPECT_EQ(RunFrame(), 1);
   EXPECT_EQ(driver().PendingModals(), 0);
   EXPECT_EQ(StoredDword(u"GroupDigits"), 1u);
+}
+
+// Options keeps what it shows however the program ends while it is open: by the exit key, the
+// window, the installer, or a signal (logging out, Ctrl+C in a terminal, the terminal closed).
+TEST_F(Frame, OptionsAreStoredWhenTheProgramEndsWhileTheyAreOpen) {
+  struct Ending {
+    const char* name;
+    std::function<void()> end;
+  };
+  const Ending endings[] = {
+      {"Ctrl+Q", [this] { driver().PressKey(Qt::Key_Q, Qt::ControlModifier); }},
+      {"the window's close button", [this] { driver().device().close(); }},
+      {"the installer's close request", [this] { installer->Push(platform::InstanceRequestKind::Close); }},
+      {"SIGTERM", [] { kill(getpid(), SIGTERM); }},
+      {"SIGINT", [] { kill(getpid(), SIGINT); }},
+      {"SIGHUP", [] { kill(getpid(), SIGHUP); }},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    MakeDriver();  // a first run each time
+    auto owned = std::make_unique<platform::FakeInstanceChannel>();
+    installer = owned.get();
+    channel = std::move(owned);
+    driver().ExpectModal([this](platform::Page&) {
+      QTimer::singleShot(0, [this] { driver().TapRow(res::kControlList, 6); });
+    });
+    driver().ExpectModal([&](platform::Page& options) {
+      ASSERT_NE(dynamic_cast<OptionsScreen*>(&options), nullptr);
+      driver().ChooseComboRow(OptionsScreen::kDecimalPlaces, u"8");
+      driver().Tap(OptionsScreen::kDigitGrouping);
+      ending.end();
+    });
+    EXPECT_EQ(RunFrame(), 1);
+    EXPECT_EQ(driver().PendingModals(), 0);
+    EXPECT_EQ(StoredDword(u"DeciSize"), 4u);
+    EXPECT_EQ(StoredDword(u"GroupDigits"), 1u);
+  }
+}
+
+// A settings file that cannot be read: the first screen says so once, with where it was kept.
+TEST_F(Frame, AnUnreadableSettingsFileIsSaidOnceOverTheHomeScreen) {
+  const std::filesystem::path folder = test::TemporaryHome() / "unreadable";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "user.reg") << "this is not a hive";
+  platform::FileRegistry registry(folder);
+  platform::ScopedCoreServices real({.registry = &registry});
+  driver().messageBoxes.Answer(platform::IDOK);
+  driver().ExpectModal([this](platform::Page& home) {
+    EXPECT_EQ(driver().messageBoxes.shown.size(), 1u) << "said over the home screen";
+    home.EndDialog(platform::IDOK);
+  });
+  EXPECT_EQ(RunFrame(), 1);
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with("user.reg.bad-")) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  ASSERT_EQ(driver().messageBoxes.shown.size(), 1u);
+  EXPECT_EQ(platform::ToQString(driver().messageBoxes.shown[0].text),
+            QStringLiteral("The settings file could not be read. It has been kept as\n%1\n\n"
+                           "The default settings are in use for everything in it that could not be read.")
+                .arg(QString::fromStdString(aside[0].string())));
+}
+
+// Settings that cannot be saved (here: a file stands where their folder should be) are said
+// once, however often the saving fails.
+TEST_F(Frame, SettingsThatCannotBeSavedAreSaidOnce) {
+  const std::filesystem::path blocked = test::TemporaryHome() / "blocked";
+  std::ofstream(blocked) << "a file, not a folder";
+  platform::FileRegistry registry(blocked);
+  platform::ScopedCoreServices real({.registry = &registry});
+  driver().messageBoxes.Answer(platform::IDOK);
+  driver().ExpectModal([](platform::Page& home) {
+    QTimer::singleShot(100, &home, [&home] { home.EndDialog(platform::IDOK); });
+  });
+  EXPECT_EQ(RunFrame(), 1);
+  ASSERT_EQ(driver().messageBoxes.shown.size(), 1u);
+  EXPECT_EQ(platform::ToQString(driver().messageBoxes.shown[0].text),
+            QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThe folder may be read-only or the "
+                           "disk full. Mensurix keeps them while it runs and tries again when they change; what is "
+                           "not saved by the end is lost.")
+                .arg(QString::fromStdString(blocked.string())));
 }
 
 TEST_F(Frame, HelpFromTheHomeScreenOpensTheUnitAnchor) {

@@ -204,7 +204,8 @@ TEST(DialogTemplates, EveryControlLiesInsideItsDialog) {
       EXPECT_GE(c.x, 0);
       EXPECT_GE(c.y, 0);
       EXPECT_LE(c.x + c.cx, dialog->cx) << "dialog " << id << " control " << c.id;
-      if (c.kind != ControlKind::ComboDropDownList) {
+      // A combo box's height is that of its dropped list, which may reach past the dialog.
+      if (c.kind != ControlKind::ComboDropDownList && c.kind != ControlKind::ComboDropDown) {
         EXPECT_LE(c.y + c.cy, dialog->cy) << "dialog " << id << " control " << c.id;
       }
       if (c.id != -1) {
@@ -299,13 +300,19 @@ TEST(MenuBars, EveryKeyCanBeFoundByItsCommandAndHasItsLabelAndPopup) {
   }
 }
 
-TEST(Accelerators, CtrlQExitsTheFrame) {
+// Ctrl+Q exits; the desktop's View keys turn the window and zoom.
+TEST(Accelerators, CtrlQExitsTheFrameAndTheViewKeysTurnAndZoom) {
   const AcceleratorTable* table = FindAccelerators(kAcceleratorsFrame);
   ASSERT_NE(table, nullptr);
-  ASSERT_EQ(table->entries.size(), 1u);
+  ASSERT_EQ(table->entries.size(), 6u);
   EXPECT_EQ(table->entries[0].key, u'Q');
   EXPECT_EQ(table->entries[0].modifiers, kCtrl);
   EXPECT_EQ(table->entries[0].command, kCommandExit);
+  EXPECT_EQ(table->entries[1].key, u'R');
+  EXPECT_EQ(table->entries[1].command, kCommandTurn);
+  for (std::size_t i = 2; i < 5; ++i) EXPECT_EQ(table->entries[i].command, kCommandZoomIn) << i;
+  EXPECT_EQ(table->entries[5].key, u'-');
+  EXPECT_EQ(table->entries[5].command, kCommandZoomOut);
   EXPECT_EQ(FindAccelerators(129), nullptr);
 }
 

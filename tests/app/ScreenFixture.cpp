@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "app/common/ScreenServices.h"
 #include "platform/core/Services.h"
 
 #include <string>
@@ -11,6 +12,7 @@ void ScreenTest::MakeDriver(ScreenDriver::Options options) {
   Settings() = SettingsStore{};
   driver_ = std::make_unique<ScreenDriver>(options);
   platform::Core().os = &os_;  // put back by the driver when it ends
+  InstallNumberEntry();         // as the program's start; put back by the driver too
   SetThemed(false);
 }
 

@@ -111,7 +111,8 @@ TEST_F(SingleInstance, AKilledFirstInstanceDoesNotKeepLaterStartsFromRunning) {
   EXPECT_TRUE(fs::exists(UserHive())) << "the later start did not run: it saved no settings";
 }
 
-// What a first run leaves, byte for byte: the handheld's record and the whole settings record.
+// What a first run leaves, byte for byte: the handheld's record and the whole settings record,
+// with where the window stood (the offscreen screen's corner).
 constexpr char kFirstRunMachineHive[] =
     "REGEDIT4\n\n"
     "[HKEY_LOCAL_MACHINE\\System]\n\n"
@@ -132,6 +133,8 @@ std::string FirstRunUserHive() {
       "\"BoldFont\"=dword:00000001\n\"Category\"=dword:00000000\n\"DeciSize\"=dword:00000002\n"
       "\"EuroSel\"=\"EURDEMFRFITLNLG\"\n\"FSize\"=dword:00000001\n\"GroupDigits\"=dword:00000000\n"
       "\"TipBeforeTax\"=dword:00000000\n\n"
+      "[HKEY_CURRENT_USER\\Software\\Mensurix\\Device]\n"
+      "\"Left\"=dword:00000000\n\"Top\"=dword:00000000\n\n"
       "[HKEY_CURRENT_USER\\Software\\Mensurix\\Money]\n";
   for (const char* name : {"\"C0\"", "\"C1\"", "\"C2\"", "\"C3\""}) hive += std::string(name) + kOneDotZero;
   hive += "\"MoneySel\"=\"USDCADHKDEURCNY\"\n\n[HKEY_CURRENT_USER\\Software\\Mensurix\\Selection]\n";
@@ -183,6 +186,20 @@ TEST_F(SingleInstance, AStartToTheFirstPaintLoadsNeitherQtNetworkNorQtSvg) {
     EXPECT_EQ(name.find("MensurixDownload"), std::string::npos) << name;
     EXPECT_EQ(name.find("Svg"), std::string::npos) << name;
     EXPECT_EQ(name.find("qsvg"), std::string::npos) << name;
+  }
+}
+
+// Logging out (SIGTERM), Ctrl+C in a terminal (SIGINT) and a closed terminal (SIGHUP) end the
+// program as its exit command does: the frame closes, saving the settings, and the exit code is
+// the normal 1, not the end by a signal.
+TEST_F(SingleInstance, EndingSignalsEndTheProgramAsItsExitDoes) {
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(number);
+    test::ResetUserFolders();
+    const pid_t program = Start({});
+    ASSERT_TRUE(WaitUntilRunning(program));
+    kill(program, number);
+    EXPECT_EQ(WaitForExit(program), 1) << "the program's normal end, through the frame's close";
   }
 }
 

@@ -22,14 +22,12 @@ void CalcUiTest::ChooseDisplayOptions(std::u16string_view places, bool grouping)
   });
 }
 
-void CalcUiTest::Calculate() {
-  EXPECT_TRUE(driver().ChooseMenu(calc::CalculatorIds::kCommandCalculate)) << "no Calculate key";
-}
+void CalcUiTest::Calculate(int command) { EXPECT_TRUE(driver().ChooseMenu(command)) << "no key for " << command; }
 
-std::u16string CalcUiTest::CalculateRefused(platform::MessageBoxIcon icon) {
+std::u16string CalcUiTest::CalculateRefused(platform::MessageBoxIcon icon, int command) {
   const std::size_t before = driver().messageBoxes.shown.size();
   driver().messageBoxes.Answer(platform::IDOK);
-  Calculate();
+  Calculate(command);
   if (driver().messageBoxes.shown.size() != before + 1) {
     driver().messageBoxes.answers.clear();
     return u"(no message box)";
@@ -42,8 +40,13 @@ std::u16string CalcUiTest::CalculateRefused(platform::MessageBoxIcon icon) {
 }
 
 void CalcUiTest::Retype(int fieldId, const QString& text) {
-  auto* field = dynamic_cast<platform::EditControl*>(driver().Control(fieldId));
-  if (!field) return;
+  QWidget* control = driver().Control(fieldId);
+  QLineEdit* field = dynamic_cast<platform::EditControl*>(control);
+  if (auto* combo = dynamic_cast<platform::ComboControl*>(control)) field = combo->Field();
+  if (!field) {
+    ADD_FAILURE() << "No field " << fieldId << " to type into";
+    return;
+  }
   driver().Focus(fieldId);
   field->selectAll();
   if (text.isEmpty()) driver().PressKey(Qt::Key_Delete);

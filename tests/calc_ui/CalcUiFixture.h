@@ -5,6 +5,8 @@
 
 #include "ScreenFixture.h"
 
+#include "calc/ui/CalculatorIds.h"
+
 #include "platform/qt/Controls.h"
 #include "platform/qt/ShellServices.h"
 
@@ -22,13 +24,16 @@ class CalcUiTest : public ScreenTest {
   // "4"...) and the grouping, and leaves it with OK.
   void ChooseDisplayOptions(std::u16string_view places, bool grouping);
 
-  // The "Calculate" soft key of the top page.
-  void Calculate();
+  // The "Calculate" soft key of the top page, or the menu command of a screen that calculates
+  // on another (Convert...).
+  void Calculate(int command = calc::CalculatorIds::kCommandCalculate);
   // Calculate, answering the message box it must show; returns the box's text, or a note that
   // none was shown. Fails the test unless the box has the caption "Mensurix" and the icon.
-  std::u16string CalculateRefused(platform::MessageBoxIcon icon = platform::MessageBoxIcon::Warning);
+  std::u16string CalculateRefused(platform::MessageBoxIcon icon = platform::MessageBoxIcon::Warning,
+                                  int command = calc::CalculatorIds::kCommandCalculate);
 
-  // Replaces the field's text as the user does: focus, select all, type.
+  // Replaces the text of the field, or of a combo box's field, as the user does: focus, select
+  // all, type.
   void Retype(int fieldId, const QString& text);
 
   // The editable fields, of the ids given, as "e" and read-only ones as "r", in order.
@@ -43,12 +48,13 @@ class CalcUiTest : public ScreenTest {
   void ExpectOnlyOkEnds(platform::Page& screen);
 };
 
-// One calculator open on the device from the start of each test.
+// One calculator screen under test: made by Open once the driver has made the application (and
+// on each call anew), destroyed before the driver.
 template <class Screen>
-class OpenCalculatorTest : public CalcUiTest {
+class CalcScreenTest : public CalcUiTest {
  protected:
-  void SetUp() override {
-    CalcUiTest::SetUp();
+  void Open() {
+    screen.reset();
     screen = std::make_unique<Screen>();
     driver().Open(*screen);
   }
@@ -56,7 +62,17 @@ class OpenCalculatorTest : public CalcUiTest {
     screen.reset();
     CalcUiTest::TearDown();
   }
-  std::unique_ptr<Screen> screen;  // made once the driver has made the application
+  std::unique_ptr<Screen> screen;
+};
+
+// One calculator open on the device from the start of each test.
+template <class Screen>
+class OpenCalculatorTest : public CalcScreenTest<Screen> {
+ protected:
+  void SetUp() override {
+    CalcUiTest::SetUp();
+    this->Open();
+  }
 };
 
 }  // namespace mx::test

@@ -159,6 +159,14 @@ TEST_F(CircleScreenTest, ChoosingAFormulaEmptiesAValidResult) {
   EXPECT_EQ(driver().Text(S::kResultField), u"");
 }
 
+// Enter in a field calculates, as the Calculate key does, and leaves the screen open.
+TEST_F(CircleScreenTest, EnterInAFieldCalculates) {
+  Retype(S::kRadiusField, "1");
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(driver().Text(S::kResultField), u"6.2832");
+  EXPECT_FALSE(screen->HasEnded());
+}
+
 TEST_F(CircleScreenTest, ResultsFollowTheDisplayOptionsAtEachCalculation) {
   screen->Close();
   ChooseDisplayOptions(u"(Unlimited)", false);

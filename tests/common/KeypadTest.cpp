@@ -64,6 +64,7 @@ TEST_F(KeypadTest, AFieldFilledPastItsLimitKeepsItsTextAndTakesNoKey) {
   Press({3007, 107});
   EXPECT_EQ(driver.Text(102), longer);
   EXPECT_EQ(driver.beeper.beeps, 2);
+  screen.Edit(102)->SetCaretToEnd();  // a text the program set starts with the caret at its start
   Press({kKeyBackspace, kKeyBackspace, 3007});
   EXPECT_EQ(driver.Text(102), std::u16string(48, u'4'));
   EXPECT_EQ(driver.beeper.beeps, 3);
@@ -129,6 +130,24 @@ TEST(KeypadLayout, HiddenOnLandscapeAndSquareScreens) {
     }
     EXPECT_TRUE(screen.Item(101)->isVisible());  // Convert stays
   }
+}
+
+// Turned, the keypad hides; turned back it is as it was, keys the screen had hidden or disabled
+// itself too.
+TEST(KeypadLayout, TurnedBackTheKeysAreAsTheScreenLeftThem) {
+  test::ScreenDriver driver;
+  KeypadScreen screen;
+  driver.Open(screen);
+  screen.ShowItem(kKeyHexA, false);
+  screen.EnableItem(kKeyHexF, false);
+  driver.Resize(QSize(320, 240));
+  for (int id : {3000, 1014, kKeyHexF}) EXPECT_FALSE(screen.Item(id)->isVisible()) << id;
+  driver.Resize(QSize(240, 320));
+  for (int id : {3000, 1014, kKeyHexF}) EXPECT_TRUE(screen.Item(id)->isVisible()) << id;
+  EXPECT_TRUE(screen.Item(3000)->isEnabled());
+  EXPECT_FALSE(screen.Item(kKeyHexA)->isVisible());
+  EXPECT_FALSE(screen.Item(kKeyHexF)->isEnabled());
+  screen.Close();
 }
 
 }  // namespace

@@ -73,8 +73,13 @@ TEST(ScreenServices, HelpOpensTheProgramFoldersFileAtItsAnchor) {
                                .arg(QString::fromStdString(driver.folders.programFolder.string()));
   EXPECT_EQ(platform::ToQString(driver.shellOpener.opened[0]), expected);
   driver.shellOpener.succeeds = false;
-  ShowHelp(u"#unit");  // a failure is not reported
+  driver.messageBoxes.Answer(platform::IDOK);
+  ShowHelp(u"#unit");  // no program opens it: the user is told
   EXPECT_EQ(driver.shellOpener.opened.size(), 2u);
+  ASSERT_EQ(driver.messageBoxes.shown.size(), 1u);
+  EXPECT_EQ(driver.messageBoxes.shown[0].text,
+            u"The help cannot be shown: no program on this desktop opens the help file Mensurix.htm.\n\n"
+            u"Install a web browser, or choose one for web pages in the desktop's settings, and try again.");
 }
 
 TEST(ScreenServices, TheCalculatorIsTheSettingOrTheFirstOnThePath) {

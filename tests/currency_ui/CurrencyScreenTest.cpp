@@ -125,7 +125,7 @@ TEST_F(CurrencyScreenTest, ConvertGivesTwoDecimalsOfTheExactCrossRates) {
   driver().Open(vietnam);
   EXPECT_EQ(Rate(1), u"0.000028");
   driver().Type(kAmountField, QStringLiteral("1000000"));
-  driver().ChooseMenu(kConvert);
+  driver().PressKey(Qt::Key_Return);  // Enter in the amount converts as the soft key does
   EXPECT_EQ(Result(1), u"28.32");
   vietnam.Close();
 }
@@ -200,6 +200,43 @@ TEST_F(CurrencyScreenTest, PasteIsOfferedOnlyWithTextOnTheClipboard) {
   EXPECT_TRUE(driver().ChooseMenu(kCommandPaste));
   EXPECT_EQ(driver().Text(kAmountField), u"250");
   screen.Close();
+}
+
+// A result copied with Copy and pasted back into the amount is the number shown, in English and
+// German forms, grouped and plain: converted again at the rate 1 it shows the same text.
+TEST_F(CurrencyScreenTest, ACopiedResultPastedBackIsTheNumberShown) {
+  struct Case {
+    const char* name;
+    std::u16string_view decimal, thousand;
+    bool grouping;
+    std::u16string_view shown, pasted;
+  };
+  const Case cases[] = {
+      {"English, grouped", u".", u",", true, u"-1,234,567.50", u"-1234567.50"},
+      {"English, plain", u".", u",", false, u"-1234567.50", u"-1234567.50"},
+      {"German, grouped", u",", u".", true, u"-1.234.567,50", u"-1234567.50"},
+      {"German, plain", u",", u".", false, u"-1234567.50", u"-1234567.50"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeCurrencyDriver({});
+    driver().locale.values.decimalSeparator = c.decimal;
+    driver().locale.values.thousandSeparator = c.thousand;
+    Settings().GroupDigits = c.grouping;
+    Put(Settings().MoneySel, u"CADCADHKDEURCNY");
+    CurrencyScreen screen;
+    driver().Open(screen);
+    driver().Type(kAmountField, QStringLiteral("-1234567.5"));
+    driver().ChooseMenu(kConvert);
+    EXPECT_EQ(Result(1), c.shown);
+    ASSERT_TRUE(driver().ChooseMenu(kCommandCopyFirst));
+    driver().Tap(kKeyClear);
+    ASSERT_TRUE(driver().ChooseMenu(kCommandPaste));
+    EXPECT_EQ(driver().Text(kAmountField), c.pasted);
+    driver().ChooseMenu(kConvert);
+    EXPECT_EQ(Result(1), c.shown);
+    screen.Close();
+  }
 }
 
 TEST_F(CurrencyScreenTest, ChoosingTheSourceRecomputesEveryRateAndConverts) {

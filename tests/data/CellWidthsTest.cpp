@@ -55,8 +55,8 @@ constexpr Screen kLandscape{"landscape", 320};
 std::string Utf8Of(std::u16string_view text) { return mx::platform::Utf16ToUtf8(text).value(); }
 
 // Texts that the program fixes letter for letter, with the column width beside them, and that do
-// not fit: the bra sheet's heading "International" (62 pixels in a 60-pixel column).
-const std::set<std::string> kFixedTextsTooWide = {"clothing sheet 9 heading 4: \"International\""};
+// not fit. None now: the bra sheet's "International" (62 pixels) has a column of 66, not 60.
+const std::set<std::string> kFixedTextsTooWide = {};
 
 // One list as its screen shows it: its columns, its headings (none when it shows none) and rows.
 struct ListCells {

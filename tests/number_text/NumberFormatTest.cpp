@@ -11,6 +11,8 @@ using mx::platform::ExplicitNumberFormat;
 using mx::platform::FormatNumber;
 using mx::platform::LocaleNumberValues;
 using mx::platform::NumberFormatSpec;
+using mx::platform::NumberTextForm;
+using mx::platform::PlainNumberText;
 
 std::string Narrow(const std::u16string& text) {
   std::string out;
@@ -127,6 +129,50 @@ TEST(NumberFormatTest, ExplicitFormatFromTheLocaleTakesTheLeadingGroupSize) {
   EXPECT_EQ(FormatNumber(u"-1234567.5", spec), u"- 1,234,567.50000000");
   india.grouping = u"0;0";
   EXPECT_EQ(FormatNumber(u"1234567", ExplicitNumberFormat(india, 0)), u"1234567");
+}
+
+// The user's form back to the plain text; nothing for a text that is no such number or that is
+// plain already.
+TEST(NumberFormatTest, PlainNumberTextReadsTheUsersForms) {
+  LocaleNumberValues german;
+  german.decimalSeparator = u",";
+  german.thousandSeparator = u".";
+  LocaleNumberValues french = german;
+  french.thousandSeparator = u"\u202F";
+  LocaleNumberValues india;
+  india.grouping = u"3;2;0";
+  struct Case {
+    const LocaleNumberValues user;
+    std::u16string_view text;
+    std::optional<std::u16string> plain;
+  } cases[] = {
+      {{}, u"4,050.20", u"4050.20"},
+      {{}, u"1,234,567", u"1234567"},
+      {{}, u" (1,234.5) ", u"-1234.5"},
+      {{}, u"1,234.5-", u"-1234.5"},
+      {{}, u"- 12", u"-12"},
+      {{}, u"\u22121.5", u"-1.5"},
+      {{}, u"1,5", std::nullopt},      // a group of one digit is no thousands group
+      {{}, u"12,34,567", std::nullopt},
+      {{}, u"4050.20", std::nullopt},  // plain already
+      {{}, u"2.", std::nullopt},
+      {{}, u"abc", std::nullopt},
+      {{}, u",", std::nullopt},
+      {german, u"4,04855643044619", u"4.04855643044619"},
+      {german, u"-1.234,5", u"-1234.5"},
+      {german, u"1.234,", u"1234."},
+      {german, u"4050.20", std::nullopt},
+      {french, u"1 234 567,25", u"1234567.25"},
+      {french, u"1\u202F234,5", u"1234.5"},
+      {india, u"12,34,567.5", u"1234567.5"},
+      {india, u"1,234,567", u"1234567"},  // the leading group size, as explicit formats group
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlainNumberText(c.text, c.user, NumberTextForm::User), c.plain)
+        << std::string(c.text.begin(), c.text.end());
+  }
+  EXPECT_EQ(PlainNumberText(u"1.234", german, NumberTextForm::User), u"1234");
+  EXPECT_EQ(PlainNumberText(u"1.234", german, NumberTextForm::Plain), std::nullopt);
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST_F(FileRegistryTest, AKeyLeftEmptyWaitsForTheHivesNextChangeOrTheRegistrysEn
     ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix\\Money", key));
     r.CloseKey(key);
     EXPECT_FALSE(fs::exists(user_));
+    EXPECT_FALSE(r.HasUnstoredChanges(Hive::CurrentUser)) << "waiting for the next change is no failure to store";
     ASSERT_TRUE(r.OpenKey(Hive::CurrentUser, u"Software\\Mensurix\\Money", key)) << "the key is there all the same";
     r.CloseKey(key);
     WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
@@ -238,11 +239,31 @@ TEST_P(FileRegistryBadHive, IsKeptAsideAndReadAsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FileRegistryBadHive,
-    testing::Values(BadHive{"garbage", "this is not a hive\n[at all"}, BadHive{"truncated", Truncated()},
+    testing::Values(BadHive{"garbage", "this is not a hive\n[at all"},
+                    BadHive{"cut_in_its_first_line", "REGED"},
                     BadHive{"blank", "\n \n"}, BadHive{"binary", std::string("\x7F" "ELF\0\x02\x01\0\xFF\xFE", 10)},
                     BadHive{"too_large", "REGEDIT4\n;" + std::string(kMaxHiveFileSize, 'x') + "\n"},
                     BadHive{"nested_40000_levels", "REGEDIT4\n" + NestedKeyLine(40000)}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// A hive cut mid-line is kept aside whole, and what came before the cut stays the hive; the
+// program is told once where the file was kept.
+TEST_F(FileRegistryTest, AHiveCutMidLineKeepsWhatCameBeforeTheCut) {
+  const std::string bytes = Truncated();
+  Put(user_, bytes);
+  FileRegistry r;
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"DeciSize"), 2u);
+  const std::vector<fs::path> aside = KeptAside(user_);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(Contents(aside[0]), bytes);
+  EXPECT_EQ(r.TakeFilesSetAside(Hive::CurrentUser), aside);
+  EXPECT_TRUE(r.TakeFilesSetAside(Hive::CurrentUser).empty());
+  EXPECT_TRUE(r.TakeFilesSetAside(Hive::LocalMachine).empty());
+  EXPECT_EQ(Contents(user_),
+            "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+            "\"DeciSize\"=dword:00000002\n");
+  EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 2u);
+}
 
 TEST_F(FileRegistryTest, AnEmptyFileReadsAsAnEmptyHive) {
   Put(user_, "");
@@ -262,10 +283,12 @@ TEST_F(FileRegistryTest, AHiveThatCannotBeReadIsNeverOverwritten) {
   r.WriteDword(key, u"DeciSize", 4);
   r.CloseKey(key);
   EXPECT_TRUE(fs::is_directory(user_ / "inside"));
+  EXPECT_TRUE(r.HasUnstoredChanges(Hive::CurrentUser));
   // What could not be stored stays in memory and is stored once the way is clear.
   EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"DeciSize"), 4u);
   fs::remove_all(user_);
   WriteDword(r, u"Software\\Mensurix", u"Category", 2);
+  EXPECT_FALSE(r.HasUnstoredChanges(Hive::CurrentUser));
   FileRegistry again;
   EXPECT_EQ(ReadDword(again, u"Software\\Mensurix", u"DeciSize"), 4u);
   EXPECT_EQ(ReadDword(again, u"Software\\Mensurix", u"Category"), 2u);

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace mx::platform {
@@ -138,6 +139,40 @@ TEST(InstanceChannelTest, AnInstanceThatNeverAnswersDoesNotKeepTheSecondFromRunn
   EXPECT_TRUE(second.channel->TakeRequests().empty());
   kill(silent, SIGKILL);
   waitpid(silent, nullptr, 0);
+}
+
+// A stopped instance still holds its lock, and the kernel queues connections for it until its
+// queue is full; after that a blocking connect would never return. Every attempt is bounded, and
+// so is the whole search: with the program's own attempts it costs their time and one answer
+// wait (3.5 s), not the answer wait of every attempt (27.5 s), before the start runs on.
+TEST(InstanceChannelTest, AStoppedInstanceNeverHangsASecondStart) {
+  struct Case {
+    const char* name;
+    InstanceOptions options;
+  };
+  InstanceOptions queueFilling = Quick(20ms);
+  queueFilling.attempts = 40;  // more than the instance's queue holds
+  queueFilling.interval = 1ms;
+  for (const Case& c : {Case{"more attempts than the queue holds", queueFilling}, Case{"the program's own", {}}}) {
+    SCOPED_TRACE(c.name);
+    const pid_t stopped = test::StartStandIn(test::OnClose::AnswerAndStay);
+    ASSERT_GT(stopped, 0);
+    ASSERT_EQ(kill(stopped, SIGSTOP), 0);
+    const auto began = std::chrono::steady_clock::now();
+    const pid_t second = Spawn([&] { return SecondStart(u"", c.options); });
+    int status = 0;
+    bool ended = false;
+    while (!(ended = waitpid(second, &status, WNOHANG) == second) && std::chrono::steady_clock::now() - began < 15s)
+      std::this_thread::sleep_for(10ms);
+    if (!ended) {
+      kill(second, SIGKILL);
+      waitpid(second, &status, 0);
+      ADD_FAILURE() << "the second start hung";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 11) << "runs on without the stopped instance";
+    kill(stopped, SIGCONT);
+    test::StopStandIn(stopped);
+  }
 }
 
 TEST(InstanceChannelTest, ACrashedFirstInstanceDoesNotKeepLaterStartsFromRunning) {

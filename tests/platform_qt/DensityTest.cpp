@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QStyle>
 
 
 namespace mx::platform {
@@ -62,15 +64,24 @@ TEST(Density, MetricsAndFontsScale) {
   struct Case {
     int dpi;
     int smallIcon;
+    int icon;
     int scrollBar;
     int font8;
     int font9;
   };
-  const Case cases[] = {{96, 16, 13, 11, 12}, {128, 21, 17, 14, 16}, {131, 22, 18, 15, 16}, {192, 32, 26, 21, 24}};
+  const Case cases[] = {
+      {96, 16, 32, 13, 11, 12}, {128, 21, 43, 17, 14, 16}, {131, 22, 44, 18, 15, 16}, {192, 32, 64, 26, 21, 24}};
+  test::ScreenDriver driver;  // the device's style
   for (const Case& c : cases) {
     OverrideScreenDensity({c.dpi, c.dpi});
     EXPECT_EQ(SmallIconSize(), c.smallIcon) << c.dpi;
+    EXPECT_EQ(IconSize(), c.icon) << c.dpi;
     EXPECT_EQ(VerticalScrollBarWidth(), c.scrollBar) << c.dpi;
+    // The boxes of check boxes and radio buttons are as wide as the scroll bar.
+    for (const auto metric : {QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight, QStyle::PM_ExclusiveIndicatorWidth,
+                              QStyle::PM_ExclusiveIndicatorHeight}) {
+      EXPECT_EQ(QApplication::style()->pixelMetric(metric), c.scrollBar) << c.dpi;
+    }
     EXPECT_EQ(FontPixelHeight(8, c.dpi), c.font8) << c.dpi;
     EXPECT_EQ(FontPixelHeight(9, c.dpi), c.font9) << c.dpi;
     EXPECT_EQ(SystemFont().pixelSize(), c.font8) << c.dpi;

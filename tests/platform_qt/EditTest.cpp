@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace mx::platform {
@@ -39,6 +40,17 @@ class EditTest : public ::testing::Test {
   FieldPage page;
 };
 
+// The middle of a field, as it is painted.
+QColor Inside(QWidget& field) { return field.grab().toImage().pixelColor(field.width() / 2, field.height() / 2); }
+
+TEST_F(EditTest, ADisabledFieldIsFilledWithTheFaceColour) {
+  EditControl* field = page.Edit(102);
+  EXPECT_EQ(Inside(*field), QColor(Qt::white));
+  field->setEnabled(false);
+  EXPECT_EQ(Inside(*field), QColor(212, 208, 200));
+  EXPECT_EQ(Inside(*page.Edit(104)), QColor(Qt::white)) << "a read-only field stays white";
+}
+
 TEST_F(EditTest, PasteTakesTheFirstLineWithinTheLimit) {
   EditControl* field = page.Edit(102);
   field->SetLimit(8);
@@ -50,6 +62,21 @@ TEST_F(EditTest, PasteTakesTheFirstLineWithinTheLimit) {
   driver.clipboard.Empty();
   field->Paste();
   EXPECT_EQ(field->Text(), u"13456782");
+}
+
+// A long result in a narrow field shows its leading digits, however the caret stood before.
+TEST_F(EditTest, TextTheProgramSetsIsShownFromItsStart) {
+  const std::u16string longText = u"123,456,789,012,345,678,921,471,204,775,952,384.00";
+  for (Control* control : {static_cast<Control*>(page.Edit(102)), static_cast<Control*>(page.Edit(104)),
+                           static_cast<Control*>(page.Combo(106))}) {
+    QLineEdit* field = dynamic_cast<QLineEdit*>(control);
+    if (!field) field = page.Combo(106)->Field();
+    field->setText(QStringLiteral("9"));
+    field->end(false);
+    control->SetText(longText);
+    EXPECT_EQ(field->cursorPosition(), 0) << control->ControlId();
+    EXPECT_EQ(control->Text(), longText);
+  }
 }
 
 // The texts a result field is given at a limit of 15 and 16 characters.
@@ -121,6 +148,17 @@ TEST_F(EditTest, FocusAndChangesAreNotified) {
   const std::vector<std::pair<int, int>> expected = {
       {102, EN_KILLFOCUS}, {104, EN_SETFOCUS}, {104, EN_KILLFOCUS}, {102, EN_SETFOCUS}, {102, EN_CHANGE}};
   EXPECT_EQ(page.notes, expected);
+}
+
+// A page opened over another hears its first field take the focus, as the keypad needs to know
+// its target; the covered page hears its own field lose it.
+TEST_F(EditTest, APageOpenedOverAnotherHearsItsFieldTakeTheFocus) {
+  driver.Focus(102);
+  FieldPage top;
+  driver.Open(top);
+  EXPECT_NE(std::find(top.notes.begin(), top.notes.end(), std::pair{102, EN_SETFOCUS}), top.notes.end());
+  EXPECT_NE(std::find(page.notes.begin(), page.notes.end(), std::pair{102, EN_KILLFOCUS}), page.notes.end());
+  top.Close();
 }
 
 }  // namespace

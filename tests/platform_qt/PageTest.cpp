@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace mx::platform {
 namespace {
@@ -276,6 +278,106 @@ TEST(Page, ComboBoxStartsWithoutSelection) {
   EXPECT_EQ(combo->Text(), u"4");
   combo->SetSelectedIndex(7);
   EXPECT_EQ(combo->SelectedIndex(), -1);
+}
+
+// A page whose push button 101 opens the second page modally from its click, as a list's tap
+// opens the next screen; the second page counts the clicks of its own button 101.
+constexpr res::ControlTemplate kOpenerControls[] = {
+    {102, ControlKind::Edit, 2, 102, 150, 10, u"", res::kEditFieldStyle},
+    {101, ControlKind::PushButton, 2, 2, 150, 98, u"Open"},
+};
+constexpr res::DialogTemplate kOpenerDialog{901, u"Opener", u"Tahoma", 8, 160, 113, kOpenerControls};
+
+class ClickCounter : public Page {
+ public:
+  ClickCounter() : Page(kOpenerDialog) {}
+  int clicks = 0;
+  MX_MESSAGE_MAP(ClickCounter, Page)
+  void OnButton() { ++clicks; }
+};
+
+std::span<const MessageEntry<ClickCounter>> ClickCounter::Messages() {
+  static constexpr MessageEntry<ClickCounter> kMessages[] = {OnCommand(101, &ClickCounter::OnButton)};
+  return kMessages;
+}
+
+// As the window system sends it: the application hands the focus to the control it presses.
+void SendMouse(QWidget* widget, QEvent::Type type) {
+  const QPoint at = widget->rect().center();
+  QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QApplication::instance()->notify(widget, &event);
+}
+
+TEST(Page, TheClicksOfTheHandThatChangedThePageDoNothingOnTheNewPage) {
+  test::ScreenDriver driver;
+  ClickCounter opener;
+  ClickCounter second;
+  driver.Open(opener);
+  QObject::connect(opener.Button(101), &QAbstractButton::clicked, [&] { second.RunModal(); });
+
+  // A double-click: its first click opens the second page, whose button lies under the pointer.
+  driver.ExpectModal([&](Page&) {
+    ASSERT_EQ(QApplication::focusWidget(), second.Edit(102));
+    SendMouse(second.Button(101), QEvent::MouseButtonDblClick);
+    SendMouse(second.Button(101), QEvent::MouseButtonRelease);
+    EXPECT_EQ(second.clicks, 0) << "the double-click's second click reached the new page";
+    EXPECT_EQ(QApplication::focusWidget(), second.Edit(102)) << "the dropped click moved the focus";
+    driver.Tap(101);
+    EXPECT_EQ(second.clicks, 1) << "a click of its own counts";
+    second.EndDialog(IDOK);
+  });
+  driver.Tap(101);
+  EXPECT_EQ(driver.PendingModals(), 0);
+
+  // A press that began before a page was shown: its release does nothing there.
+  ClickCounter third;
+  SendMouse(opener.Button(101), QEvent::MouseButtonPress);
+  driver.Open(third);
+  SendMouse(third.Button(101), QEvent::MouseButtonRelease);
+  EXPECT_EQ(third.clicks, 0);
+  driver.Tap(101);
+  EXPECT_EQ(third.clicks, 1);
+  third.Close();
+}
+
+// The window is the handheld's screen: its size follows the density and the orientation only.
+TEST(Device, KeepsTheScreensSizeWhateverTheWindowIsAskedFor) {
+  test::ScreenDriver driver({.dpi = 128});
+  Device& device = driver.device();
+  EXPECT_EQ(device.size(), QSize(320, 427));
+  device.resize(800, 600);
+  device.showMaximized();
+  driver.Pump();
+  EXPECT_EQ(device.size(), QSize(320, 427));
+  EXPECT_FALSE(device.windowState() & Qt::WindowMaximized);
+  device.SetLandscape(true);
+  EXPECT_EQ(device.size(), QSize(427, 320));
+  EXPECT_TRUE(device.IsLandscape());
+  device.Turn();
+  EXPECT_EQ(device.size(), QSize(320, 427));
+}
+
+// A covered page takes no keys: Tab goes round the top page's controls only, and the page below
+// has them again, with its focus, once it is on top.
+TEST(Page, TabGoesRoundTheTopPageOnly) {
+  test::ScreenDriver driver;
+  ClickCounter below;
+  driver.Open(below);
+  below.Button(101)->setFocus();
+  TestPage top;
+  driver.Open(top);
+  for (int i = 0; i < 10; ++i) {
+    driver.PressKey(Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(top.isAncestorOf(focus)) << "Tab reached the covered page";
+  }
+  top.Close();
+  EXPECT_TRUE(below.isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), below.Button(101));
+  below.Close();
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ void ReferenceScreenTest::WriteBytes(std::string_view name, std::string_view byt
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void ReferenceScreenTest::CopyShippedFile(std::string_view name) {
+  if (ownFolder_.empty()) UseOwnDataFolder();
+  std::filesystem::copy_file(std::filesystem::path(MX_STAGE_DIR) / name, ownFolder_ / name,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
 void ReferenceScreenTest::WriteUtf16File(std::string_view name, std::u16string_view text) {
   std::string bytes("\xFF\xFE");
   for (char16_t c : text) {
@@ -62,6 +68,30 @@ std::vector<int> ReferenceScreenTest::ColumnWidths(const platform::ListViewContr
   std::vector<int> widths;
   for (int column = 0; column < list.ColumnCount(); ++column) widths.push_back(list.ColumnWidth(column));
   return widths;
+}
+
+std::vector<std::u16string> ReferenceScreenTest::Headings(const platform::ListViewControl& list) {
+  std::vector<std::u16string> headings;
+  for (int column = 0; column < list.ColumnCount(); ++column) headings.push_back(list.ColumnTitle(column));
+  return headings;
+}
+
+std::vector<std::u16string> ReferenceScreenTest::ComboTexts(const platform::ComboControl& combo) {
+  std::vector<std::u16string> texts;
+  for (int row = 0; row < combo.Count(); ++row) texts.push_back(combo.ItemText(row));
+  return texts;
+}
+
+int ReferenceScreenTest::InkPixels(const QImage& image, const QRect& area, const QColor& background) {
+  int ink = 0;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      ink += pixel != QColor(Qt::white) && pixel != background;
+    }
+  }
+  return ink;
 }
 
 void ReferenceScreenTest::ExpectInformation(std::u16string_view text) {

@@ -30,12 +30,19 @@ class ReferenceScreenTest : public ScreenTest {
   // the bytes as they are.
   void WriteUtf16File(std::string_view name, std::u16string_view text);
   void WriteBytes(std::string_view name, std::string_view bytes);
+  // The shipped file of that name, copied into the test's own data folder.
+  void CopyShippedFile(std::string_view name);
 
   // The texts of one column of a list, top to bottom.
   static std::vector<std::u16string> ColumnTexts(const platform::ListViewControl& list, int column);
   // The text of one row, its columns joined by " | ".
   static std::u16string RowText(const platform::ListViewControl& list, int row);
   static std::vector<int> ColumnWidths(const platform::ListViewControl& list);
+  static std::vector<std::u16string> Headings(const platform::ListViewControl& list);
+  // The rows of a combo box, top to bottom.
+  static std::vector<std::u16string> ComboTexts(const platform::ComboControl& combo);
+  // The pixels of the area that are neither white nor the colour given: what is drawn there.
+  static int InkPixels(const QImage& image, const QRect& area, const QColor& background = Qt::white);
 
   // The one message box shown since the last call (or since the screen opened): its text, with
   // the caption "Mensurix", the information icon and OK alone.

@@ -290,17 +290,21 @@ std::string Contents(const fs::path& path) {
   return s.str();
 }
 
+// A hive cut mid-line keeps what came before the cut (the main key's values come first); any
+// other damage gives the defaults. Both files are kept aside whole.
 TEST_F(SettingsStoreTest, ADamagedHiveGivesTheDefaultsAndIsKeptAside) {
   LoadSettings();
   Settings().DeciSize = 4;
   SaveSettings();
   std::string damaged = Contents(UserHive());
   damaged.resize(damaged.size() / 2);
+  ASSERT_NE(damaged.find("\"TipBeforeTax\"=dword:00000000\n"), std::string::npos) << "cut after the main key";
   for (const std::string& bad : {damaged, std::string("\0\xFF garbage", 10)}) {
     std::ofstream(UserHive(), std::ios::binary | std::ios::trunc) << bad;
     Settings() = SettingsStore{};
     LoadSettings();
-    ExpectFirstRunRecord(Settings());
+    if (bad == damaged) EXPECT_EQ(Settings().DeciSize, 4);
+    else ExpectFirstRunRecord(Settings());
     SaveSettings();
   }
   std::vector<std::string> aside;

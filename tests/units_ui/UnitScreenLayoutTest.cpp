@@ -203,5 +203,34 @@ TEST_F(UnitScreenLayout, AroundItsControlsThePageIsAsPaintedWithoutThem) {
   }
 }
 
+// A name longer than its button ends before the arrow: the arrow's part of the button looks as
+// it does under a short name, at every density.
+TEST_F(UnitScreenLayout, ALongUnitNameStopsBeforeTheArrow) {
+  constexpr int kAstronomicalDistance = 12;
+  for (const int dpi : {96, 128, 131, 192}) {
+    SCOPED_TRACE(dpi);
+    MakeDriver({.dpi = dpi});
+    Settings().Category = kAstronomicalDistance;
+    StorePair(kAstronomicalDistance, u"Astronomical unit (A.U. 1996)", u"km");
+    UnitScreen screen;
+    driver().Open(screen);
+    ASSERT_EQ(FromUnit(screen), u"Astronomical unit (A.U. 1996)");
+    const QImage picture = screen.grab().toImage();
+    const QRect from = screen.ItemRect(S::kFromButton);
+    const QRect to = screen.ItemRect(S::kToButton);
+    // The arrow, and a little room before its divider.
+    const int arrow = from.width() * kUnitButtonArrowLeft / kUnitButtonDesignSize.width - platform::ScaledX(2);
+    const int nameTop = screen.FromButton().NameOrigin().y();
+    int differing = 0;
+    for (int y = nameTop; y < from.height() - 2; ++y) {
+      for (int x = arrow; x < from.width(); ++x) {
+        if (picture.pixel(from.left() + x, from.top() + y) != picture.pixel(to.left() + x, to.top() + y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "the name runs into the arrow";
+    screen.Close();
+  }
+}
+
 }  // namespace
 }  // namespace mx::units

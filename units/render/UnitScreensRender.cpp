@@ -62,6 +62,20 @@ void RenderConversion(RenderContext& context) {
   context.Pump();
 }
 
+// The longest unit name ends before its button's arrow; a long result shows its leading digits.
+void RenderLongName(RenderContext& context) {
+  FirstRun();
+  constexpr int kAstronomicalDistance = 12;
+  Settings().Category = kAstronomicalDistance;
+  Settings().GroupDigits = true;
+  units::StoreUnitPair(kAstronomicalDistance, u"Astronomical unit (A.U. 1996)", u"km");
+  auto& screen = context.Make<units::UnitScreen>();
+  context.Open(screen);
+  screen.SetItemText(units::UnitScreen::kFromField, u"123456789012345");
+  screen.SendCommand(units::UnitScreen::kConvert);
+  context.Pump();
+}
+
 template <bool themed>
 void RenderChooser(RenderContext& context) {
   ChooseLook<themed>(context);
@@ -85,6 +99,7 @@ constexpr RenderEntry kScreens[] = {
     {"unit-screen", &RenderFirstOpening},
     {"unit-screen-before5", &RenderBeforeVersion5},
     {"unit-conversion", &RenderConversion},
+    {"unit-long-name", &RenderLongName},
     {"unit-chooser", &RenderChooser<true>},
     {"unit-chooser-unthemed", &RenderChooser<false>},
     {"unit-list", &RenderUnitList<true>},

@@ -63,9 +63,13 @@ void UnitButton::Paint(QPainter& painter, const platform::DrawItem& item) const 
     painter.setFont(font_);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setPen(platform::SysColor(platform::SystemColor::WindowText));
-    const QRect text(rect.topLeft() + NameOrigin(), rect.bottomRight());
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     platform::ToQString(category_->UnitName(unitIndex_)));
+    // A name longer than its area ends with "..." before the arrow, never over it.
+    const int arrowLeft = rect.left() + rect.width() * kUnitButtonArrowLeft / kUnitButtonDesignSize.width;
+    const QPoint origin = rect.topLeft() + NameOrigin();
+    const QRect text(origin, QPoint(arrowLeft - platform::ScaledX(3), rect.bottom()));
+    const QString name = painter.fontMetrics().elidedText(platform::ToQString(category_->UnitName(unitIndex_)),
+                                                          Qt::ElideRight, text.width());
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
   }
   painter.restore();
 }

@@ -15,6 +15,8 @@ struct UnitButtonSize {
 };
 
 inline constexpr UnitButtonSize kUnitButtonDesignSize{198, 48};  // at 96 dpi
+// The image's divider before its arrow, at the design size: the unit name ends before it.
+inline constexpr int kUnitButtonArrowLeft = 160;
 
 // Both sides follow the horizontal density, so the image keeps its proportions whatever the
 // vertical density is.

@@ -21,7 +21,7 @@ inline constexpr ControlTemplate kUnitControls[] = {
     {UnitScreenIds::kToLabel, ControlKind::Label, 2, 57, 22, 8, u"To:", kHidden},
     {UnitScreenIds::kToField, ControlKind::Edit, 28, 55, 100, 13, u"", kEditFieldStyle | kReadOnly},
     {UnitScreenIds::kToButton, ControlKind::OwnerDrawButton, 26, 51, 127, 29, u""},
-    {UnitScreenIds::kConvert, ControlKind::OwnerDrawButton, 93, 84, 60, 16, u"Convert"},
+    {UnitScreenIds::kConvert, ControlKind::OwnerDrawButton, 93, 84, 60, 16, u"Convert", res::kDefaultButton},
     {kKeyDigit0 + 7, ControlKind::OwnerDrawButton, 2, 84, 18, 16, u"7"},
     {kKeyDigit0 + 8, ControlKind::OwnerDrawButton, 22, 84, 18, 16, u"8"},
     {kKeyDigit0 + 9, ControlKind::OwnerDrawButton, 42, 84, 18, 16, u"9"},

@@ -206,6 +206,9 @@ void ScreenDriver::ChooseComboRow(int id, std::u16string_view text) {
   QAbstractItemView* rows = combo->view();
   rows->setCurrentIndex(rows->model()->index(row, combo->modelColumn()));
   QTest::keyClick(rows, Qt::Key_Return);
+  // The offscreen platform leaves the closed drop-down list the active window; the system gives
+  // the screen back its activation, and the focus its place.
+  combo->window()->activateWindow();
   Pump();
   // The offscreen platform leaves the activation with the closed list, where a desktop gives it
   // back to the window below.

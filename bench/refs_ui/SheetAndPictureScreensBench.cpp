@@ -1,0 +1,253 @@
+// What a user of the second half's reference screens waits for, each to fit in one frame (16 ms):
+//  - from the tap that opens a screen (the screen made, its file read, its list filled) to its
+//    first paint, with the file delivered with the program and with a stress file of 25,000
+//    lines of the same format (the clothing sizes read no file: their built-in sheets);
+//  - a screen of picture rows painted again after a scroll by a screenful, on the care labels
+//    and the socket gallery, pictures drawn and text wrapped.
+// Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
+
+#include "refs/ui/AnniversariesScreen.h"
+#include "refs/ui/CareLabelsScreen.h"
+#include "refs/ui/ClothingSizesScreen.h"
+#include "refs/ui/LargeNumbersScreen.h"
+#include "refs/ui/TableSheetScreens.h"
+#include "refs/ui/VoltagesScreen.h"
+
+#include "platform/core/Folders.h"
+#include "platform/core/SystemServices.h"
+#include "platform/qt/Density.h"
+#include "platform/qt/DesktopServices.h"
+#include "platform/qt/Device.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace mx;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr int kStressLines = 25000;
+
+// The data folder of the screens: the staged one, or the stress files' own.
+class BenchFolders : public platform::Folders {
+ public:
+  fs::path ApplicationData(bool) override { return fs::temp_directory_path(); }
+  fs::path ProgramFolder() override { return programFolder; }
+  fs::path programFolder = MX_STAGE_DIR;
+};
+
+BenchFolders& Folders() {
+  static BenchFolders folders;
+  return folders;
+}
+
+void Pump() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+// Where the stress files were written, once the first benchmark that reads them ran.
+fs::path writtenStressFolder;
+
+// 25,000 lines of each format, in an ANSI text, with the picture libraries beside them.
+fs::path StressFolder() {
+  static const fs::path folder = [] {
+    const fs::path made = fs::temp_directory_path() / ("mx-refs-ui-bench-" + std::to_string(getpid()));
+    fs::create_directories(made);
+    const auto write = [&](const char* name, const std::function<std::string(int)>& line) {
+      std::ofstream out(made / name, std::ios::binary);
+      for (int i = 0; i < kStressLines; ++i) out << line(i) << "\r\n";
+    };
+    const auto n = [](int i) { return std::to_string(i); };
+    // A heading every 5,000 lines, labels with one or two pictures between them.
+    write("wLabels.dat", [&](int i) {
+      if (i % 5000 == 0) return "  " + n(i / 5000) + "  0Category " + n(i / 5000);
+      return std::string(i % 3 == 0 ? "152155" : "101  0") + "Label " + n(i) + " with a text long enough to wrap";
+    });
+    write("VoltPlugs.dat", [&](int i) {
+      return i == 0 ? std::string("Country\tVoltage\tFreq.\tSockets") : "Country " + n(i) + "\t230 V\t50 Hz\tC, F";
+    });
+    write("LargeNum.dat", [&](int i) {
+      return i == 0 ? std::string("Name\tShort scale\tLong scale") : "number " + n(i) + "\t10^" + n(i) + "\t10^" + n(2 * i);
+    });
+    write("WedAnni.dat", [&](int i) {
+      return i == 0 ? std::string("Year\tTraditional\tModern") : n(i) + "th\tGift " + n(i) + "\tModern " + n(i);
+    });
+    write("MetricCook.dat", [&](int i) {
+      return i == 0 ? std::string("Measure\tSymbol\tmL") : "Measure " + n(i) + "\tm" + n(i) + "\t" + n(i);
+    });
+    write("ScrRes.dat", [&](int i) {
+      return i == 0 ? std::string("Standard\tResolution\tAspect") : "Mode " + n(i) + "\t" + n(i) + " x " + n(i) + "\t4:3";
+    });
+    write("hdtvsys.dat", [&](int i) {
+      return i == 0 ? std::string("Format\tPicture") : n(i) + "p\t" + n(i) + " x " + n(i) + " progressive";
+    });
+    write("WireGauges.dat", [&](int i) {
+      return i == 0 ? std::string("AWG\tDia. (in)\tDia. (mm)") : n(i) + "\t0." + n(i) + "\t1." + n(i);
+    });
+    for (const char* library : {"wLabels.dll", "wPlugs.dll"}) {
+      fs::copy_file(fs::path(MX_STAGE_DIR) / library, made / library, fs::copy_options::overwrite_existing);
+    }
+    writtenStressFolder = made;
+    return made;
+  }();
+  return folder;
+}
+
+using MakeScreen = std::function<std::unique_ptr<refs::ReferenceScreen>()>;
+
+// From making the screen to its first paint; the list must hold at least `rows` rows.
+void OpenToFirstPaint(benchmark::State& state, const MakeScreen& make, bool stress, int rows) {
+  Folders().programFolder = stress ? StressFolder() : fs::path(MX_STAGE_DIR);
+  platform::Device device;
+  device.show();
+  Pump();
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    {
+      std::unique_ptr<refs::ReferenceScreen> screen = make();
+      screen->Open();
+      const QPixmap painted = screen->grab();
+      const Clock::time_point end = Clock::now();
+      benchmark::DoNotOptimize(painted.cacheKey());
+      if (screen->ListView()->ItemCount() < rows) {
+        state.SkipWithError("the list does not hold the file's rows");
+        break;
+      }
+      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+      screen->Close();
+    }
+    Pump();
+  }
+}
+
+template <class Screen>
+MakeScreen Made() {
+  return [] { return std::make_unique<Screen>(); };
+}
+template <const refs::TableSheetScreenRow& row>
+MakeScreen MadeTableSheets() {
+  return [] { return std::make_unique<refs::TableSheetScreen>(row); };
+}
+
+// The rows a stress file gives: every line but the headings (the care labels' five too).
+constexpr int kStressRows = kStressLines - 5;
+
+#define MX_OPEN_BENCH(Name, make, shippedRows)                                                  \
+  void BM_##Name##Shipped(benchmark::State& state) { OpenToFirstPaint(state, make, false, shippedRows); } \
+  void BM_##Name##Stress(benchmark::State& state) { OpenToFirstPaint(state, make, true, kStressRows); }
+
+MX_OPEN_BENCH(CareLabels, Made<refs::CareLabelsScreen>(), 44)
+MX_OPEN_BENCH(Voltages, Made<refs::VoltagesScreen>(), 156)
+MX_OPEN_BENCH(LargeNumbers, Made<refs::LargeNumbersScreen>(), 26)
+MX_OPEN_BENCH(Anniversaries, Made<refs::AnniversariesScreen>(), 24)
+MX_OPEN_BENCH(DisplayStandards, MadeTableSheets<refs::kDisplayStandardsScreen>(), 26)
+MX_OPEN_BENCH(HdtvDvd, MadeTableSheets<refs::kHdtvDvdScreen>(), 9)
+MX_OPEN_BENCH(WireGauges, MadeTableSheets<refs::kWireGaugesScreen>(), 44)
+MX_OPEN_BENCH(CookingUnits, MadeTableSheets<refs::kCookingUnitsScreen>(), 9)
+
+void BM_ClothingSizesBuiltIn(benchmark::State& state) {
+  OpenToFirstPaint(state, Made<refs::ClothingSizesScreen>(), false, 13);
+}
+
+// A screenful of picture rows painted after a scroll by a screenful, down the list and round.
+void RepaintAfterScroll(benchmark::State& state, platform::ListViewControl& list) {
+  QScrollBar* bar = list.verticalScrollBar();
+  for (auto _ : state) {
+    const int next = bar->value() + bar->pageStep();
+    bar->setValue(next > bar->maximum() ? 0 : next);
+    const Clock::time_point start = Clock::now();
+    const QPixmap painted = list.viewport()->grab();
+    const Clock::time_point end = Clock::now();
+    benchmark::DoNotOptimize(painted.cacheKey());
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+
+// The screen opened with the shipped data; the picture list it returns is scrolled and painted.
+template <class Screen>
+void RepaintPictureRows(benchmark::State& state,
+                        platform::ListViewControl* (*showPictures)(Screen& screen)) {
+  Folders().programFolder = MX_STAGE_DIR;
+  platform::Device device;
+  device.show();
+  Screen screen;
+  screen.Open();
+  platform::ListViewControl* list = showPictures(screen);
+  Pump();
+  if (!screen.Pictures().Library()) state.SkipWithError("no picture library");
+  RepaintAfterScroll(state, *list);
+  screen.Close();
+}
+
+void BM_CareLabelRowsRepaint(benchmark::State& state) {
+  RepaintPictureRows<refs::CareLabelsScreen>(state, [](refs::CareLabelsScreen& screen) { return screen.ListView(); });
+}
+
+// The gallery's view, as the combo box shows it.
+void BM_SocketRowsRepaint(benchmark::State& state) {
+  RepaintPictureRows<refs::VoltagesScreen>(state, [](refs::VoltagesScreen& screen) {
+    screen.ShowItem(res::kControlList, false);
+    screen.ShowItem(refs::SocketListIds::kSockets, true);
+    return screen.SocketList();
+  });
+}
+
+constexpr int kRepetitions = 15;
+
+#define MX_REGISTER(Name)                                                                                \
+  BENCHMARK(BM_##Name)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)       \
+      ->ReportAggregatesOnly(true)
+
+MX_REGISTER(CareLabelsShipped);
+MX_REGISTER(CareLabelsStress);
+MX_REGISTER(VoltagesShipped);
+MX_REGISTER(VoltagesStress);
+MX_REGISTER(ClothingSizesBuiltIn);
+MX_REGISTER(CookingUnitsShipped);
+MX_REGISTER(CookingUnitsStress);
+MX_REGISTER(LargeNumbersShipped);
+MX_REGISTER(LargeNumbersStress);
+MX_REGISTER(DisplayStandardsShipped);
+MX_REGISTER(DisplayStandardsStress);
+MX_REGISTER(HdtvDvdShipped);
+MX_REGISTER(HdtvDvdStress);
+MX_REGISTER(WireGaugesShipped);
+MX_REGISTER(WireGaugesStress);
+MX_REGISTER(AnniversariesShipped);
+MX_REGISTER(AnniversariesStress);
+MX_REGISTER(CareLabelRowsRepaint);
+MX_REGISTER(SocketRowsRepaint);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  platform::OverrideScreenDensity({96, 96});
+  platform::PrepareDeviceApplication();
+  platform::ScopedCoreServices services({.folders = &Folders()});
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  if (!writtenStressFolder.empty()) fs::remove_all(writtenStressFolder, ignored);
+  return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The file transfer time calculator: how long a file of the size typed takes over sixteen
+// common links, a link and its time a row of the list. Choosing a size unit calculates again.
+
+#include "calc/ui/CalculatorScreen.h"
+#include "calc/ui/TransferTimeScreenIds.h"
+
+namespace mx::calc {
+
+class TransferTimeScreen : public CalculatorScreen, public TransferTimeScreenIds {
+ public:
+  TransferTimeScreen();
+
+  MX_MESSAGE_MAP(TransferTimeScreen, CalculatorScreen)
+
+  void OnCalculate();
+  void OnSizeUnitChange(platform::Message& m);
+  void OnSize(platform::Message& m);
+
+ protected:
+  void FillControls() override;
+};
+
+}  // namespace mx::calc

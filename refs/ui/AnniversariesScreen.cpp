@@ -1,0 +1,20 @@
+#include "refs/ui/AnniversariesScreen.h"
+
+#include "refs/ui/ListLoaders.h"
+#include "refs/ui/ReferenceIds.h"
+
+namespace mx::refs {
+
+AnniversariesScreen::AnniversariesScreen()
+    : ReferenceScreen({.dialogId = kDialog,
+                       .menuBarId = DoneMenuIds::kMenuBar,
+                       .layout = ListScreenLayout::WholeList,
+                       .closing = ReferenceClosing::DoneCancelOrMenuBar}) {}
+
+int AnniversariesScreen::FillRows(GradientList&, platform::ListViewControl& list) {
+  list.SetHeadingsShown(true);
+  LoadAnniversaryTable(list);
+  return -1;
+}
+
+}  // namespace mx::refs

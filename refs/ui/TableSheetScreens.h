@@ -1,0 +1,37 @@
+#pragma once
+
+// The reference screens whose sheets are header-line table files, each a row: its frame and its
+// sheets with their files in combo box order.
+
+#include "refs/TableFiles.h"
+#include "refs/ui/TableSheetIds.h"
+#include "refs/ui/TableSheetScreen.h"
+
+namespace mx::refs {
+
+namespace table_sheets {
+inline constexpr TableSheet kDisplayStandards[] = {{DisplayStandardIds::kStringComputerDisplays, kScrResFile}};
+inline constexpr TableSheet kCookingUnits[] = {
+    {CookingUnitIds::kStringMetric, kMetricCookFile},
+    {CookingUnitIds::kStringUsFluid, kUsFluidCookFile},
+    {CookingUnitIds::kStringUsDry, kUsDryCookFile},
+    {CookingUnitIds::kStringOven, kOvenTempFile},
+};
+inline constexpr TableSheet kHdtvDvd[] = {{HdtvDvdIds::kStringHdtv, kHdtvSysFile}, {HdtvDvdIds::kStringDvd, kDvdCodesFile}};
+inline constexpr TableSheet kWireGauges[] = {{WireGaugeIds::kStringWireGauges, kWireGaugesFile}};
+}  // namespace table_sheets
+
+// Entry 7 of the References list; help opens at "clothes".
+inline constexpr TableSheetScreenRow kDisplayStandardsScreen{
+    {.dialogId = SheetListIds::kDialog, .helpAnchor = u"#clothes"}, table_sheets::kDisplayStandards};
+// Entry 12.
+inline constexpr TableSheetScreenRow kCookingUnitsScreen{{.dialogId = SheetListIds::kDialog},
+                                                         table_sheets::kCookingUnits};
+// Entry 8; Cancel ends it too.
+inline constexpr TableSheetScreenRow kHdtvDvdScreen{
+    {.dialogId = SheetListIds::kDialog, .closing = ReferenceClosing::DoneOrCancel}, table_sheets::kHdtvDvd};
+// Entry 10; Cancel ends it too.
+inline constexpr TableSheetScreenRow kWireGaugesScreen{
+    {.dialogId = SheetListIds::kDialog, .closing = ReferenceClosing::DoneOrCancel}, table_sheets::kWireGauges};
+
+}  // namespace mx::refs

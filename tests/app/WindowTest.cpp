@@ -1,0 +1,99 @@
+// The desktop's window as the handheld's screen: the View keys turn it and choose the density,
+// and how it was left is stored for the next start.
+
+#include "FrameTest.h"
+
+#include "app/common/KeypadIds.h"
+#include "app/frame/WindowSettings.h"
+#include "res/ResourceIds.h"
+#include "units/ui/UnitScreen.h"
+
+#include <QTimer>
+
+namespace mx {
+namespace {
+
+using U = units::UnitScreen;
+constexpr int kSeven = kKeyDigit0 + 7;
+
+class Window : public test::FrameTest {
+ protected:
+  std::optional<std::uint32_t> DeviceValue(std::u16string_view name) { return StoredDword(u"Device", name); }
+};
+
+TEST_F(Window, CtrlRTurnsTheScreenAndTheUnitScreenFitsItsKeypadToIt) {
+  driver().ExpectModal([this](platform::Page&) {
+    QTimer::singleShot(0, [this] { driver().TapRow(res::kControlList, 0); });
+  });
+  driver().ExpectModal([this](platform::Page& screen) {
+    ASSERT_NE(dynamic_cast<U*>(&screen), nullptr);
+    platform::Device& device = driver().device();
+    EXPECT_EQ(device.size(), QSize(240, 320));
+    EXPECT_TRUE(screen.Item(kSeven)->isVisible());
+
+    driver().PressKey(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(device.size(), QSize(320, 240));
+    EXPECT_EQ(screen.size(), device.PageArea().size());
+    EXPECT_FALSE(screen.Item(kSeven)->isVisible());
+    EXPECT_EQ(screen.ItemRect(U::kConvert).right(), screen.width() - 1 - 4) << "Convert keeps to the right edge";
+
+    driver().PressKey(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(device.size(), QSize(240, 320));
+    EXPECT_TRUE(screen.Item(kSeven)->isVisible());
+    EXPECT_TRUE(screen.Item(kSeven)->isEnabled());
+    driver().Tap(kSeven);
+    EXPECT_EQ(driver().Text(U::kFromField), u"7");
+
+    driver().PressKey(Qt::Key_R, Qt::ControlModifier);
+    driver().PressKey(Qt::Key_Q, Qt::ControlModifier);
+  });
+  EXPECT_EQ(RunFrame(), 1);
+  EXPECT_EQ(DeviceValue(u"Landscape"), 1u);
+  EXPECT_EQ(DeviceValue(u"Dpi"), std::nullopt) << "no density was chosen";
+  EXPECT_TRUE(DeviceValue(u"Left") && DeviceValue(u"Top"));
+}
+
+// The open screens keep their density; the one chosen is said and taken at the next start.
+TEST_F(Window, CtrlPlusAndMinusChooseTheDensityOfTheNextStart) {
+  driver().ExpectModal([this](platform::Page&) {
+    struct Press {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      bool said;  // past the largest density nothing is chosen: a beep
+    };
+    for (const Press& press : {Press{Qt::Key_Plus, Qt::ControlModifier, true},
+                               Press{Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, true},
+                               Press{Qt::Key_Equal, Qt::ControlModifier, true},
+                               Press{Qt::Key_Equal, Qt::ControlModifier, false},
+                               Press{Qt::Key_Minus, Qt::ControlModifier, true}}) {
+      if (press.said) driver().messageBoxes.Answer(platform::IDOK);
+      driver().PressKey(press.key, press.modifiers);
+    }
+    EXPECT_EQ(driver().device().size(), QSize(240, 320)) << "the open screens keep their size";
+    driver().PressKey(Qt::Key_Q, Qt::ControlModifier);
+  });
+  EXPECT_EQ(RunFrame(), 1);
+  std::vector<std::u16string> said;
+  for (const auto& box : driver().messageBoxes.shown) said.push_back(box.text);
+  EXPECT_EQ(said, (std::vector<std::u16string>{
+                      u"Mensurix shows at 128 dpi from its next start. The open screens keep their size until then.",
+                      u"Mensurix shows at 131 dpi from its next start. The open screens keep their size until then.",
+                      u"Mensurix shows at 192 dpi from its next start. The open screens keep their size until then.",
+                      u"Mensurix shows at 131 dpi from its next start. The open screens keep their size until then."}));
+  EXPECT_EQ(driver().beeper.beeps, 1) << "past the largest density";
+  EXPECT_EQ(DeviceValue(u"Dpi"), 131u);
+  EXPECT_EQ(DeviceValue(u"Landscape"), std::nullopt) << "unchanged, so not written";
+}
+
+TEST(WindowSettings, TheStoredPlacementIsReadBack) {
+  test::ScreenDriver driver;
+  EXPECT_EQ(StoredWindowPlacement(), WindowPlacement{});
+  StoreWindowPlacement({true, true, -40, 25}, 192);
+  EXPECT_EQ(StoredWindowPlacement(), (WindowPlacement{true, true, -40, 25}));
+  EXPECT_EQ(NextZoomDensity(100, true), 128);
+  EXPECT_EQ(NextZoomDensity(100, false), 96);
+  EXPECT_EQ(NextZoomDensity(96, false), 96);
+}
+
+}  // namespace
+}  // namespace mx
