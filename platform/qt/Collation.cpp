@@ -4,7 +4,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <numeric>
+#include <string>
 
 namespace mx::platform {
 namespace {
@@ -19,6 +22,55 @@ const QCollator& TextCollator() {
     return made;
   }();
   return collator;
+}
+
+// Printable ASCII, from the space to the tilde: in the root order each of these characters has one
+// primary weight, no accent and no contraction with its neighbours, so a text of them alone
+// orders at secondary strength as the sequence of its characters' primary ranks does.
+constexpr char16_t kFirstPlain = u' ';
+constexpr char16_t kLastPlain = u'~';
+
+bool IsPlain(QStringView text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= kFirstPlain && c.unicode() <= kLastPlain; });
+}
+
+// Each plain character's rank in the collator's own order, from 1; letters of either case share
+// theirs, as the collator finds them equal.
+const std::array<unsigned char, 128>& PlainRanks() {
+  static const std::array<unsigned char, 128> ranks = [] {
+    std::vector<char16_t> plain;
+    for (char16_t c = kFirstPlain; c <= kLastPlain; ++c) plain.push_back(c);
+    const auto compare = [](char16_t a, char16_t b) {
+      return TextCollator().compare(QStringView(&a, 1), QStringView(&b, 1));
+    };
+    std::stable_sort(plain.begin(), plain.end(), [&](char16_t a, char16_t b) { return compare(a, b) < 0; });
+    std::array<unsigned char, 128> made{};
+    unsigned char rank = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      if (i == 0 || compare(plain[i - 1], plain[i]) != 0) ++rank;
+      made[plain[i]] = rank;
+    }
+    return made;
+  }();
+  return ranks;
+}
+
+// The order of texts of plain characters alone, from their ranks: the collator's order without
+// asking it for a key a text.
+std::vector<std::size_t> OrderPlain(std::span<const QStringView> texts, std::vector<std::size_t> order) {
+  const std::array<unsigned char, 128>& ranks = PlainRanks();
+  std::string keys;
+  std::vector<std::size_t> starts{0};
+  starts.reserve(texts.size() + 1);
+  for (QStringView text : texts) {
+    for (QChar c : text) keys.push_back(static_cast<char>(ranks[c.unicode()]));
+    starts.push_back(keys.size());
+  }
+  const auto key = [&](std::size_t at) {
+    return std::string_view(keys).substr(starts[at], starts[at + 1] - starts[at]);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  return order;
 }
 
 }  // namespace
@@ -36,6 +88,7 @@ std::vector<std::size_t> OrderNoCase(std::span<const QStringView> texts) {
   bool inOrder = true;
   for (std::size_t i = 1; i < texts.size() && inOrder; ++i) inOrder = CompareTextNoCase(texts[i - 1], texts[i]) <= 0;
   if (inOrder) return order;
+  if (std::all_of(texts.begin(), texts.end(), IsPlain)) return OrderPlain(texts, std::move(order));
   std::vector<QCollatorSortKey> keys;
   keys.reserve(texts.size());
   for (QStringView text : texts) keys.push_back(TextCollator().sortKey(text.toString()));
