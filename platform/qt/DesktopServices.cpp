@@ -3,6 +3,7 @@
 #include "platform/core/Services.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
+#include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/QtDownloader.h"
 #include "platform/qt/QtLocaleInfo.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QProxyStyle>
@@ -50,48 +50,7 @@ class DesktopMessageBoxes : public MessageBoxes {
  public:
   int Show(std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
            MessageBoxButtons buttons) override {
-    QMessageBox box(Device::Current());
-    box.setWindowTitle(ToQString(caption));
-    box.setText(ToQString(text));
-    box.setIcon(ToQtIcon(icon));
-    struct Choice {
-      QMessageBox::StandardButton button;
-      int command;
-    };
-    std::vector<Choice> choices;
-    switch (buttons) {
-      case MessageBoxButtons::Ok: choices = {{QMessageBox::Ok, IDOK}}; break;
-      case MessageBoxButtons::OkCancel: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-      case MessageBoxButtons::YesNo: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-      case MessageBoxButtons::YesNoCancel:
-        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-      case MessageBoxButtons::RetryCancel:
-        choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-    }
-    QMessageBox::StandardButtons standard;
-    for (const Choice& c : choices) standard |= c.button;
-    box.setStandardButtons(standard);
-    box.setDefaultButton(choices.front().button);
-    const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const Choice& c : choices) {
-      if (c.button == chosen) return c.command;
-    }
-    // Closing the box without a button is its cancel, or its only button.
-    return choices.size() == 1 ? choices.front().command : IDCANCEL;
-  }
-
- private:
-  static QMessageBox::Icon ToQtIcon(MessageBoxIcon icon) {
-    switch (icon) {
-      case MessageBoxIcon::None: return QMessageBox::NoIcon;
-      case MessageBoxIcon::Information: return QMessageBox::Information;
-      case MessageBoxIcon::Warning: return QMessageBox::Warning;
-      case MessageBoxIcon::Error: return QMessageBox::Critical;
-      case MessageBoxIcon::Question: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
+    return RunMessageBox(Device::Current(), text, caption, icon, buttons);
   }
 };
 
