@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -56,20 +57,41 @@ const std::array<unsigned char, 128>& PlainRanks() {
 }
 
 // The order of texts of plain characters alone, from their ranks: the collator's order without
-// asking it for a key a text.
-std::vector<std::size_t> OrderPlain(std::span<const QStringView> texts, std::vector<std::size_t> order) {
+// asking it for a key a text. A text's first eight ranks, one a byte from the highest, make a
+// number that orders as they do (a shorter text has zeros where it ends, which come first), so
+// most comparisons are one of two numbers; the whole ranks, then the position, settle the rest.
+std::vector<std::size_t> OrderPlain(std::span<const QStringView> texts) {
   const std::array<unsigned char, 128>& ranks = PlainRanks();
   std::string keys;
   std::vector<std::size_t> starts{0};
   starts.reserve(texts.size() + 1);
+  struct Sorted {
+    std::uint64_t lead;
+    std::size_t at;
+  };
+  std::vector<Sorted> sorted;
+  sorted.reserve(texts.size());
   for (QStringView text : texts) {
-    for (QChar c : text) keys.push_back(static_cast<char>(ranks[c.unicode()]));
+    std::uint64_t lead = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const unsigned char rank = ranks[text[i].unicode()];
+      keys.push_back(static_cast<char>(rank));
+      if (i < 8) lead |= std::uint64_t{rank} << (56 - 8 * i);
+    }
+    sorted.push_back({lead, sorted.size()});
     starts.push_back(keys.size());
   }
   const auto key = [&](std::size_t at) {
     return std::string_view(keys).substr(starts[at], starts[at + 1] - starts[at]);
   };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return key(a) < key(b); });
+  std::sort(sorted.begin(), sorted.end(), [&](const Sorted& a, const Sorted& b) {
+    if (a.lead != b.lead) return a.lead < b.lead;
+    if (const int order = key(a.at).compare(key(b.at)); order != 0) return order < 0;
+    return a.at < b.at;
+  });
+  std::vector<std::size_t> order;
+  order.reserve(sorted.size());
+  for (const Sorted& s : sorted) order.push_back(s.at);
   return order;
 }
 
@@ -88,7 +110,7 @@ std::vector<std::size_t> OrderNoCase(std::span<const QStringView> texts) {
   bool inOrder = true;
   for (std::size_t i = 1; i < texts.size() && inOrder; ++i) inOrder = CompareTextNoCase(texts[i - 1], texts[i]) <= 0;
   if (inOrder) return order;
-  if (std::all_of(texts.begin(), texts.end(), IsPlain)) return OrderPlain(texts, std::move(order));
+  if (std::all_of(texts.begin(), texts.end(), IsPlain)) return OrderPlain(texts);
   std::vector<QCollatorSortKey> keys;
   keys.reserve(texts.size());
   for (QStringView text : texts) keys.push_back(TextCollator().sortKey(text.toString()));

@@ -191,8 +191,10 @@ TEST_F(ListRows, PlainTextsAndTextsWithAccentsTakeTheCollatorsOwnOrder) {
   const std::u16string alphabet = u" !\"#$%&'()*+,-./0123456789:;<=>?@AaBbCcXxYyZz[\\]^_`{|}~";
   std::vector<std::u16string> texts;
   std::uint32_t seed = 12345;
+  // Many share their first eight characters, letter case aside, and differ after them or not at all.
+  const std::u16string_view leads[] = {u"", u"Place 00", u"PLACE 00", u"place 0"};
   for (int i = 0; i < 3000; ++i) {
-    std::u16string text;
+    std::u16string text(leads[i % 4]);
     seed = seed * 1103515245u + 12345u;
     for (std::uint32_t length = (seed >> 16) % 5; length > 0; --length) {
       seed = seed * 1103515245u + 12345u;
