@@ -36,6 +36,8 @@ void MoneyScreen::SetUpAmountAndKeypad() {
   }
   keypad_.HideOnLandscape();
   keypad_.AttachButtons();
+  // Convert is a soft key only; Enter after typing an amount is the same request.
+  SetDefaultCommand(kConvert);
 }
 
 void MoneyScreen::ShowCodes(const SelectionCodes& codes) {

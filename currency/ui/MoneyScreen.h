@@ -42,7 +42,7 @@ class MoneyScreen : public StandardScreen, public CurrencyScreenIds {
   MoneyScreen(PickerList list, std::u16string_view helpAnchor);
 
   // The amount field's limit and the focus, then the keypad: hidden on a landscape or square
-  // screen, else its buttons painted.
+  // screen, else its buttons painted. Enter converts.
   void SetUpAmountAndKeypad();
   void ShowCodes(const SelectionCodes& codes);
   std::u16string ShownCode(int position) const;

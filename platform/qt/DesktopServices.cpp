@@ -50,7 +50,11 @@ class DesktopMessageBoxes : public MessageBoxes {
  public:
   int Show(std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
            MessageBoxButtons buttons) override {
-    return RunMessageBox(Device::Current(), text, caption, icon, buttons);
+    const int chosen = RunMessageBox(Device::Current(), text, caption, icon, buttons);
+    // The keys go back to the device: without a window manager nothing else gives them back, and
+    // the next key would be lost wherever the pointer is.
+    if (Device* device = Device::Current(); device && device->isVisible()) device->activateWindow();
+    return chosen;
   }
 };
 

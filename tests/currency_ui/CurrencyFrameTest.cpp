@@ -3,12 +3,10 @@
 // installer's close request during a download waits for the download.
 
 #include "CurrencyUiFixture.h"
+#include "FrameRun.h"
 
 #include "currency/ui/CurrencyScreen.h"
 
-#include "app/frame/InstanceListener.h"
-#include "app/frame/MainFrame.h"
-#include "app/frame/MessageLoop.h"
 #include "app/screens/HomeScreen.h"
 #include "platform/core/InstanceChannel.h"
 #include "res/ResourceIds.h"
@@ -45,22 +43,7 @@ class CurrencyInTheProgram : public test::CurrencyUiTest {
   // The program from its frame to its end, its instance channel the given one; returns the
   // exit code.
   int RunProgram(std::unique_ptr<platform::InstanceChannel> channel = nullptr) {
-    MessageLoop loop;
-    MainFrame frame(loop);
-    InstanceListener listener(std::move(channel), frame);
-    frame.Create();
-    frame.LoadAccelerators(res::kAcceleratorsFrame);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-      ADD_FAILURE() << "the program did not end";
-      driver().device().CloseAll();
-      loop.PostQuit(-1);
-    });
-    watchdog.start(10000);
-    const int code = loop.Run();
-    EXPECT_TRUE(frame.IsDestroyed());
-    return code;
+    return test::RunProgramFrame(driver(), std::move(channel));
   }
   // The home screen taps "Currency conversion"; the currency screen is handed to whileOpen.
   void OpenFromHome(std::function<void(CurrencyScreen&)> whileOpen) {

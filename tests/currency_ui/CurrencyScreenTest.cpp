@@ -125,7 +125,7 @@ TEST_F(CurrencyScreenTest, ConvertGivesTwoDecimalsOfTheExactCrossRates) {
   driver().Open(vietnam);
   EXPECT_EQ(Rate(1), u"0.000028");
   driver().Type(kAmountField, QStringLiteral("1000000"));
-  driver().ChooseMenu(kConvert);
+  driver().PressKey(Qt::Key_Return);  // Enter in the amount converts as the soft key does
   EXPECT_EQ(Result(1), u"28.32");
   vietnam.Close();
 }

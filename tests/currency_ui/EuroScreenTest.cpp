@@ -63,6 +63,9 @@ TEST_F(EuroScreenTest, TheDefaultsConvertAtTheFixedRatesWithoutRateFieldsOrTools
 
   ConvertHundred();
   EXPECT_EQ(Results(), (Four{u"195.58", u"655.96", u"193627.00", u"220.37"}));
+  driver().Type(kAmountField, QStringLiteral("0"));
+  driver().PressKey(Qt::Key_Return);  // Enter converts as the soft key does
+  EXPECT_EQ(Results(), (Four{u"1955.83", u"6559.57", u"1936270.00", u"2203.71"}));
   screen.Close();
 }
 

@@ -1,8 +1,11 @@
-// The desktop's message box: over the device screen, never wider than it, the default button on
-// Enter and Escape choosing as the system's box does.
+// The desktop's message boxes: over the device screen and never wider than it, the default button
+// on Enter and Escape choosing as the system's box does, and the keyboard handed back to the
+// device once they are answered (without a window manager nothing else does, and the next keys
+// would go nowhere).
 
 #include "ScreenDriver.h"
 #include "platform/qt/DesktopServices.h"
+#include "platform/qt/Device.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/ShellServices.h"
 
@@ -18,6 +21,25 @@
 
 namespace mx::platform {
 namespace {
+
+TEST(DesktopMessageBoxes, TheDeviceIsActiveAgainOnceABoxIsAnswered) {
+  test::ScreenDriver driver;
+  InstallDesktopServices();  // the driver puts its own boxes back
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&driver.device()));
+  bool answered = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+    // Whatever else was active meanwhile, the box's end must give the keys back.
+    QApplication::setActiveWindow(nullptr);
+    answered = true;
+    box->reject();
+  });
+  EXPECT_EQ(ShowMessage(u"Download?", MessageBoxIcon::Warning, MessageBoxButtons::OkCancel), IDCANCEL);
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&driver.device()));
+}
 
 // Shows a box through the desktop's service; `look` sees it open, then the key given is pressed.
 int ShowAndPress(std::u16string_view text, MessageBoxButtons buttons, Qt::Key key,
@@ -38,7 +60,7 @@ int ShowAndPress(std::u16string_view text, MessageBoxButtons buttons, Qt::Key ke
   return Shell().messageBoxes->Show(text, u"Mensurix", MessageBoxIcon::Information, buttons);
 }
 
-TEST(DesktopMessageBox, ALongTextWrapsWithinTheDeviceScreenAndAShortOneKeepsItsLine) {
+TEST(DesktopMessageBoxes, ALongTextWrapsWithinTheDeviceScreenAndAShortOneKeepsItsLine) {
   test::ScreenDriver driver;
   InstallDesktopServices();  // the desktop's boxes in place of the driver's; the driver puts its own back
   const QRect screen = driver.device().geometry();
@@ -69,7 +91,7 @@ TEST(DesktopMessageBox, ALongTextWrapsWithinTheDeviceScreenAndAShortOneKeepsItsL
       << "Escape on a box of one button is that button";
 }
 
-TEST(DesktopMessageBox, EnterTakesTheFirstButtonAndEscapeTheCancelOrTheNo) {
+TEST(DesktopMessageBoxes, EnterTakesTheFirstButtonAndEscapeTheCancelOrTheNo) {
   test::ScreenDriver driver;
   InstallDesktopServices();
   struct Case {
