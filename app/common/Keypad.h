@@ -34,6 +34,8 @@ class Keypad {
   // HideOnLandscape does, and in portrait again as they were before (shown or not, enabled or
   // not).
   void FitOrientation();
+  // Whether the keys are hidden for a landscape or square screen.
+  bool IsHidden() const { return hidden_; }
 
   // Handles a keypad command; notes the focus notifications of the page's fields.
   bool ProcessMessage(platform::Message& m);

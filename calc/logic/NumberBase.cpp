@@ -1,5 +1,6 @@
 #include "calc/logic/NumberBase.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -103,6 +104,27 @@ NumberBaseTexts NumberBaseTextsOf(std::uint64_t value, bool groupDigits, const p
   texts.octal = Grouped(texts.octal, kOctalGroup);
   texts.binary = Grouped(texts.binary, kBinaryGroup);
   return texts;
+}
+
+int NumberBaseFieldLimit(NumberBase base, bool groupDigits, const platform::LocaleNumberValues& locale) {
+  struct Limit {
+    NumberBase base;
+    int digits;
+    std::u16string NumberBaseTexts::*text;
+  };
+  static constexpr Limit kLimits[] = {
+      {NumberBase::Decimal, 20, &NumberBaseTexts::decimal},
+      {NumberBase::Hexadecimal, 16, &NumberBaseTexts::hexadecimal},
+      {NumberBase::Octal, 22, &NumberBaseTexts::octal},
+      {NumberBase::Binary, 64, &NumberBaseTexts::binary},
+  };
+  for (const Limit& limit : kLimits) {
+    if (limit.base != base) continue;
+    if (!groupDigits) return limit.digits;
+    const NumberBaseTexts longest = NumberBaseTextsOf(std::numeric_limits<std::uint64_t>::max(), true, locale);
+    return std::max(limit.digits, static_cast<int>((longest.*limit.text).size()));
+  }
+  return 0;
 }
 
 Outcome<NumberBaseTexts, NumberBase> ConvertNumberBase(NumberBase source, std::u16string_view text, bool groupDigits,

@@ -37,6 +37,12 @@ struct NumberBaseTexts {
 // group of three.
 NumberBaseTexts NumberBaseTextsOf(std::uint64_t value, bool groupDigits, const platform::LocaleNumberValues& locale);
 
+// The most characters a field of the base takes: the longest number typed without separators
+// (20 in decimal, for -9223372036854775808 and 18446744073709551615; 16 hexadecimal, 22 octal
+// and 64 binary digits) or, grouped, the longest text the screen writes there (2^64 - 1 with
+// its separators), so that a grouped text copied out of a field pastes back whole.
+int NumberBaseFieldLimit(NumberBase base, bool groupDigits, const platform::LocaleNumberValues& locale);
+
 // Convert: the source field's text read in its base and written in all four. A value beyond 64
 // bits refuses the source field with "The number is too large."; an empty or non-digit text
 // converts to 0.

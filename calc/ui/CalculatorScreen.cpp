@@ -4,6 +4,7 @@
 #include "shared/numbers/NumberText.h"
 
 #include "app/common/ScreenServices.h"
+#include "platform/qt/MenuBar.h"
 #include "res/ResourceTypes.h"
 
 #include <QMetaObject>
@@ -51,6 +52,11 @@ bool CalculatorScreen::ForClosing(Message& m) {
 void CalculatorScreen::OnInitDialog(Message& m) {
   StandardScreen::OnInitDialog(m);
   CreateMenuBar(*this, frame_.menuBarId);
+  // Enter that no control takes presses the left soft key, Calculate or Convert, as a desktop
+  // user expects of a form; a bar without one (the days between dates) leaves Enter alone.
+  if (const platform::MenuBar* bar = Bar(); bar && bar->ButtonCount() > 0 && bar->ButtonCommand(0) != 0) {
+    SetDefaultCommand(bar->ButtonCommand(0));
+  }
   for (const FieldLimit& limit : frame_.limits) {
     if (platform::EditControl* field = Edit(limit.field)) field->SetLimit(limit.characters);
   }

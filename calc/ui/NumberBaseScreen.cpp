@@ -26,14 +26,9 @@ constexpr BaseField kBaseFields[] = {
     {Ids::kBinaryField, Ids::kBinaryLabel, NumberBase::Binary},
 };
 
-// Room for the longest value of each base: 2^64 - 1, or -2^63 in decimal.
-constexpr FieldLimit kLimits[] = {
-    {Ids::kDecimalField, 20}, {Ids::kHexadecimalField, 16}, {Ids::kOctalField, 22}, {Ids::kBinaryField, 64}};
-
 constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog,
                                  .menuBarId = Ids::kMenuBar,
                                  .helpAnchor = u"#numbase",
-                                 .limits = kLimits,
                                  .closing = CalculatorClosing::Standard,
                                  .band = StandardScreen::TitleBand::Shown};
 
@@ -71,6 +66,7 @@ std::span<const platform::MessageEntry<NumberBaseScreen>> NumberBaseScreen::Mess
       OnCommandCode(kHexadecimalField, EN_SETFOCUS, &NumberBaseScreen::OnFieldFocus),
       OnCommandCode(kOctalField, EN_SETFOCUS, &NumberBaseScreen::OnFieldFocus),
       OnCommandCode(kBinaryField, EN_SETFOCUS, &NumberBaseScreen::OnFieldFocus),
+      OnMessage(WM_SIZE, &NumberBaseScreen::OnSize),
       OnMessage(WM_INITMENUPOPUP, &NumberBaseScreen::OnMenuPopup),
       OnCommand(kCommandPaste, &NumberBaseScreen::OnPaste),
       OnCommandRange(kCommandCopyDecimal, kCommandCopyOctal, &NumberBaseScreen::OnCopy),
@@ -84,8 +80,15 @@ bool NumberBaseScreen::ForKeypad(platform::Message& m) { return keypad_.ProcessM
 void NumberBaseScreen::FillControls() {
   boldFont_ = DialogFont();
   boldFont_.setWeight(QFont::Bold);
-  keypadShown_ = !keypad_.HideOnLandscape();
-  if (keypadShown_) keypad_.AttachButtons();
+  // The grouping cannot change while the screen is open, so the limits hold for its run.
+  for (const BaseField& field : kBaseFields) {
+    if (platform::EditControl* edit = Edit(field.field)) {
+      edit->SetLimit(NumberBaseFieldLimit(field.base, Settings().GroupDigits, UserNumberValues()));
+    }
+  }
+  // Attached in landscape too, as the screen may turn to portrait.
+  keypad_.HideOnLandscape();
+  keypad_.AttachButtons();
   FocusItem(kDecimalField);
   FollowField(kDecimalField);
 }
@@ -97,13 +100,23 @@ void NumberBaseScreen::FollowField(int fieldId) {
   if (!field) return;
   focusedField_ = fieldId;
   keypad_.SetTarget(Edit(fieldId));
-  if (keypadShown_) {
-    const int base = static_cast<int>(field->base);
-    for (int digit = 0; digit <= kHighestDigit; ++digit) EnableItem(KeyOf(digit), digit < base);
-  }
+  EnableDigitKeys();
   for (const BaseField& other : kBaseFields) {
     if (QWidget* label = Item(other.label)) label->update();
   }
+}
+
+void NumberBaseScreen::EnableDigitKeys() {
+  const BaseField* field = BaseFieldOf(focusedField_);
+  if (!field || keypad_.IsHidden()) return;
+  const int base = static_cast<int>(field->base);
+  for (int digit = 0; digit <= kHighestDigit; ++digit) EnableItem(KeyOf(digit), digit < base);
+}
+
+// The keypad has fitted the keys to the turn first; the base's own rows see the size too.
+void NumberBaseScreen::OnSize(platform::Message& m) {
+  EnableDigitKeys();
+  m.handled = false;
 }
 
 void NumberBaseScreen::OnLabelColors(platform::Message& m) {

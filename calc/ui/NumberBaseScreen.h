@@ -26,6 +26,7 @@ class NumberBaseScreen : public CalculatorScreen, public NumberBaseScreenIds {
 
   bool ForKeypad(platform::Message& m);
   void OnFieldFocus(platform::Message& m);
+  void OnSize(platform::Message& m);
   void OnLabelColors(platform::Message& m);
   void OnMenuPopup(platform::Message& m);
   void OnConvert();
@@ -38,10 +39,12 @@ class NumberBaseScreen : public CalculatorScreen, public NumberBaseScreenIds {
  private:
   // The keypad's target, its keys and the labels' highlight follow the field.
   void FollowField(int fieldId);
+  // The digit keys of the focused field's base enabled, the others disabled; none change while
+  // the keypad is hidden, which puts back the keys it hid when the screen turns to portrait.
+  void EnableDigitKeys();
 
   Keypad keypad_;
   QFont boldFont_;
-  bool keypadShown_ = false;
   int focusedField_ = 0;
 };
 

@@ -98,12 +98,27 @@ TEST(NumberBaseTest, ReadsBackEveryFieldItWrote) {
         const std::pair<NumberBase, const std::u16string*> fields[] = {
             {Decimal, &texts.decimal}, {Hexadecimal, &texts.hexadecimal}, {Octal, &texts.octal}, {Binary, &texts.binary}};
         for (const auto& [base, text] : fields) {
+          EXPECT_LE(text->size(), static_cast<std::size_t>(NumberBaseFieldLimit(base, grouped, *locale)))
+              << Narrow(*text) << " does not fit its field";
           const auto again = ConvertNumberBase(base, *text, grouped, *locale);
           ASSERT_TRUE(again) << Narrow(*text);
           EXPECT_EQ(*again, texts) << Narrow(*text) << (grouped ? " grouped" : "");
         }
       }
     }
+  }
+}
+
+TEST(NumberBaseTest, AFieldTakesTheLongestNumberTypedOrWritten) {
+  struct Row {
+    NumberBase base;
+    int typed;    // -9223372036854775808, or 2^64 - 1 in the base
+    int grouped;  // 2^64 - 1 with the separators written
+  };
+  const Row rows[] = {{Decimal, 20, 26}, {Hexadecimal, 16, 19}, {Octal, 22, 29}, {Binary, 64, 79}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(NumberBaseFieldLimit(row.base, false, kEnglish), row.typed);
+    EXPECT_EQ(NumberBaseFieldLimit(row.base, true, kEnglish), row.grouped);
   }
 }
 

@@ -1,5 +1,6 @@
-// The Calculations list opens each calculator from its own row, wherever that row sits in the
-// alphabetical list, and the home screen opens the tip and package calculators from theirs.
+// The Calculations list opens each of its fifteen calculators from its own row, wherever that
+// row sits in the alphabetical list, and the home screen opens the tip and package calculators
+// from theirs.
 
 #include "CalcUiFixture.h"
 
@@ -17,6 +18,8 @@
 #include "calc/ui/TipScreen.h"
 #include "calc/ui/TransferTimeScreen.h"
 #include "calc/ui/WindchillScreen.h"
+
+#include "currency/ui/EuroScreen.h"
 
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
@@ -74,6 +77,7 @@ TEST_F(CalculationsListTest, EachRowOpensItsOwnCalculator) {
       {u"Number base conversion", &Is<NumberBaseScreen>},
       {u"Decimal/Sexagesimal", &Is<SexagesimalScreen>},
       {u"Package comparison", &Is<PackageScreen>},
+      {u"Euro fixed rate conversion", &Is<currency::EuroScreen>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::ToQString(c.row).toStdString());

@@ -1,7 +1,7 @@
 // What every calculator screen shares and the screens of this folder do not all show: whole
-// numbers read from a field, a refusal that selects its field, "The number is too large.",
-// Clear All, the closing commands of the screens that take Cancel or have a title band, field
-// limits other than 31 and a help request without an anchor.
+// numbers read from a field, Enter for Calculate, a refusal that selects its field, "The number
+// is too large.", Clear All, the closing commands of the screens that take Cancel or have a
+// title band, field limits other than 31 and a help request without an anchor.
 
 #include "CalcUiFixture.h"
 
@@ -104,6 +104,11 @@ TEST_F(CalculatorScreenTest, ReadsWholeNumbersAndRefusesWithTheFieldSelected) {
   EXPECT_TRUE(IsFocused(kDecimal));
   EXPECT_TRUE(IsWholeTextSelected(kDecimal));
   EXPECT_EQ(driver().Text(kResult), u"12.2500");
+
+  Retype(kWhole, "7");
+  Retype(kDecimal, "0.5");
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(driver().Text(kResult), u"7.5000") << "Enter in a field calculates";
 
   screen.SendCommand(CalculatorIds::kCommandClearAll);
   for (const int field : {kWhole, kDecimal, kResult}) EXPECT_EQ(driver().Text(field), u"");

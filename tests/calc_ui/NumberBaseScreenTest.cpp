@@ -142,6 +142,29 @@ TEST_F(NumberBaseScreenTest, MinusOneReadsBackFromEveryFieldWithGroupingOffAndOn
   }
 }
 
+// A grouped text is longer than the digits it groups: each field takes the longest the screen
+// writes there, so what the user copies out of a field pastes back whole.
+TEST_F(NumberBaseScreenTest, AGroupedFieldCopiedPastesBackWhole) {
+  ChooseDisplayOptions(u"4", true);
+  Open();
+  const int limits[] = {26, 19, 29, 79};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(screen->Edit(kFields[i])->Limit(), limits[i]);
+  Retype(N::kDecimalField, "-1");
+  Convert();
+  const std::u16string shown = Shown();
+  for (const int field : kFields) {
+    SCOPED_TRACE(field);
+    driver().Focus(field);
+    driver().PressKey(Qt::Key_A, Qt::ControlModifier);
+    driver().PressKey(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(driver().clipboard.text, driver().Text(field));
+    Retype(field, "");
+    ASSERT_TRUE(driver().ChooseMenu(N::kCommandPaste));
+    Convert();
+    EXPECT_EQ(Shown(), shown);
+  }
+}
+
 TEST_F(NumberBaseScreenTest, GroupedTextsReadBack) {
   ChooseDisplayOptions(u"4", true);
   Open();
@@ -154,8 +177,8 @@ TEST_F(NumberBaseScreenTest, GroupedTextsReadBack) {
     EXPECT_EQ(driver().Text(N::kDecimalField), u"1,234,567");
   }
   Retype(N::kBinaryField, "1111 1111");
-  Convert();
-  EXPECT_EQ(driver().Text(N::kDecimalField), u"255");
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(driver().Text(N::kDecimalField), u"255") << "Enter converts";
 }
 
 TEST_F(NumberBaseScreenTest, AValueBeyondSixtyFourBitsIsTooLargeAndChangesNothing) {
@@ -206,6 +229,28 @@ TEST_F(NumberBaseScreenTest, TheEditMenuCopiesTheFirstThreeFieldsAndPastes) {
   EXPECT_EQ(driver().Text(N::kBinaryField), u"1010");
   Convert();
   EXPECT_EQ(driver().Text(N::kDecimalField), u"10");
+}
+
+// The keys follow the field that has the focus whatever way the screen was turned meanwhile.
+TEST_F(NumberBaseScreenTest, TurnedBackToPortraitTheKeysFollowTheFocusedField) {
+  Open();
+  driver().Resize(QSize(320, 240));
+  driver().Focus(N::kBinaryField);
+  EXPECT_FALSE(screen->Button(kKeyDigit0)->isVisible());
+  driver().Resize(QSize(240, 320));
+  EXPECT_TRUE(screen->Button(kKeyDigit0)->isVisible());
+  EXPECT_EQ(EnabledKeys(), "01");
+  screen->Close();
+
+  MakeDriver({.screen = QSize(320, 240)});
+  Open();
+  driver().Resize(QSize(240, 320));
+  EXPECT_TRUE(screen->Button(kKeyHexA)->isVisible());
+  EXPECT_EQ(EnabledKeys(), "0123456789") << "opened in landscape, on the decimal field";
+  driver().Tap(kKeyDigit0 + 7);
+  EXPECT_EQ(driver().Text(N::kDecimalField), u"7");
+  driver().Focus(N::kOctalField);
+  EXPECT_EQ(EnabledKeys(), "01234567");
 }
 
 TEST_F(NumberBaseScreenTest, ALandscapeScreenHidesTheKeypadAndEscapeEndsIt) {

@@ -64,15 +64,18 @@ TEST(Density, MetricsAndFontsScale) {
   struct Case {
     int dpi;
     int smallIcon;
+    int icon;
     int scrollBar;
     int font8;
     int font9;
   };
-  const Case cases[] = {{96, 16, 13, 11, 12}, {128, 21, 17, 14, 16}, {131, 22, 18, 15, 16}, {192, 32, 26, 21, 24}};
+  const Case cases[] = {
+      {96, 16, 32, 13, 11, 12}, {128, 21, 43, 17, 14, 16}, {131, 22, 44, 18, 15, 16}, {192, 32, 64, 26, 21, 24}};
   test::ScreenDriver driver;  // the device's style
   for (const Case& c : cases) {
     OverrideScreenDensity({c.dpi, c.dpi});
     EXPECT_EQ(SmallIconSize(), c.smallIcon) << c.dpi;
+    EXPECT_EQ(IconSize(), c.icon) << c.dpi;
     EXPECT_EQ(VerticalScrollBarWidth(), c.scrollBar) << c.dpi;
     // The boxes of check boxes and radio buttons are as wide as the scroll bar.
     for (const auto metric : {QStyle::PM_IndicatorWidth, QStyle::PM_IndicatorHeight, QStyle::PM_ExclusiveIndicatorWidth,

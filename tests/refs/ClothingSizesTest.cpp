@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,69 @@ TEST(ClothingSizes, TheMendedRows) {
   EXPECT_EQ(Row(9, 3), (Cells{u"32D", u"32D", u"85D", u"10D", u"70D", u"D70"}));
   EXPECT_EQ(Row(9, 8), (Cells{u"34DD", u"34DD", u"90E", u"12DD", u"75E", u"E75"})) << "US DD is UK DD";
   EXPECT_EQ(Row(9, 9), (Cells{u"34F", u"34E", u"90F", u"12F", u"75F", u"F75"})) << "US DDD/F is UK E";
+}
+
+// A size as the sheets write it ("8½", "21.5", "36"), in halves; -1 for anything else.
+int Halves(std::u16string_view size) {
+  int whole = 0;
+  std::size_t at = 0;
+  for (; at < size.size() && size[at] >= u'0' && size[at] <= u'9'; ++at) whole = whole * 10 + (size[at] - u'0');
+  if (at == 0) return -1;
+  const std::u16string_view rest = size.substr(at);
+  if (rest.empty()) return 2 * whole;
+  if (rest == u"½" || rest == u".5") return 2 * whole + 1;
+  return -1;
+}
+
+// Each sheet's own rule holds in every row, so that no single cell strays from it.
+TEST(ClothingSizes, EveryRowOfTheMendedSheetsFollowsItsSheetsRule) {
+  for (int row = 0; row < SizeRowCount(0); ++row) {
+    SCOPED_TRACE(row);
+    const Cells dress = Row(0, row);
+    EXPECT_EQ(dress[5], dress[1]) << "women's dresses: AU is UK";
+    EXPECT_EQ(Halves(dress[2]), Halves(dress[4]) + 4) << "women's dresses: FR is DE + 2";
+  }
+  for (int row = 0; row < SizeRowCount(1); ++row) {
+    SCOPED_TRACE(row);
+    const Cells shoe = Row(1, row);
+    const int us = Halves(shoe[0]);
+    EXPECT_EQ(Halves(shoe[1]), us - 5) << "women's shoes: UK is US - 2½";
+    EXPECT_EQ(Halves(shoe[3]), us - 3) << "women's shoes: AU is US - 1½";
+    EXPECT_EQ(Halves(shoe[4]), us + 32) << "women's shoes: JP is US + 16";
+  }
+  for (int row = 0; row < SizeRowCount(4); ++row) {
+    SCOPED_TRACE(row);
+    const Cells shoe = Row(4, row);
+    EXPECT_EQ(Halves(shoe[4]), Halves(shoe[0]) + 36) << "men's shoes: JP is US + 18";
+  }
+  // Bras: the band in inches (US, UK), centimetres (France 85 for 32, International 15 less,
+  // Japan after the cup) and as the Australian dress size; the cup as the US and Australia, the
+  // UK and the metric systems name it. Band 32 goes up to D, the others to F.
+  struct Cup {
+    std::u16string_view us, uk, metric;
+  };
+  constexpr Cup kCups[] = {{u"A", u"A", u"A"}, {u"B", u"B", u"B"},   {u"C", u"C", u"C"},
+                           {u"D", u"D", u"D"}, {u"DD", u"DD", u"E"}, {u"F", u"E", u"F"}};
+  const auto text = [](int number, std::u16string_view cup) {
+    std::u16string t;
+    for (char c : std::to_string(number)) t += static_cast<char16_t>(c);
+    return t + std::u16string(cup);
+  };
+  int row = 0;
+  for (int band = 32; band <= 42; band += 2) {
+    for (const Cup& cup : std::span(kCups).first(band == 32 ? 4 : 6)) {
+      SCOPED_TRACE(row);
+      const int french = 85 + 5 * (band - 32) / 2;
+      std::u16string japan(cup.metric);
+      japan += text(french - 15, u"");
+      const Cells cells = Row(9, row);
+      const std::vector<std::u16string> shown(cells.begin(), cells.end());
+      EXPECT_EQ(shown, (std::vector<std::u16string>{text(band, cup.us), text(band, cup.uk), text(french, cup.metric),
+                                                    text(band - 22, cup.us), text(french - 15, cup.metric), japan}));
+      ++row;
+    }
+  }
+  EXPECT_EQ(row, SizeRowCount(9));
 }
 
 TEST(ClothingSizes, LookupsOutsideTheLoadedSheetGiveNothing) {

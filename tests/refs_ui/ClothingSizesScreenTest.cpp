@@ -118,6 +118,16 @@ TEST_F(ClothingSizes, TheBraSheetScrolledToTheBottomThenTheSuitsShowsFourColumns
   EXPECT_EQ(Shown(screen, 9, 0), u"");
   EXPECT_EQ(Shown(screen, 0, 4), u"");
   EXPECT_EQ(Shown(screen, -1, 0), u"");
+
+  // A combo box that shows no sheet (-1): the list still asks about the suits it holds, and a
+  // sheet change then loads no sheet at all.
+  screen.Combo(ClothingSizeIds::kSheets)->SetSelectedIndex(-1);
+  EXPECT_EQ(RowText(list, 1), u"34 | 34 | 44 | S");
+  screen.SendCommand(ClothingSizeIds::kSheets, platform::CBN_SELCHANGE);
+  EXPECT_EQ(list.ColumnCount(), 0);
+  EXPECT_EQ(list.ItemCount(), 0);
+  EXPECT_EQ(Shown(screen, 0, 0), u"");
+  list.viewport()->grab();
   screen.Close();
 }
 

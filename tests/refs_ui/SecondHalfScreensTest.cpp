@@ -24,27 +24,29 @@ class SecondHalfScreens : public test::ReferenceScreenTest {};
 TEST_F(SecondHalfScreens, EachEntryRunsItsScreenModallyWithTheShippedData) {
   struct Entry {
     int index;
+    int dialogId;
     std::function<bool(platform::Page&)> isItsScreen;
     std::u16string sheet;     // the combo box's text, empty for none
     std::u16string firstRow;  // of list view 1018
   };
   const Entry entries[] = {
-      {5, [](platform::Page& p) { return dynamic_cast<CareLabelsScreen*>(&p) != nullptr; }, u"(All Labels)", u""},
-      {6, [](platform::Page& p) { return dynamic_cast<LargeNumbersScreen*>(&p) != nullptr; }, u"",
+      {5, 105, [](platform::Page& p) { return dynamic_cast<CareLabelsScreen*>(&p) != nullptr; }, u"(All Labels)",
+       u""},
+      {6, 107, [](platform::Page& p) { return dynamic_cast<LargeNumbersScreen*>(&p) != nullptr; }, u"",
        u"thousand | 10^3 | 10^3"},
-      {7, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; },
+      {7, 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; },
        u"Computer Display Standards", u"QQVGA | 160 x 120 | 4:3"},
-      {8, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; }, u"HDTV Systems",
+      {8, 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; }, u"HDTV Systems",
        u"480i (NTSC SD) | 720 x 480 interlaced"},
-      {9, [](platform::Page& p) { return dynamic_cast<VoltagesScreen*>(&p) != nullptr; },
+      {9, 120, [](platform::Page& p) { return dynamic_cast<VoltagesScreen*>(&p) != nullptr; },
        u"World Voltage & Socket Reference", u"Afghanistan | 220 V | 50 Hz | C, F"},
-      {10, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; },
+      {10, 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; },
        u"American wire gauge sizes", u"0000 (4/0) | 0.4600 | 11.68"},
-      {11, [](platform::Page& p) { return dynamic_cast<ClothingSizesScreen*>(&p) != nullptr; }, u"Women Dress Sizes",
-       u"0 | 2 | 30 | 34 | 28 | 2 |  | 44"},
-      {12, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; }, u"Metric Measures",
+      {11, 105, [](platform::Page& p) { return dynamic_cast<ClothingSizesScreen*>(&p) != nullptr; },
+       u"Women Dress Sizes", u"0 | 2 | 30 | 34 | 28 | 2 |  | 44"},
+      {12, 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; }, u"Metric Measures",
        u"Millilitre | mL | 1"},
-      {13, [](platform::Page& p) { return dynamic_cast<AnniversariesScreen*>(&p) != nullptr; }, u"",
+      {13, 107, [](platform::Page& p) { return dynamic_cast<AnniversariesScreen*>(&p) != nullptr; }, u"",
        u"1st | Paper | Clocks"},
   };
   for (const Entry& entry : entries) {
@@ -52,6 +54,7 @@ TEST_F(SecondHalfScreens, EachEntryRunsItsScreenModallyWithTheShippedData) {
     bool opened = false;
     driver().ExpectModal([&](platform::Page& page) {
       opened = entry.isItsScreen(page);
+      EXPECT_EQ(page.DialogId(), entry.dialogId);
       EXPECT_EQ(page.WindowText(), u"Mensurix");
       const platform::ComboControl* combo = page.Combo(kControlCombo);
       EXPECT_EQ(combo ? combo->Text() : u"", entry.sheet);
