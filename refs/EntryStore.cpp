@@ -154,13 +154,45 @@ void EntryStore<Entry>::AddLine(const EmergencyFields& fields)
 }
 
 template <class Entry>
-Entry EntryStore<Entry>::EntryAt(std::uint32_t at) const {
+typename EntryStore<Entry>::Fields EntryStore<Entry>::FieldsAt(std::uint32_t at) const {
   const PackedEntry& packed = entries_[at];
+  const std::u16string_view group = spellings_[packed.spelling].name;
   if constexpr (std::is_same_v<Entry, CityAreaEntry>) {
-    return CityAreaEntry{TextOf(packed.texts[0]), packed.number};
+    return CityAreaFields{.group = group, .hasEntry = true, .city = TextOf(packed.texts[0]), .areaCode = packed.number};
   } else {
-    return EmergencyEntry{TextOf(packed.texts[0]), TextOf(packed.texts[1]), TextOf(packed.texts[2])};
+    return EmergencyFields{.country = group,
+                           .hasEntry = true,
+                           .place = TextOf(packed.texts[0]),
+                           .service = TextOf(packed.texts[1]),
+                           .number = TextOf(packed.texts[2])};
   }
+}
+
+template <class Entry>
+std::vector<typename EntryStore<Entry>::Fields> EntryStore<Entry>::FieldsOf(std::u16string_view group) const {
+  std::vector<Fields> fields;
+  const std::uint32_t spelling = SpellingIndex(group);
+  if (spelling == kNoSpelling) return fields;
+  // Counted first: a group of many entries is gathered without the vector growing.
+  fields.reserve(static_cast<std::size_t>(std::count_if(
+      entries_.begin(), entries_.end(), [spelling](const PackedEntry& entry) { return entry.spelling == spelling; })));
+  for (std::uint32_t at = 0; at < entries_.size(); ++at)
+    if (entries_[at].spelling == spelling) fields.push_back(FieldsAt(at));
+  return fields;
+}
+
+template <class Entry>
+std::vector<Entry> EntryStore<Entry>::EntriesOf(std::u16string_view group) const {
+  std::vector<Entry> entries;
+  for (const Fields& fields : FieldsOf(group)) {
+    if constexpr (std::is_same_v<Entry, CityAreaEntry>) {
+      entries.push_back(CityAreaEntry{std::u16string(fields.city), fields.areaCode});
+    } else {
+      entries.push_back(EmergencyEntry{std::u16string(fields.place), std::u16string(fields.service),
+                                       std::u16string(fields.number)});
+    }
+  }
+  return entries;
 }
 
 template class EntryStore<CityAreaEntry>;

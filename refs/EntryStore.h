@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -29,16 +30,15 @@ class EntryStore {
   // combo box sorts them).
   const std::vector<std::u16string>& Groups() const { return groups_; }
 
-  // The entries stored under exactly that group (case counts), in store order, each made as it
-  // is read: a screen shows one group at a time, so the store keeps one packed form for all.
-  std::vector<Entry> EntriesOf(std::u16string_view group) const {
-    const std::uint32_t spelling = SpellingIndex(group);
-    std::vector<Entry> entries;
-    if (spelling == kNoSpelling) return entries;
-    for (std::uint32_t at = 0; at < entries_.size(); ++at)
-      if (entries_[at].spelling == spelling) entries.push_back(EntryAt(at));
-    return entries;
-  }
+  // An entry as views into the store: the line fields it was kept from (group included).
+  using Fields = std::conditional_t<std::same_as<Entry, CityAreaEntry>, CityAreaFields, EmergencyFields>;
+
+  // The entries stored under exactly that group (case counts), in store order, as views into the
+  // store's texts: valid while the store lives and takes no more lines. A screen shows one group
+  // at a time and copies the texts into its list, so nothing is made a text.
+  std::vector<Fields> FieldsOf(std::u16string_view group) const;
+  // The same entries, each with texts of its own.
+  std::vector<Entry> EntriesOf(std::u16string_view group) const;
 
   std::size_t EntryCount() const { return entries_.size(); }
 
@@ -81,11 +81,13 @@ class EntryStore {
   void Offer(Spelling& spelling, std::u16string_view group);
   std::uint32_t SpellingIndex(std::u16string_view group) const;
   TextSpan Keep(std::u16string_view text);
-  std::u16string TextOf(TextSpan span) const { return texts_.substr(span.offset, span.length); }
+  std::u16string_view TextOf(TextSpan span) const {
+    return std::u16string_view(texts_).substr(span.offset, span.length);
+  }
   // At most kTexts texts, kept in texts_.
   PackedEntry Pack(std::initializer_list<std::u16string_view> texts, std::int32_t number);
   void Store(const Spelling& spelling, PackedEntry entry);
-  Entry EntryAt(std::uint32_t at) const;
+  Fields FieldsAt(std::uint32_t at) const;
 
   std::vector<std::u16string> groups_;
   std::unordered_set<std::u16string> foldedGroups_;

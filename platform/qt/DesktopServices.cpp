@@ -5,6 +5,7 @@
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/LibraryDownloader.h"
+#include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/QtLocaleInfo.h"
 #include "platform/qt/ShellServices.h"
@@ -15,7 +16,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QProxyStyle>
@@ -56,49 +56,14 @@ class DesktopMessageBoxes : public MessageBoxes {
   int Show(std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
            MessageBoxButtons buttons) override {
     WaitUntilShown(Device::Current());
-    QMessageBox box(Device::Current());
-    open_.push_back(&box);
-    struct Closed {
-      std::vector<QMessageBox*>& open;
-      ~Closed() { open.pop_back(); }
-    } closed{open_};
-    box.setWindowTitle(ToQString(caption));
-    box.setText(ToQString(text));
-    box.setIcon(ToQtIcon(icon));
-    struct Choice {
-      QMessageBox::StandardButton button;
-      int command;
-    };
-    std::vector<Choice> choices;
-    switch (buttons) {
-      case MessageBoxButtons::Ok: choices = {{QMessageBox::Ok, IDOK}}; break;
-      case MessageBoxButtons::OkCancel: choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-      case MessageBoxButtons::YesNo: choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-      case MessageBoxButtons::YesNoCancel:
-        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-      case MessageBoxButtons::RetryCancel:
-        choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
-        break;
-    }
-    QMessageBox::StandardButtons standard;
-    for (const Choice& c : choices) standard |= c.button;
-    box.setStandardButtons(standard);
-    box.setDefaultButton(choices.front().button);
-    const auto chosen = static_cast<QMessageBox::StandardButton>(box.exec());
+    const int chosen = RunMessageBox(Device::Current(), text, caption, icon, buttons);
     // The keys go back to the device: without a window manager nothing else gives them back, and
     // the next key would be lost wherever the pointer is.
     if (Device* device = Device::Current(); device && device->isVisible()) device->activateWindow();
-    for (const Choice& c : choices) {
-      if (c.button == chosen) return c.command;
-    }
-    // Closing the box without a button is its cancel, or its only button.
-    return choices.size() == 1 ? choices.front().command : IDCANCEL;
+    return chosen;
   }
 
-  void CloseOpen() override {
-    for (QMessageBox* box : open_) box->reject();
-  }
+  void CloseOpen() override { CloseMessageBoxDialogs(); }
 
  private:
   // A box is centred on its window as the window stands: one asked for at start, before the
@@ -112,19 +77,6 @@ class DesktopMessageBoxes : public MessageBoxes {
     }
   }
   static constexpr int kPlacingWait = 2000;  // ms
-
-  static QMessageBox::Icon ToQtIcon(MessageBoxIcon icon) {
-    switch (icon) {
-      case MessageBoxIcon::None: return QMessageBox::NoIcon;
-      case MessageBoxIcon::Information: return QMessageBox::Information;
-      case MessageBoxIcon::Warning: return QMessageBox::Warning;
-      case MessageBoxIcon::Error: return QMessageBox::Critical;
-      case MessageBoxIcon::Question: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-  }
-
-  std::vector<QMessageBox*> open_;  // innermost last
 };
 
 class DesktopShellOpener : public ShellOpener {

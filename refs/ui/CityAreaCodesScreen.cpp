@@ -45,7 +45,7 @@ void CityAreaCodesScreen::FillCities() {
   platform::ListViewControl* list = ListView();
   const platform::ComboControl* groups = Combo(kGroups);
   if (!list || !groups) return;
-  ShowGroupEntries<CityAreaEntry>(*list, *groups, store_, &CityAreaEntry::city, [list](int item, const CityAreaEntry& entry) {
+  ShowGroupEntries<CityAreaEntry>(*list, *groups, store_, &CityAreaFields::city, [list](int item, const CityAreaFields& entry) {
     list->SetItemText(item, 1, DecimalText(entry.areaCode));
     list->SetItemData(item, entry.areaCode);
   });

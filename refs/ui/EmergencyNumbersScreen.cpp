@@ -55,8 +55,8 @@ void EmergencyNumbersScreen::FillNumbers() {
   platform::ListViewControl* list = ListView();
   const platform::ComboControl* countries = Combo(kCountries);
   if (!list || !countries) return;
-  ShowGroupEntries<EmergencyEntry>(*list, *countries, store_, &EmergencyEntry::place,
-                                   [list](int item, const EmergencyEntry& entry) {
+  ShowGroupEntries<EmergencyEntry>(*list, *countries, store_, &EmergencyFields::place,
+                                   [list](int item, const EmergencyFields& entry) {
                                      list->SetItemText(item, 1, entry.service);
                                      list->SetItemText(item, 2, entry.number);
                                    });

@@ -1,6 +1,7 @@
 // Every text the reference lists show, measured in the dialog font as the list view draws it at
 // 96 dpi, against the width its column gets: nothing the program delivers may be cut off with
-// "..." except in a column that takes the rest of a portrait screen.
+// "...", on the code lists and emergency numbers not even in portrait, elsewhere except in a
+// column that takes the rest of a portrait screen.
 //
 // Assumed, as the list view paints today: a cell's text is inset scaled(2) on either side, a
 // heading's by the style's header margin on either side, the dialog font is Tahoma 8 pt loaded by
@@ -82,11 +83,12 @@ class CellWidths : public ::testing::Test {
     return QFontMetrics(mx::platform::SystemFont()).horizontalAdvance(mx::platform::ToQString(text));
   }
 
-  // Fails for every text wider than its column on the screen, except in a column whose width
-  // follows the screen's (the rest of it, or an equal share) on a portrait screen: those are
-  // listed in longCells. tooWide collects the texts of kFixedTextsTooWide that are too wide.
-  static void ExpectFits(const ListCells& list, const Screen& screen, std::set<std::string>& longCells,
-                         std::set<std::string>& tooWide) {
+  // Fails for every text wider than its column on the screen, except, where portraitMayCut, in
+  // a column whose width follows the screen's (the rest of it, or an equal share) on a portrait
+  // screen: those are listed in longCells. tooWide collects the texts of kFixedTextsTooWide that
+  // are too wide.
+  static void ExpectFits(const ListCells& list, const Screen& screen, bool portraitMayCut,
+                         std::set<std::string>& longCells, std::set<std::string>& tooWide) {
     SCOPED_TRACE(list.name + ", " + screen.name);
     const std::vector<int> widths = ColumnPixelWidths(list.columns, {kDpi, screen.width, kScrollBar}, TextWidth);
     const int headerInset = QApplication::style()->pixelMetric(QStyle::PM_HeaderMargin);
@@ -97,7 +99,7 @@ class CellWidths : public ::testing::Test {
       if (needed <= room) return;
       const std::string cell = list.name + " " + where + " " + std::to_string(column) + ": \"" + Utf8Of(text) + "\"";
       const ColumnWidth rule = list.columns[column].width;
-      if ((rule == ColumnWidth::Rest || rule == ColumnWidth::EqualShare) && &screen == &kPortrait) {
+      if (portraitMayCut && (rule == ColumnWidth::Rest || rule == ColumnWidth::EqualShare) && &screen == &kPortrait) {
         longCells.insert(cell + " (" + std::to_string(needed) + " of " + std::to_string(room) + " pixels)");
       } else if (kFixedTextsTooWide.count(cell)) {
         tooWide.insert(cell);
@@ -114,11 +116,11 @@ class CellWidths : public ::testing::Test {
   }
 
   // The texts of kFixedTextsTooWide that the list holds and that are still too wide.
-  static std::set<std::string> ExpectFitsOnBothScreens(const ListCells& list) {
+  static std::set<std::string> ExpectFitsOnBothScreens(const ListCells& list, bool portraitMayCut = true) {
     std::set<std::string> longCells, tooWide;
     EXPECT_FALSE(list.rows.empty()) << list.name << " shows nothing";
-    ExpectFits(list, kLandscape, longCells, tooWide);
-    ExpectFits(list, kPortrait, longCells, tooWide);
+    ExpectFits(list, kLandscape, portraitMayCut, longCells, tooWide);
+    ExpectFits(list, kPortrait, portraitMayCut, longCells, tooWide);
     for (const std::string& cell : longCells) std::cout << "[ long in portrait ] " << cell << '\n';
     return tooWide;
   }
@@ -139,8 +141,8 @@ ListCells FixedColumnCells(const std::string& name, const FixedColumnLayout& lay
 }
 
 TEST_F(CellWidths, DialingAndCountryCodes) {
-  ExpectFitsOnBothScreens(FixedColumnCells("Countries.dat", kCountriesLayout, list_columns::kDialingCodes));
-  ExpectFitsOnBothScreens(FixedColumnCells("CountryAbbr.dat", kCountryAbbrLayout, list_columns::kCountryCodes));
+  ExpectFitsOnBothScreens(FixedColumnCells("Countries.dat", kCountriesLayout, list_columns::kDialingCodes), false);
+  ExpectFitsOnBothScreens(FixedColumnCells("CountryAbbr.dat", kCountryAbbrLayout, list_columns::kCountryCodes), false);
 }
 
 TEST_F(CellWidths, CityAreaCodes) {
@@ -149,7 +151,7 @@ TEST_F(CellWidths, CityAreaCodes) {
   for (const std::u16string& group : store.Groups()) {
     for (const CityAreaEntry& entry : store.EntriesOf(group)) list.rows.push_back({entry.city, DecimalText(entry.areaCode)});
   }
-  ExpectFitsOnBothScreens(list);
+  ExpectFitsOnBothScreens(list, false);
 }
 
 TEST_F(CellWidths, EmergencyNumbers) {
@@ -158,7 +160,7 @@ TEST_F(CellWidths, EmergencyNumbers) {
   for (const std::u16string& country : store.Groups()) {
     for (const EmergencyEntry& entry : store.EntriesOf(country)) list.rows.push_back({entry.place, entry.service, entry.number});
   }
-  ExpectFitsOnBothScreens(list);
+  ExpectFitsOnBothScreens(list, false);
 }
 
 TEST_F(CellWidths, HeaderLineTables) {

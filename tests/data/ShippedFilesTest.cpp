@@ -284,6 +284,14 @@ TEST_F(ShippedFiles, DialingCodes) {
   }
 }
 
+// The names shortened so that they fit the name column of a portrait screen; every other name is
+// iso-codes' own.
+const std::map<std::string, std::u16string> kShortCountryNames = {
+    {"CD", u"Congo, Democratic Republic of"},
+    {"GS", u"South Georgia and S. Sandwich Is."},
+    {"SH", u"Saint Helena, Ascension, Tristan"},
+};
+
 TEST_F(ShippedFiles, CountryCodesAreIso3166) {
   std::vector<std::u16string> lines = RawLines(TextOf("CountryAbbr.dat"));
   std::optional<FixedColumnList> list = ReadFixedColumnFile(kStage / "CountryAbbr.dat", kCountryAbbrLayout);
@@ -298,7 +306,8 @@ TEST_F(ShippedFiles, CountryCodesAreIso3166) {
   }
   ASSERT_EQ(shipped.size(), Facts().countries.size());
   for (const auto& [code, name] : Facts().countries) {
-    EXPECT_EQ(shipped[Utf16Of(code)], name) << code;
+    const auto shortName = kShortCountryNames.find(code);
+    EXPECT_EQ(shipped[Utf16Of(code)], shortName != kShortCountryNames.end() ? shortName->second : name) << code;
   }
 }
 

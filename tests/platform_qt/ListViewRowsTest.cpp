@@ -7,6 +7,9 @@
 #include <QAbstractItemModelTester>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -179,6 +182,36 @@ TEST_F(ListRows, TextsAddedInTheirOrderNoCaseEachGoLastAndGiveTheSortedListsOwnO
   std::vector<std::u16string> ordered;
   for (std::size_t at : order) ordered.push_back(words[at]);
   EXPECT_EQ(inserted, ordered);
+}
+
+// Texts of printable ASCII alone are put in order from their characters' ranks, not the
+// collator's keys: that order must be the collator's own, punctuation, digits, case and prefixes
+// included, with equal texts as they came; one accented text among them takes the keys' way.
+TEST_F(ListRows, PlainTextsAndTextsWithAccentsTakeTheCollatorsOwnOrder) {
+  const std::u16string alphabet = u" !\"#$%&'()*+,-./0123456789:;<=>?@AaBbCcXxYyZz[\\]^_`{|}~";
+  std::vector<std::u16string> texts;
+  std::uint32_t seed = 12345;
+  // Many share their first eight characters, letter case aside, and differ after them or not at all.
+  const std::u16string_view leads[] = {u"", u"Place 00", u"PLACE 00", u"place 0"};
+  for (int i = 0; i < 3000; ++i) {
+    std::u16string text(leads[i % 4]);
+    seed = seed * 1103515245u + 12345u;
+    for (std::uint32_t length = (seed >> 16) % 5; length > 0; --length) {
+      seed = seed * 1103515245u + 12345u;
+      text.push_back(alphabet[(seed >> 16) % alphabet.size()]);
+    }
+    texts.push_back(text);
+  }
+  for (const bool withAccent : {false, true}) {
+    if (withAccent) texts.push_back(u"\u00C9a");
+    std::vector<QStringView> views;
+    for (const std::u16string& text : texts) views.emplace_back(text.data(), static_cast<qsizetype>(text.size()));
+    std::vector<std::size_t> expected(texts.size());
+    std::iota(expected.begin(), expected.end(), std::size_t{0});
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](std::size_t a, std::size_t b) { return CompareTextNoCase(views[a], views[b]) < 0; });
+    EXPECT_EQ(OrderNoCase(views), expected) << (withAccent ? "with an accent" : "plain");
+  }
 }
 
 TEST_F(ListRows, ALongListFilledWithRedrawOffShowsAndSelectsItsLastRows) {

@@ -19,11 +19,14 @@ from datafile import DataError, write_fixed_column  # noqa: E402
 DIALING_SPLIT = 41
 ABBR_SPLIT = 50
 
-# Shorter names where iso-codes' name does not fit the dialing list's name column; Ascension has a
-# calling code of its own, so it is listed apart.
-DIALING_NAMES = {
-    'SH': 'Saint Helena and Tristan da Cunha',
+# Shorter names where iso-codes' name does not fit the name column of a portrait screen at 96 dpi.
+SHORT_NAMES = {
+    'CD': 'Congo, Democratic Republic of',
+    'GS': 'South Georgia and S. Sandwich Is.',
+    'SH': 'Saint Helena, Ascension, Tristan',
 }
+# Ascension has a calling code of its own, so the dialing list names it apart.
+DIALING_NAMES = dict(SHORT_NAMES, SH='Saint Helena and Tristan da Cunha')
 
 def nanp_area_codes(region):
     """The area codes of a country that shares the code 1, from its leading-digits pattern."""
@@ -58,7 +61,7 @@ def main():
     dialing.sort(key=lambda row: sort_key(row[0]))
     write_fixed_column('Countries.dat', dialing, DIALING_SPLIT, stop_at_empty_code=True)
 
-    abbreviations = sorted(((names[e['alpha_2']], e['alpha_2']) for e in country_records()),
+    abbreviations = sorted(((SHORT_NAMES.get(e['alpha_2'], names[e['alpha_2']]), e['alpha_2']) for e in country_records()),
                            key=lambda row: sort_key(row[0]))
     write_fixed_column('CountryAbbr.dat', abbreviations, ABBR_SPLIT, stop_at_empty_code=False)
 

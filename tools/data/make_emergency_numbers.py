@@ -20,6 +20,8 @@ SERVICE_LIMIT = 31
 NUMBER_LIMIT = 7
 
 ALL = 'Nationwide'
+# Where a number serves part of a country only; a list of provinces is wider than the place column.
+SOME_PROVINCES = 'Some provinces'
 MOBILE = 'Mobile phones'
 EMERGENCY = 'Emergency'
 POLICE = 'Police'
@@ -53,7 +55,7 @@ SERVICES = {
     'TT': [(ALL, POLICE, '999'), (ALL, FIRE_AMBULANCE, '990')],
     'CU': [(ALL, POLICE, '106'), (ALL, FIRE, '105'), (ALL, AMBULANCE, '104')],
     'AR': [(ALL, POLICE, '101'), (ALL, FIRE, '100'), (ALL, AMBULANCE, '107'),
-           ('Buenos Aires and others', EMERGENCY, '911')],
+           (SOME_PROVINCES, EMERGENCY, '911')],
     'BO': [(ALL, POLICE, '110'), (ALL, AMBULANCE, '118'), (ALL, FIRE, '119')],
     'BR': [(ALL, POLICE, '190'), (ALL, AMBULANCE, '192'), (ALL, FIRE, '193')],
     'CL': [(ALL, AMBULANCE, '131'), (ALL, FIRE, '132'), (ALL, POLICE, '133')],
@@ -135,7 +137,7 @@ SERVICES = {
     'IN': [(ALL, EMERGENCY, '112'), (ALL, POLICE, '100'), (ALL, FIRE, '101'), (ALL, AMBULANCE, '102'),
            ('Most states', AMBULANCE, '108')],
     'PK': [(ALL, POLICE, '15'), (ALL, FIRE, '16'), (ALL, AMBULANCE, '115'),
-           ('Punjab and Khyber Pakhtunkhwa', 'Rescue', '1122')],
+           (SOME_PROVINCES, 'Rescue', '1122')],
     'BD': [(ALL, EMERGENCY, '999')],
     'LK': [(ALL, POLICE, '119'), (ALL, FIRE, '110')],
     'NP': [(ALL, POLICE, '100'), (ALL, FIRE, '101'), (ALL, AMBULANCE, '102')],

@@ -1,0 +1,130 @@
+#include "platform/qt/MessageBoxDialog.h"
+
+#include "platform/qt/Messages.h"
+#include "platform/qt/Text.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace mx::platform {
+namespace {
+
+struct Choice {
+  QDialogButtonBox::StandardButton button;
+  int command;
+};
+
+struct ButtonsRow {
+  MessageBoxButtons buttons;
+  std::vector<Choice> choices;  // the first is the default
+};
+
+const ButtonsRow kButtons[] = {
+    {MessageBoxButtons::Ok, {{QDialogButtonBox::Ok, IDOK}}},
+    {MessageBoxButtons::OkCancel, {{QDialogButtonBox::Ok, IDOK}, {QDialogButtonBox::Cancel, IDCANCEL}}},
+    {MessageBoxButtons::YesNo, {{QDialogButtonBox::Yes, IDYES}, {QDialogButtonBox::No, IDNO}}},
+    {MessageBoxButtons::YesNoCancel,
+     {{QDialogButtonBox::Yes, IDYES}, {QDialogButtonBox::No, IDNO}, {QDialogButtonBox::Cancel, IDCANCEL}}},
+    {MessageBoxButtons::RetryCancel, {{QDialogButtonBox::Retry, IDRETRY}, {QDialogButtonBox::Cancel, IDCANCEL}}},
+};
+
+const std::vector<Choice>& ChoicesOf(MessageBoxButtons buttons) {
+  for (const ButtonsRow& row : kButtons) {
+    if (row.buttons == buttons) return row.choices;
+  }
+  return kButtons[0].choices;
+}
+
+bool Offers(const std::vector<Choice>& choices, int command) {
+  for (const Choice& c : choices) {
+    if (c.command == command) return true;
+  }
+  return false;
+}
+
+// What Escape chooses, as the system's box does: Cancel, else the only button, else No.
+int EscapeCommand(const std::vector<Choice>& choices) {
+  if (Offers(choices, IDCANCEL)) return IDCANCEL;
+  if (choices.size() == 1) return choices.front().command;
+  return Offers(choices, IDNO) ? IDNO : IDCANCEL;
+}
+
+struct IconRow {
+  MessageBoxIcon icon;
+  QStyle::StandardPixmap pixmap;
+};
+
+constexpr IconRow kIcons[] = {
+    {MessageBoxIcon::Information, QStyle::SP_MessageBoxInformation},
+    {MessageBoxIcon::Warning, QStyle::SP_MessageBoxWarning},
+    {MessageBoxIcon::Error, QStyle::SP_MessageBoxCritical},
+    {MessageBoxIcon::Question, QStyle::SP_MessageBoxQuestion},
+};
+
+// The boxes RunMessageBox shows, innermost last.
+std::vector<QDialog*>& OpenBoxes() {
+  static std::vector<QDialog*> open;
+  return open;
+}
+
+}  // namespace
+
+int RunMessageBox(QWidget* over, std::u16string_view text, std::u16string_view caption, MessageBoxIcon icon,
+                  MessageBoxButtons buttons) {
+  QDialog box(over);
+  box.setWindowTitle(ToQString(caption));
+  auto* row = new QHBoxLayout;
+  for (const IconRow& known : kIcons) {
+    if (known.icon != icon) continue;
+    auto* picture = new QLabel;
+    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    picture->setPixmap(box.style()->standardIcon(known.pixmap, nullptr, &box).pixmap(size, size));
+    picture->setAlignment(Qt::AlignTop);
+    row->addWidget(picture);
+  }
+  auto* words = new QLabel(ToQString(text));
+  words->setTextFormat(Qt::PlainText);
+  row->addWidget(words, 1);
+
+  const std::vector<Choice>& choices = ChoicesOf(buttons);
+  auto* buttonRow = new QDialogButtonBox;
+  for (const Choice& c : choices) {
+    QPushButton* button = buttonRow->addButton(c.button);
+    QObject::connect(button, &QPushButton::clicked, &box, [&box, command = c.command] { box.done(command); });
+    if (&c == &choices.front()) button->setDefault(true);
+  }
+  auto* layout = new QVBoxLayout(&box);
+  layout->addLayout(row);
+  layout->addWidget(buttonRow);
+
+  // As wide as the text on one line needs, up to the device screen's width; beyond it the text
+  // wraps and the box grows in height.
+  const int limit = over ? over->width() : QGuiApplication::primaryScreen()->availableGeometry().width();
+  if (box.sizeHint().width() > limit) {
+    words->setWordWrap(true);
+    layout->activate();
+    box.setFixedSize(limit, box.heightForWidth(limit));
+  } else {
+    box.setFixedSize(box.sizeHint());
+  }
+  OpenBoxes().push_back(&box);
+  const int chosen = box.exec();
+  OpenBoxes().pop_back();
+  return chosen == QDialog::Rejected ? EscapeCommand(choices) : chosen;
+}
+
+void CloseMessageBoxDialogs() {
+  const std::vector<QDialog*> open = OpenBoxes();
+  for (auto box = open.rbegin(); box != open.rend(); ++box) (*box)->reject();
+}
+
+}  // namespace mx::platform
