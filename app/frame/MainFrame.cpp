@@ -158,10 +158,16 @@ void MainFrame::Zoom(bool up) {
 
 void MainFrame::OnClose(Message&) {
   if (destroyed_) return;
+  // The window's placement and the settings reach the user's hive in one write: a handle on the
+  // program's key stays open across both stores.
+  platform::Registry* registry = platform::Core().registry;
+  platform::RegKey wholeClose = 0;
+  if (registry && !registry->CreateKey(platform::Hive::CurrentUser, u"Software\\Mensurix", wholeClose)) wholeClose = 0;
   if (const platform::Device* device = platform::Device::Current()) {
     StoreWindowPlacement({device->IsLandscape(), true, device->x(), device->y()}, chosenDensity_);
   }
   SaveSettings();
+  if (wholeClose) registry->CloseKey(wholeClose);
   if (SettingsUnsaved() && !notSavedSaid_) {
     notSavedSaid_ = true;
     const std::string text = platform::ToQString(NotSavedText()).toStdString();

@@ -1,6 +1,5 @@
 #include "shared/settings/SettingsStore.h"
 
-#include "platform/core/MemoryRegistry.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 
@@ -81,9 +80,16 @@ void WriteRecord(Registry& registry, RegKey key, const SettingsStore& s) {
   }
 }
 
-// Fills s from the registry; what it lacks keeps the defaults below (and s's own BoldFont and
-// DeciSize).
-void ReadRecord(Registry* registry, SettingsStore& s) {
+}  // namespace
+
+SettingsStore& Settings() {
+  static SettingsStore settings;
+  return settings;
+}
+
+void LoadSettings() {
+  Registry* registry = platform::Core().registry;
+  SettingsStore& s = Settings();
   RegKey key = 0;
   if (!registry || !registry->CreateKey(Hive::CurrentUser, kMainKey, key)) return;
   s.BoldFont = ReadNumber(*registry, key, u"BoldFont", s.BoldFont) == 1;
@@ -109,26 +115,6 @@ void ReadRecord(Registry* registry, SettingsStore& s) {
   }
 }
 
-// The record a start has when the user has no settings at all.
-const SettingsStore& RecordWithoutSettings() {
-  static const SettingsStore record = [] {
-    platform::MemoryRegistry nothing;
-    SettingsStore s;
-    ReadRecord(&nothing, s);
-    return s;
-  }();
-  return record;
-}
-
-}  // namespace
-
-SettingsStore& Settings() {
-  static SettingsStore settings;
-  return settings;
-}
-
-void LoadSettings() { ReadRecord(platform::Core().registry, Settings()); }
-
 void SaveSettings() {
   Registry* registry = platform::Core().registry;
   const SettingsStore& s = Settings();
@@ -138,12 +124,8 @@ void SaveSettings() {
   // with the whole record in it, when the last key closes.
   RegKey wholeRecord = 0;
   registry->OpenKey(Hive::CurrentUser, kMainKey, wholeRecord);
-  // The record as a start without settings has it is made again the same when it is lost.
-  const bool remade = s == RecordWithoutSettings();
-  if (remade) registry->SetRemade(Hive::CurrentUser, true);
   WriteRecord(*registry, key, s);
   if (wholeRecord) registry->CloseKey(wholeRecord);
-  if (remade) registry->SetRemade(Hive::CurrentUser, false);
 }
 
 }  // namespace mx

@@ -19,8 +19,6 @@ struct SettingsStore {
   char16_t EuroSel[kCodeTextLength] = {};
   char16_t MoneySel[kCodeTextLength] = {};
   char16_t MoneyAmount[4][kCodeTextLength] = {};
-
-  bool operator==(const SettingsStore&) const = default;
 };
 
 SettingsStore& Settings();

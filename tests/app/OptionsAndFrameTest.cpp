@@ -150,9 +150,12 @@ TEST_F(Frame, ClosingTheHomeScreenEndsTheProgramSavingTheSettings) {
     Settings().DeciSize = 4;
     driver().PressOk();
   });
+  const int writesBefore = driver().registry.userHiveWrites;
   EXPECT_EQ(RunFrame(), 1);
   EXPECT_EQ(driver().PendingModals(), 0);
   EXPECT_EQ(StoredDword(u"DeciSize"), 4u);
+  EXPECT_EQ(driver().registry.userHiveWrites - writesBefore, 1)
+      << "the window's placement and the settings in one write of the hive";
 }
 
 TEST_F(Frame, CtrlQEndsTheProgramFromAnyScreen) {

@@ -387,21 +387,13 @@ TEST_F(SettingsKeyFailure, WithoutTheSelectionKeySavingStopsBeforeTheMoneyKey) {
 
 // Counts the times a hive is made lasting: one save of the record must be one write of the hive,
 // so that a crash leaves either the old record or the new one, never a mix of the two.
-// It also notes, for each write, whether it was marked as values a start makes again.
 class CountingRegistry : public platform::TreeRegistry {
  public:
   int writes = 0;
-  std::vector<bool> remadeWrites;
-  bool remade = false;
-
-  void SetRemade(Hive hive, bool on) override {
-    if (hive == Hive::CurrentUser) remade = on;
-  }
 
  protected:
   bool Persist(Hive, const std::vector<platform::RegChange>&) override {
     ++writes;
-    remadeWrites.push_back(remade);
     return true;
   }
 };
@@ -438,24 +430,6 @@ TEST(SettingsSave, AFirstRunWritesTheHiveOnceAndARunThatChangesNothingNever) {
   Settings().GroupDigits = true;
   SaveSettings();
   EXPECT_EQ(registry.writes, 2);
-  Settings() = SettingsStore{};
-}
-
-// A record as a start without settings has it is made again when lost, so its write may skip
-// waiting for the disk; any other record, one changed field is enough, is written durably.
-TEST(SettingsSave, OnlyTheRecordOfAStartWithoutSettingsIsMarkedAsMadeAgain) {
-  CountingRegistry registry;
-  platform::ScopedCoreServices services{{.registry = &registry}};
-  Settings() = SettingsStore{};
-  LoadSettings();
-  SaveSettings();
-  Settings().Selection[7] = 3;
-  SaveSettings();
-  Settings().Selection[7] = 0;
-  Settings().MoneyAmount[2][0] = u'2';
-  SaveSettings();
-  EXPECT_EQ(registry.remadeWrites, (std::vector<bool>{true, false, false}));
-  EXPECT_FALSE(registry.remade) << "the mark ends with the save";
   Settings() = SettingsStore{};
 }
 

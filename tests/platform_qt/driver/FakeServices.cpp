@@ -28,6 +28,11 @@ int FakeMessageBoxes::Show(std::u16string_view text, std::u16string_view caption
   return answer;
 }
 
+bool FakeRegistry::Persist(platform::Hive hive, const std::vector<platform::RegChange>& changes) {
+  if (hive == platform::Hive::CurrentUser) ++userHiveWrites;
+  return MemoryRegistry::Persist(hive, changes);
+}
+
 void FakeRegistry::PutDword(platform::Hive hive, std::u16string_view path, std::u16string_view name,
                             std::uint32_t value) {
   platform::RegKey key = 0;

@@ -104,6 +104,12 @@ class FakeRegistry : public platform::MemoryRegistry {
   // Stores a value, creating its key.
   void PutDword(platform::Hive hive, std::u16string_view path, std::u16string_view name, std::uint32_t value);
   void PutText(platform::Hive hive, std::u16string_view path, std::u16string_view name, std::u16string_view text);
+
+  // The times the user's hive was written, as a registry on disk would write its file.
+  int userHiveWrites = 0;
+
+ protected:
+  bool Persist(platform::Hive hive, const std::vector<platform::RegChange>& changes) override;
 };
 
 // Answers fetches with the queued results, in order, and records every request. Like the real
