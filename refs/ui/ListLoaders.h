@@ -27,7 +27,7 @@ namespace mx::refs {
 std::vector<int> ColumnWidthsFor(const platform::ListViewControl& list, std::span<const ColumnSpec> columns,
                                  int shareWidth);
 
-// Appends the columns of the spec with their widths and alignments, and with the headings
+// Appends the columns given (`ColumnSpec`s) with their widths and alignments, and with the headings
 // given (empty headings for those not given).
 void InsertColumns(platform::ListViewControl& list, std::span<const ColumnSpec> columns, int shareWidth,
                    std::span<const std::u16string_view> headings = {});
@@ -63,7 +63,7 @@ void DeleteItemsAndColumns(platform::ListViewControl& list);
 bool LoadFixedColumnList(platform::ListViewControl& list, const FixedColumnLayout& layout);
 
 // The header-line table loader, on a list without items or columns: a column for each of the
-// file's columns with the heading of its first line and the spec's width and alignment (column 0
+// file's columns with the heading of its first line and its `ColumnSpec`'s width and alignment (column 0
 // always left-aligned), then a row for each further line. False when the file cannot be read,
 // leaving the list without columns.
 bool LoadHeaderLineTable(platform::ListViewControl& list, const HeaderLineFile& file, int shareWidth);
