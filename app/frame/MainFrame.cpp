@@ -163,11 +163,18 @@ void MainFrame::OnClose(Message&) {
   platform::Registry* registry = platform::Core().registry;
   platform::RegKey wholeClose = 0;
   if (registry && !registry->CreateKey(platform::Hive::CurrentUser, u"Software\\Mensurix", wholeClose)) wholeClose = 0;
-  if (const platform::Device* device = platform::Device::Current()) {
-    StoreWindowPlacement({device->IsLandscape(), true, device->x(), device->y()}, chosenDensity_);
-  }
+  const platform::Device* device = platform::Device::Current();
+  // Settings left as a start without any has them, in portrait at the density the start took and
+  // with no place of the window stored before, are what the next start makes again: written into
+  // a hive that held nothing (a first run), they need not wait for the disk. A power cut in the
+  // moments after such an exit can lose only where the window stood.
+  const bool remade = registry && SettingsAreAsWithoutRecord() && !chosenDensity_ &&
+                      (!device || !device->IsLandscape()) && !StoredWindowPlacement().hasPosition;
+  if (remade) registry->SetRemade(platform::Hive::CurrentUser, true);
+  if (device) StoreWindowPlacement({device->IsLandscape(), true, device->x(), device->y()}, chosenDensity_);
   SaveSettings();
   if (wholeClose) registry->CloseKey(wholeClose);
+  if (remade) registry->SetRemade(platform::Hive::CurrentUser, false);
   if (SettingsUnsaved() && !notSavedSaid_) {
     notSavedSaid_ = true;
     const std::string text = platform::ToQString(NotSavedText()).toStdString();

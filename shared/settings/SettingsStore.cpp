@@ -1,5 +1,6 @@
 #include "shared/settings/SettingsStore.h"
 
+#include "platform/core/MemoryRegistry.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 
@@ -80,16 +81,9 @@ void WriteRecord(Registry& registry, RegKey key, const SettingsStore& s) {
   }
 }
 
-}  // namespace
-
-SettingsStore& Settings() {
-  static SettingsStore settings;
-  return settings;
-}
-
-void LoadSettings() {
-  Registry* registry = platform::Core().registry;
-  SettingsStore& s = Settings();
+// Fills s from the registry; what it lacks keeps the defaults below (and s's own BoldFont and
+// DeciSize).
+void ReadRecord(Registry* registry, SettingsStore& s) {
   RegKey key = 0;
   if (!registry || !registry->CreateKey(Hive::CurrentUser, kMainKey, key)) return;
   s.BoldFont = ReadNumber(*registry, key, u"BoldFont", s.BoldFont) == 1;
@@ -114,6 +108,28 @@ void LoadSettings() {
     registry->CloseKey(key);
   }
 }
+
+// The record a start has when the user has no settings at all.
+const SettingsStore& RecordWithoutSettings() {
+  static const SettingsStore record = [] {
+    platform::MemoryRegistry nothing;
+    SettingsStore s;
+    ReadRecord(&nothing, s);
+    return s;
+  }();
+  return record;
+}
+
+}  // namespace
+
+SettingsStore& Settings() {
+  static SettingsStore settings;
+  return settings;
+}
+
+void LoadSettings() { ReadRecord(platform::Core().registry, Settings()); }
+
+bool SettingsAreAsWithoutRecord() { return Settings() == RecordWithoutSettings(); }
 
 void SaveSettings() {
   Registry* registry = platform::Core().registry;

@@ -19,6 +19,8 @@ struct SettingsStore {
   char16_t EuroSel[kCodeTextLength] = {};
   char16_t MoneySel[kCodeTextLength] = {};
   char16_t MoneyAmount[4][kCodeTextLength] = {};
+
+  bool operator==(const SettingsStore&) const = default;
 };
 
 SettingsStore& Settings();
@@ -26,5 +28,8 @@ SettingsStore& Settings();
 // Fill the record from, and write it whole to, the current user's registry.
 void LoadSettings();
 void SaveSettings();
+// Whether the record is what a start that finds no settings at all makes of them: a record that a
+// start makes again, the same, when it is lost.
+bool SettingsAreAsWithoutRecord();
 
 }  // namespace mx

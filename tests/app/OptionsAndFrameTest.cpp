@@ -158,6 +158,39 @@ TEST_F(Frame, ClosingTheHomeScreenEndsTheProgramSavingTheSettings) {
       << "the window's placement and the settings in one write of the hive";
 }
 
+// The exit of a run that leaves everything as a start without settings has it writes what the
+// next start makes again (a first run on disk then waits for no disk sync); a changed setting, a
+// turned window or a chosen density is written as lasting.
+TEST_F(Frame, OnlyAnExitThatChangedNothingIsMarkedAsMadeAgain) {
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool remade;
+  };
+  const Case cases[] = {
+      {"nothing changed", [] {}, true},
+      {"a setting", [] { Settings().DeciSize = 4; }, false},
+      {"the window turned", [this] { driver().device().Turn(); }, false},
+      {"a density chosen",
+       [this] {
+         driver().messageBoxes.Answer(platform::IDOK);
+         driver().PressKey(Qt::Key_Plus, Qt::ControlModifier);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MakeDriver();
+    Settings() = SettingsStore{};
+    driver().ExpectModal([&](platform::Page&) {
+      c.change();
+      driver().PressOk();
+    });
+    EXPECT_EQ(RunFrame(), 1);
+    EXPECT_EQ(driver().registry.userHiveWritesRemade, std::vector<bool>{c.remade});
+  }
+}
+
 TEST_F(Frame, CtrlQEndsTheProgramFromAnyScreen) {
   driver().ExpectModal([this](platform::Page&) {
     QTimer::singleShot(0, [this] { driver().TapRow(res::kControlList, 7); });

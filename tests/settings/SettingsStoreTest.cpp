@@ -433,6 +433,22 @@ TEST(SettingsSave, AFirstRunWritesTheHiveOnceAndARunThatChangesNothingNever) {
   Settings() = SettingsStore{};
 }
 
+// A record as a start without settings has it is made again when lost; one changed field is
+// enough to make it the user's.
+TEST(SettingsSave, OnlyTheRecordOfAStartWithoutSettingsIsAsWithoutRecord) {
+  CountingRegistry registry;
+  platform::ScopedCoreServices services{{.registry = &registry}};
+  Settings() = SettingsStore{};
+  LoadSettings();
+  EXPECT_TRUE(SettingsAreAsWithoutRecord());
+  Settings().Selection[7] = 3;
+  EXPECT_FALSE(SettingsAreAsWithoutRecord());
+  Settings().Selection[7] = 0;
+  Settings().MoneyAmount[2][0] = u'2';
+  EXPECT_FALSE(SettingsAreAsWithoutRecord());
+  Settings() = SettingsStore{};
+}
+
 TEST(SettingsWithoutRegistry, LoadAndSaveDoNothing) {
   Settings() = SettingsStore{};
   ASSERT_EQ(platform::Core().registry, nullptr);

@@ -29,7 +29,10 @@ int FakeMessageBoxes::Show(std::u16string_view text, std::u16string_view caption
 }
 
 bool FakeRegistry::Persist(platform::Hive hive, const std::vector<platform::RegChange>& changes) {
-  if (hive == platform::Hive::CurrentUser) ++userHiveWrites;
+  if (hive == platform::Hive::CurrentUser) {
+    ++userHiveWrites;
+    userHiveWritesRemade.push_back(userRemade_);
+  }
   return MemoryRegistry::Persist(hive, changes);
 }
 

@@ -105,11 +105,19 @@ class FakeRegistry : public platform::MemoryRegistry {
   void PutDword(platform::Hive hive, std::u16string_view path, std::u16string_view name, std::uint32_t value);
   void PutText(platform::Hive hive, std::u16string_view path, std::u16string_view name, std::u16string_view text);
 
-  // The times the user's hive was written, as a registry on disk would write its file.
+  // The times the user's hive was written, as a registry on disk would write its file, and for
+  // each write whether it was marked as values a start makes again (SetRemade).
   int userHiveWrites = 0;
+  std::vector<bool> userHiveWritesRemade;
+  void SetRemade(platform::Hive hive, bool on) override {
+    if (hive == platform::Hive::CurrentUser) userRemade_ = on;
+  }
 
  protected:
   bool Persist(platform::Hive hive, const std::vector<platform::RegChange>& changes) override;
+
+ private:
+  bool userRemade_ = false;
 };
 
 // Answers fetches with the queued results, in order, and records every request. Like the real
