@@ -5,7 +5,7 @@
 // a date picked to the days counted on the days-between screen. Run on the offscreen platform at
 // 96 dpi; each figure is the median of the repetitions.
 
-#include "CalcBench.h"
+#include "bench/common/EventPump.h"
 
 #include "calc/ui/AddDaysScreen.h"
 #include "calc/ui/AreaVolumeScreen.h"

@@ -2,7 +2,7 @@
 // result repainted, each to fit in one frame (16 ms). Run on the offscreen platform at 96 dpi;
 // each figure is the median of the repetitions.
 
-#include "CalcBench.h"
+#include "bench/common/EventPump.h"
 
 #include "calc/ui/AntennaScreen.h"
 #include "calc/ui/BmiScreen.h"

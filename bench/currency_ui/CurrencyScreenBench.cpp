@@ -6,6 +6,8 @@
 //  - Convert, from the soft key to the four results (and, second, to their repaint).
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "bench/common/EventPump.h"
+
 #include "currency/ui/CurrencyScreen.h"
 #include "units/ui/UnitScreen.h"
 
@@ -34,12 +36,7 @@ using namespace mx;
 using Clock = std::chrono::steady_clock;
 using currency::CurrencyScreen;
 
-void Pump() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
+using mx::bench::Pump;
 
 // The delivered files beside the program, the user's copy in a folder of the benchmark's own.
 class BenchFolders : public platform::Folders {

@@ -7,6 +7,8 @@
 // sorted list given the rows shuffled.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "bench/common/EventPump.h"
+
 #include "platform/qt/Density.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
@@ -74,12 +76,7 @@ const std::vector<Row>& ShuffledRows() {
   return rows;
 }
 
-void Pump() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
+using mx::bench::Pump;
 
 void Fill(platform::ListViewControl& list, const std::vector<Row>& rows) {
   if (list.ColumnCount() == 0) {

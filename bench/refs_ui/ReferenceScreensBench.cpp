@@ -9,6 +9,7 @@
 // the city and emergency files come once more shuffled, which their sorted lists must put right.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "bench/common/EventPump.h"
 #include "bench/common/StressText.h"
 #include "refs/ui/CityAreaCodesScreen.h"
 #include "refs/ui/CountryCodesScreen.h"
@@ -109,12 +110,7 @@ void WriteStressFiles() {
   WriteGroupedFiles(g_shuffledFolder, &ScrambledName);
 }
 
-void Pump() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
+using mx::bench::Pump;
 
 // From constructing the screen to its first paint, with the data of the folder.
 template <class Screen>

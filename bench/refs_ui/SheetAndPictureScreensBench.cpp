@@ -6,6 +6,8 @@
 //    and the socket gallery, pictures drawn and text wrapped.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "bench/common/EventPump.h"
+
 #include "refs/ui/AnniversariesScreen.h"
 #include "refs/ui/CareLabelsScreen.h"
 #include "refs/ui/ClothingSizesScreen.h"
@@ -55,12 +57,7 @@ BenchFolders& Folders() {
   return folders;
 }
 
-void Pump() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
+using mx::bench::Pump;
 
 // Where the stress files were written, once the first benchmark that reads them ran.
 fs::path writtenStressFolder;

@@ -7,6 +7,8 @@
 //    its first paint.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "bench/common/EventPump.h"
+
 #include "units/UnitCategory.h"
 #include "units/ui/UnitByName.h"
 #include "units/ui/UnitListScreen.h"
@@ -38,12 +40,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLength = 2;
 constexpr int kFlowRateVolume = 14;
 
-void Pump() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
+using mx::bench::Pump;
 
 // 12.5 m in feet on an open unit screen.
 struct OpenLengthScreen {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the calculator screens' benchmarks share.
+// What the screen benchmarks let run between their steps.
 
 #include <QCoreApplication>
 
