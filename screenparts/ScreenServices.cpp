@@ -6,8 +6,8 @@
 #include "platform/qt/Page.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/numbers/NumberText.h"
 
 #include <QProcess>

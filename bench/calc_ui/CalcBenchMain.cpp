@@ -1,6 +1,7 @@
 // The calculator screens' benchmarks on the offscreen platform at 96 dpi, in the user's locale,
 // which writes the results' separators and the long date.
 
+#include "app/resources/ProgramResources.h"
 #include "platform/core/Services.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/DesktopServices.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   mx::platform::OverrideScreenDensity({96, 96});
   mx::platform::PrepareDeviceApplication();
+  mx::InstallProgramResources();
   mx::platform::QtLocaleInfo locale;
   mx::platform::Core().locale = &locale;
   benchmark::Initialize(&argc, argv);

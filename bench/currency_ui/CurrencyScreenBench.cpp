@@ -6,6 +6,7 @@
 //  - Convert, from the soft key to the four results (and, second, to their repaint).
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "app/resources/ProgramResources.h"
 #include "bench/common/EventPump.h"
 
 #include "currency/ui/CurrencyScreen.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::OverrideScreenDensity({96, 96});
   platform::PrepareDeviceApplication();
+  InstallProgramResources();
   BenchFolders folders;
   platform::SystemClock clock;
   platform::ScopedCoreServices services({.folders = &folders, .clock = &clock});

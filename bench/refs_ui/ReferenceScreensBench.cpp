@@ -9,6 +9,7 @@
 // the city and emergency files come once more shuffled, which their sorted lists must put right.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "app/resources/ProgramResources.h"
 #include "bench/common/EventPump.h"
 #include "bench/common/StressText.h"
 #include "refs/ui/CityAreaCodesScreen.h"
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::OverrideScreenDensity({96, 96});
   platform::PrepareDeviceApplication();
+  InstallProgramResources();
   platform::ScopedCoreServices services({.folders = &g_data});
   WriteStressFiles();
   benchmark::Initialize(&argc, argv);

@@ -6,6 +6,7 @@
 //    and the socket gallery, pictures drawn and text wrapped.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "app/resources/ProgramResources.h"
 #include "bench/common/EventPump.h"
 
 #include "refs/ui/AnniversariesScreen.h"
@@ -239,6 +240,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::OverrideScreenDensity({96, 96});
   platform::PrepareDeviceApplication();
+  InstallProgramResources();
   platform::ScopedCoreServices services({.folders = &Folders()});
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

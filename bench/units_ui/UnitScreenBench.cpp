@@ -7,6 +7,7 @@
 //    its first paint.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
+#include "app/resources/ProgramResources.h"
 #include "bench/common/EventPump.h"
 
 #include "units/UnitCategory.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::OverrideScreenDensity({96, 96});
   platform::PrepareDeviceApplication();
+  InstallProgramResources();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -2,7 +2,7 @@
 
 #include "calc/logic/Antenna.h"
 
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/numbers/NumberText.h"
 
 #include <vector>

@@ -7,7 +7,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/FieldInput.h"
 #include "platform/qt/MenuBar.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QMetaObject>
 

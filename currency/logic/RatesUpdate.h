@@ -23,8 +23,7 @@ enum class UpdateSource { None, SevenDayFile, ObservationsService };
 struct UpdateOutcome {
   bool succeeded = false;
   UpdateSource source = UpdateSource::None;
-  int messageId = 0;      // 23 or 24
-  std::u16string message;  // its text, message 23 with the long date of the new rates
+  platform::DateTime ratesDate{};  // the new rates' date, once succeeded
 };
 
 // A downloaded body the user's copy may be replaced with: it parses as a rates file with a

@@ -2,6 +2,7 @@
 
 #include "currency/logic/RatesUpdate.h"
 #include "currency/ui/RatesInfoScreen.h"
+#include "currency/ui/RatesMessages.h"
 
 #include "screenparts/ScreenServices.h"
 #include "platform/core/Downloader.h"
@@ -10,8 +11,8 @@
 #include "platform/qt/Device.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/ShellServices.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "currency/ui/RatesMessageIds.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
 
 namespace mx::currency {
@@ -156,7 +157,7 @@ void CurrencyScreen::OnUpdate() {
     outcome = UpdateRates(store_);
     task.TakeWaitingInput();
   }
-  platform::ShowMessage(outcome.message, outcome.succeeded ? MessageBoxIcon::Information : MessageBoxIcon::Error);
+  platform::ShowMessage(UpdateMessage(outcome), outcome.succeeded ? MessageBoxIcon::Information : MessageBoxIcon::Error);
   if (outcome.succeeded) ShowRates(conversion_.RecomputeAll());
   PostCommand(kConvert);
 }

@@ -7,7 +7,8 @@
 #include "app/screens/ListScreens.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "app/screens/AppIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QScrollBar>
 

@@ -10,7 +10,7 @@
 #include "platform/core/FileRegistry.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,8 @@
 #include "screenparts/OptionsIds.h"
 #include "app/screens/AboutIds.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "app/screens/AppIds.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
 #include "units/ui/UnitListIds.h"
 #include "units/ui/UnitScreenIds.h"
 

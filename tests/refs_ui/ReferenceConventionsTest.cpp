@@ -6,7 +6,7 @@
 #include "refs/ui/DialingCodesScreen.h"
 
 #include "platform/qt/SystemMetrics.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QTest>
 

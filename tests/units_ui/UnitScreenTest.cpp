@@ -10,7 +10,7 @@
 #include "app/screens/HomeScreen.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QApplication>
 
