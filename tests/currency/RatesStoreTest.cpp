@@ -101,11 +101,6 @@ TEST_F(RatesStoreTest, CrossRatesAreOneOverTheTargetTimesTheSourceAndZeroWhenEit
 TEST_F(RatesStoreTest, LoadTellsAMissingCopyFromOneThatCannotBeRead) {
   RatesStore store;
   EXPECT_EQ(store.Load(), RatesLoad::Missing);
-  EXPECT_EQ(LoadMessage(RatesLoad::Missing),
-            u"The currency exchange rate file does not exist. Please download the latest version from "
-            u"https://www.mensurix.org/.");
-  EXPECT_EQ(LoadMessage(RatesLoad::Unreadable),
-            u"Unable to load the rate file. Please install the latest version of Mensurix.");
 
   // A copy the refresh cannot make (no installed file) stays missing.
   std::filesystem::remove(InstalledCopy());
@@ -136,9 +131,7 @@ TEST_F(RatesStoreTest, ThePublishersAddressIsASetting) {
   registry.SetValue(key, u"PublisherAddress", platform::ValueType::Text, address.c_str(), (address.size() + 1) * 2);
   registry.SetValue(key, u"BankHomePage", platform::ValueType::Text, u"", 2);
   registry.CloseKey(key);
-  EXPECT_EQ(LoadMessage(RatesLoad::Missing),
-            u"The currency exchange rate file does not exist. Please download the latest version from "
-            u"http://127.0.0.1:8080/get.");
+  EXPECT_EQ(CurrencyAddress(Address::Publisher), u"http://127.0.0.1:8080/get");
   EXPECT_EQ(CurrencyAddress(Address::BankHomePage), u"https://www.bankofcanada.ca/") << "empty is the default";
   EXPECT_EQ(CurrencyAddress(Address::SevenDayFile), u"https://www.bankofcanada.ca/stats/assets/csv/fx-seven-day.csv");
 }

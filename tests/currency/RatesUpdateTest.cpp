@@ -68,8 +68,7 @@ class RatesUpdateTest : public test::CurrencyTest {
 
   void ExpectNothingChanged(const UpdateOutcome& outcome) {
     EXPECT_FALSE(outcome.succeeded);
-    EXPECT_EQ(outcome.messageId, 24);
-    EXPECT_EQ(outcome.message, u"Rate File download has failed!");
+    EXPECT_FALSE(outcome.declined);
     EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile()) << "the user's copy byte for byte as it was";
     EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"}) << "no temporary file";
     EXPECT_EQ(store.Date(), (DateTime{2014, 4, 1, 14, 0, 0, 0, 0}));
@@ -91,8 +90,7 @@ TEST_F(RatesUpdateTest, TheSevenDayFileReplacesTheCopyAndDatesTheMessage) {
   const UpdateOutcome outcome = Update();
   EXPECT_TRUE(outcome.succeeded);
   EXPECT_EQ(outcome.source, UpdateSource::SevenDayFile);
-  EXPECT_EQ(outcome.messageId, 23);
-  EXPECT_EQ(outcome.message, u"Rate File(Monday, January 16, 2012) has been successfully downloaded.");
+  EXPECT_EQ(outcome.ratesDate, (DateTime{2012, 1, 1, 16, 0, 0, 0, 0}));
   EXPECT_EQ(ReadBytes(UserCopy()), served);
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
   EXPECT_EQ(store.Date(), (DateTime{2012, 1, 1, 16, 0, 0, 0, 0}));
@@ -104,7 +102,7 @@ TEST_F(RatesUpdateTest, AfterA404TheServicesJsonIsWrittenAsASevenDayFile) {
   const UpdateOutcome outcome = Update(true);
   EXPECT_TRUE(outcome.succeeded);
   EXPECT_EQ(outcome.source, UpdateSource::ObservationsService);
-  EXPECT_EQ(outcome.message, u"Rate File(Tuesday, December 30, 2025) has been successfully downloaded.");
+  EXPECT_EQ(outcome.ratesDate, (DateTime{2025, 12, 2, 30, 0, 0, 0, 0}));
   EXPECT_EQ(server.Requests(), (std::vector<std::string>{kSevenDayPath, kObservationsPath}));
   const std::string written = ReadBytes(UserCopy());
   EXPECT_NE(written.find("Date (<y>-<m>-<d>), ISO4217, 2025-12-18, 2025-12-19, 2025-12-22, 2025-12-23, 2025-12-24, "
@@ -124,7 +122,7 @@ TEST_F(RatesUpdateTest, AnAnswerOfTwoSeriesAsksBeforeTheOtherRatesGo) {
   server.Route(kObservationsPath, Response::Ok(Fixture("boc-valet-fx-daily-2017-01.csv"), "text/csv"));
   const UpdateOutcome kept = Update(false);
   EXPECT_TRUE(kept.declined);
-  EXPECT_EQ(kept.messageId, 0);
+  EXPECT_FALSE(kept.succeeded);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].size(), 55u);
   EXPECT_EQ(MissingRatesQuestion(asked[0]),
@@ -136,7 +134,7 @@ TEST_F(RatesUpdateTest, AnAnswerOfTwoSeriesAsksBeforeTheOtherRatesGo) {
 
   const UpdateOutcome outcome = Update(true);
   EXPECT_TRUE(outcome.succeeded);
-  EXPECT_EQ(outcome.message, u"Rate File(Thursday, January 12, 2017) has been successfully downloaded.");
+  EXPECT_EQ(outcome.ratesDate, (DateTime{2017, 1, 4, 12, 0, 0, 0, 0}));
   EXPECT_EQ(store.Rate(u"EUR"), 1.3966);
   EXPECT_EQ(store.Rate(u"HKD"), 0.0);
 }

@@ -4,9 +4,8 @@
 #include "refs/ui/CountryCodesScreen.h"
 #include "refs/ui/DialingCodesScreen.h"
 #include "refs/ui/EmergencyNumbersScreen.h"
-#include "refs/ui/ReferenceLauncher.h"
 #include "refs/ui/SalesTaxScreen.h"
-
+#include "platform/qt/Text.h"
 
 namespace mx::refs {
 namespace {
@@ -20,23 +19,25 @@ bool Is(platform::Page& page) {
 
 TEST_F(ReferenceLauncher, EachEntryRunsItsScreenModallyUntilDone) {
   struct Entry {
-    int index;
+    std::u16string_view title;
     int dialogId;
     bool (*is)(platform::Page&);
   };
-  for (const Entry& entry : {Entry{0, 107, &Is<DialingCodesScreen>}, Entry{1, 125, &Is<CityAreaCodesScreen>},
-                             Entry{2, 131, &Is<EmergencyNumbersScreen>}, Entry{3, 107, &Is<CountryCodesScreen>},
-                             Entry{4, 105, &Is<SalesTaxScreen>}}) {
+  for (const Entry& entry : {Entry{u"International dialing codes", 107, &Is<DialingCodesScreen>},
+                             Entry{u"City area codes", 125, &Is<CityAreaCodesScreen>},
+                             Entry{u"Worldwide emergency numbers", 131, &Is<EmergencyNumbersScreen>},
+                             Entry{u"Country/Region codes", 107, &Is<CountryCodesScreen>},
+                             Entry{u"Sales tax/VAT rates", 105, &Is<SalesTaxScreen>}}) {
+    SCOPED_TRACE(platform::ToQString(entry.title).toStdString());
     bool opened = false;
     driver().ExpectModal([&](platform::Page& page) {
       opened = entry.is(page) && page.DialogId() == entry.dialogId;
       driver().PressOk();
     });
-    EXPECT_TRUE(LaunchReference(entry.index)) << entry.index;
-    EXPECT_TRUE(opened) << "entry " << entry.index;
+    EXPECT_TRUE(OpenReference(entry.title));
+    EXPECT_TRUE(opened);
   }
-  EXPECT_FALSE(LaunchReference(14));
-  EXPECT_FALSE(LaunchReference(-1));
+  EXPECT_FALSE(OpenReference(u"International dialing code")) << "a title no row has";
 }
 
 }  // namespace

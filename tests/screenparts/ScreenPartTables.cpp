@@ -1,19 +1,17 @@
-// The screen parts' tests run on the screen parts' own resources (the list screens' dialog, the
-// shared strings and the empty menu bar), installed once for the whole binary.
+// The screen parts' tests run on the program's resources, installed once for the whole binary as
+// the program's start installs them: the parts' own tables and the screens' they are tried with.
 
-#include "platform/core/ResourceTypes.h"
-#include "screenparts/ScreenPartResources.h"
+#include "app/resources/ProgramResources.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ScreenPartTables : public ::testing::Environment {
+class ProgramTables : public ::testing::Environment {
  public:
-  void SetUp() override { mx::res::Resources() = mx::res::kScreenPartResources; }
-  void TearDown() override { mx::res::Resources() = {}; }
+  void SetUp() override { mx::InstallProgramResources(); }
 };
 
-const auto* const kInstalled = ::testing::AddGlobalTestEnvironment(new ScreenPartTables);
+const auto* const kInstalled = ::testing::AddGlobalTestEnvironment(new ProgramTables);
 
 }  // namespace

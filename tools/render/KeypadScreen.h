@@ -6,7 +6,6 @@
 #include "screenparts/Keypad.h"
 #include "screenparts/StandardScreen.h"
 #include "platform/core/ResourceTypes.h"
-#include "units/ui/UnitDialogs.h"
 #include "units/ui/UnitScreenIds.h"
 
 #include <span>
@@ -18,8 +17,7 @@ namespace mx::render {
 // the keypad handles for the screens that have them.
 inline const res::DialogTemplate& KeypadDialog() {
   static const std::vector<res::ControlTemplate> controls = [] {
-    const std::span<const res::ControlTemplate> unit =
-        res::detail::FindById<res::DialogTemplate>(res::kUnitDialogs, units::UnitScreenIds::kDialog)->controls;
+    const std::span<const res::ControlTemplate> unit = res::FindDialog(units::UnitScreenIds::kDialog)->controls;
     std::vector<res::ControlTemplate> all(unit.begin(), unit.end());
     all.push_back({105, res::ControlKind::Edit, 28, 70, 100, 13, u"", res::kDisabled});
     all.push_back({kKeyHexA, res::ControlKind::OwnerDrawButton, 93, 119, 18, 16, u"A"});
