@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view kUsDollar = "USD";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMostValueLength = 32;
+// The bank's names are short; a long description is cut so that an answer of every currency
+// the bank quotes still makes a file the store reads.
+constexpr std::size_t kMostNameLength = 64;
 
 // A rate as served, kept without an allocation of its own.
 struct ServedRate {
@@ -135,7 +138,7 @@ bool IsServedRate(std::string_view value) {
 }
 
 // A name for the file's first field: the description up to " to Canadian dollar", in the
-// file's code page, without commas or control characters.
+// file's code page, without commas or control characters, at most kMostNameLength characters.
 std::string FileName(std::string_view description, std::string_view code) {
   const std::size_t cut = description.find(" to Canadian dollar");
   if (cut != std::string_view::npos) description = description.substr(0, cut);
@@ -150,7 +153,8 @@ std::string FileName(std::string_view description, std::string_view code) {
   }
   const std::size_t first = ansi.find_first_not_of(' ');
   if (first == std::string::npos) return std::string(code);
-  return ansi.substr(first, ansi.find_last_not_of(' ') - first + 1);
+  ansi = ansi.substr(first, kMostNameLength);
+  return ansi.substr(0, ansi.find_last_not_of(' ') + 1);
 }
 
 // A later value for the same day replaces the earlier one.
