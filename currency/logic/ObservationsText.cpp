@@ -186,9 +186,11 @@ std::optional<Observations> ReadJson(std::string_view answer) {
       Describe(read, *code, description ? description->Text(scratch) : std::string_view());
     });
   }
+  // The code is copied: an escaped member name is decoded into text that lasts only for its call.
   struct Point {
-    std::string_view code;
+    char code[3];
     std::string value;
+    std::string_view Code() const { return std::string_view(code, 3); }
   };
   std::vector<Point> points;
   std::string valueScratch;
@@ -205,12 +207,12 @@ std::optional<Observations> ReadJson(std::string_view answer) {
       const std::optional<JsonDocument::Value> value = point.Member("v");
       // The service writes its values as texts; a number would do as well.
       if (!value || !(value->Is(JsonDocument::Kind::String) || value->Is(JsonDocument::Kind::Number))) return;
-      points.push_back({*code, std::string(value->Text(valueScratch))});
+      points.push_back({{(*code)[0], (*code)[1], (*code)[2]}, std::string(value->Text(valueScratch))});
     });
     const std::optional<std::int64_t> day = DayOf(dateText);
     if (!day) return;
     read.dates[*day] = std::string(dateText);
-    for (const Point& point : points) AddRate(read, point.code, *day, point.value);
+    for (const Point& point : points) AddRate(read, point.Code(), *day, point.value);
   });
   return read;
 }
