@@ -10,14 +10,14 @@
 namespace mx::refs {
 namespace {
 
-class ReferenceLauncher : public test::ReferenceScreenTest {};
+class ReferenceEntryRows : public test::ReferenceScreenTest {};
 
 template <class Screen>
 bool Is(platform::Page& page) {
   return dynamic_cast<Screen*>(&page) != nullptr;
 }
 
-TEST_F(ReferenceLauncher, EachEntryRunsItsScreenModallyUntilDone) {
+TEST_F(ReferenceEntryRows, EachRowRunsItsScreenModallyUntilDone) {
   struct Entry {
     std::u16string_view title;
     int dialogId;
