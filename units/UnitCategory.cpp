@@ -1,7 +1,5 @@
 #include "units/UnitCategory.h"
 
-#include "shared/settings/SettingsStore.h"
-
 namespace mx::units {
 
 namespace {
@@ -11,7 +9,7 @@ namespace {
 
 class FactorCategory final : public UnitCategory {
  public:
-  explicit FactorCategory(int id) : UnitCategory(id) {}
+  FactorCategory(int id, std::uint32_t selection) : UnitCategory(id, selection) {}
 
   double Convert(double value, int from, int to) override {
     SetSelection(from, to);
@@ -43,7 +41,7 @@ constexpr double (*kTemperatureFormulas[3][3])(double) = {
 
 class TemperatureCategory final : public UnitCategory {
  public:
-  explicit TemperatureCategory(int id) : UnitCategory(id) {}
+  TemperatureCategory(int id, std::uint32_t selection) : UnitCategory(id, selection) {}
 
   double Convert(double value, int from, int to) override {
     SetSelection(from, to);
@@ -55,7 +53,7 @@ class TemperatureCategory final : public UnitCategory {
 // Always two steps through l/100km, also when From equals To.
 class FuelConsumptionCategory final : public UnitCategory {
  public:
-  explicit FuelConsumptionCategory(int id) : UnitCategory(id) {}
+  FuelConsumptionCategory(int id, std::uint32_t selection) : UnitCategory(id, selection) {}
 
   double Convert(double value, int from, int to) override {
     SetSelection(from, to);
@@ -70,13 +68,8 @@ class FuelConsumptionCategory final : public UnitCategory {
 
 }  // namespace
 
-UnitCategory::UnitCategory(int id)
-    : id_(id), table_(CategoryTables()[static_cast<std::size_t>(id)]), selection_(Settings().Selection[id]) {}
-
-UnitCategory::~UnitCategory() {
-  Settings().Selection[id_] = selection_;
-  SaveSettings();
-}
+UnitCategory::UnitCategory(int id, std::uint32_t selection)
+    : id_(id), table_(CategoryTables()[static_cast<std::size_t>(id)]), selection_(selection) {}
 
 const UnitRow* UnitCategory::Unit(int index) const {
   return index >= 0 && index < UnitCount() ? &table_.units[static_cast<std::size_t>(index)] : nullptr;
@@ -108,17 +101,17 @@ void UnitCategory::SetSelection(int from, int to) {
                (static_cast<std::uint32_t>(from) & 0xFFu);
 }
 
-std::unique_ptr<UnitCategory> CreateUnitCategory(int id) {
+std::unique_ptr<UnitCategory> CreateUnitCategory(int id, std::uint32_t selection) {
   if (id < 0 || id >= kCategoryCount) return nullptr;
   switch (CategoryTables()[static_cast<std::size_t>(id)].kind) {
     case ConversionKind::Temperature:
-      return std::unique_ptr<UnitCategory>(new TemperatureCategory(id));
+      return std::unique_ptr<UnitCategory>(new TemperatureCategory(id, selection));
     case ConversionKind::FuelConsumption:
-      return std::unique_ptr<UnitCategory>(new FuelConsumptionCategory(id));
+      return std::unique_ptr<UnitCategory>(new FuelConsumptionCategory(id, selection));
     case ConversionKind::Factor:
       break;
   }
-  return std::unique_ptr<UnitCategory>(new FactorCategory(id));
+  return std::unique_ptr<UnitCategory>(new FactorCategory(id, selection));
 }
 
 }  // namespace mx::units

@@ -19,6 +19,7 @@
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
 #include "shared/numbers/NumberText.h"
+#include "screenparts/ScreenServices.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
@@ -75,7 +76,7 @@ struct BareQtConverter {
     QObject::connect(&button, &QPushButton::clicked, &window, [this] {
       const std::u16string text = from.text().toStdU16String();
       const double value = ParseNumber(std::u16string_view(text).substr(0, 63));
-      const std::u16string result = FormatResult(length->Convert(value, meters, feet));
+      const std::u16string result = FormatResult(length->Convert(value, meters, feet), CurrentDisplayOptions());
       to.setText(QString::fromStdU16String(result));
       from.setFocus();
     });

@@ -4,6 +4,7 @@
 
 #include "platform/core/ResourceTypes.h"
 #include "shared/numbers/NumberText.h"
+#include "screenparts/ScreenServices.h"
 
 #include <vector>
 
@@ -51,7 +52,7 @@ void AntennaScreen::OnCalculate() {
   if (fraction < 0) return;
   const double frequency = ReadNumber(kFrequencyField, kWholeText);
   if (const auto length = Accepted(CalculateAntenna(frequency, fraction))) {
-    SetItemText(kLengthLabel, AntennaLabel(*length, FormatResult(length->metres)));
+    SetItemText(kLengthLabel, AntennaLabel(*length, FormatResult(length->metres, CurrentDisplayOptions())));
   }
 }
 

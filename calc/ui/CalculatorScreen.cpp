@@ -123,7 +123,7 @@ double CalculatorScreen::ReadNumber(int fieldId, std::size_t characters) const {
 
 std::int32_t CalculatorScreen::ReadWholeNumber(int fieldId) const { return calc::ReadWholeNumber(ItemText(fieldId)); }
 
-void CalculatorScreen::WriteResult(int controlId, double value) { SetItemText(controlId, FormatResult(value)); }
+void CalculatorScreen::WriteResult(int controlId, double value) { SetItemText(controlId, FormatResult(value, CurrentDisplayOptions())); }
 
 void CalculatorScreen::SetFieldState(int fieldId, FieldState state) {
   platform::EditControl* field = Edit(fieldId);

@@ -4,7 +4,7 @@
 #include "calc/ui/CalcComboRows.h"
 
 #include "platform/qt/SystemMetrics.h"
-#include "shared/settings/SettingsStore.h"
+#include "screenparts/ScreenServices.h"
 
 namespace mx::calc {
 namespace {
@@ -67,7 +67,7 @@ void TransferTimeScreen::OnCalculate() {
   const double size = ReadNumber(kSizeField, kWholeText);
   const auto times = [&] {
     platform::ScopedWaitCursor wait;
-    auto outcome = CalculateTransferTimes(size, static_cast<FileSizeUnit>(unit), Settings().DeciSize);
+    auto outcome = CalculateTransferTimes(size, static_cast<FileSizeUnit>(unit), CurrentDisplayOptions().deciSize);
     if (outcome.Refused()) return outcome;
     list->SetRedraw(false);
     list->DeleteAllItems();

@@ -85,7 +85,7 @@ TargetTexts CurrencyScreen::RateTexts() const {
 
 void CurrencyScreen::OnConvert() {
   if (!loaded_) return;
-  const TargetTexts results = conversion_.Convert(ItemText(kAmountField), RateTexts(), Settings().GroupDigits);
+  const TargetTexts results = conversion_.Convert(ItemText(kAmountField), RateTexts(), CurrentDisplayOptions().groupDigits);
   for (int target = 1; target <= kTargets; ++target) SetItemText(ResultField(target), results[target - 1]);
 }
 
