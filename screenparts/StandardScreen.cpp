@@ -1,4 +1,4 @@
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 
 #include "app/common/ScreenServices.h"
 #include "platform/qt/Density.h"
