@@ -1,6 +1,6 @@
 #include "screenparts/StandardScreen.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/SystemMetrics.h"
 

@@ -3,7 +3,7 @@
 
 #include "ScreenFixture.h"
 
-#include "app/common/ScreenOpener.h"
+#include "screenparts/ScreenOpener.h"
 #include "app/screens/HomeEntries.h"
 #include "calc/ui/CalculationLauncher.h"
 #include "platform/qt/Text.h"

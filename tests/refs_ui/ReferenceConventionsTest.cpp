@@ -5,7 +5,7 @@
 
 #include "refs/ui/DialingCodesScreen.h"
 
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 #include "platform/qt/SystemMetrics.h"
 #include "res/ResourceIds.h"
 
