@@ -17,13 +17,15 @@ using platform::Message;
 
 namespace {
 
-constexpr EntryListKind kReferences{res::kStringReferencesTitle, &refs::ReferenceEntries};
-constexpr EntryListKind kCalculations{res::kStringCalculationsTitle, &calc::CalculationEntries};
+constexpr EntryListKind kReferences{res::kStringReferencesTitle, &refs::ReferenceEntries, u"#references"};
+constexpr EntryListKind kCalculations{res::kStringCalculationsTitle, &calc::CalculationEntries, u"#calculations"};
 
 }  // namespace
 
 EntryListScreen::EntryListScreen(const EntryListKind& kind)
-    : ListScreen({.dialogId = res::kDialogList, .band = TitleBand::Shown}), kind_(kind) {}
+    : ListScreen({.dialogId = res::kDialogList, .band = TitleBand::Shown}), kind_(kind) {
+  SetHelpAnchor(kind.helpAnchor);
+}
 
 std::span<const platform::MessageEntry<EntryListScreen>> EntryListScreen::Messages() {
   static constexpr platform::MessageEntry<EntryListScreen> kMessages[] = {

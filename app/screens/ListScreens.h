@@ -7,6 +7,7 @@
 #include "screenparts/ScreenOpener.h"
 
 #include <span>
+#include <string_view>
 
 namespace mx {
 
@@ -14,6 +15,7 @@ namespace mx {
 struct EntryListKind {
   int titleStringId;
   std::span<const EntryRow> (*rows)();
+  std::u16string_view helpAnchor;
 };
 
 class EntryListScreen : public ListScreen {

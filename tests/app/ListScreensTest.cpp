@@ -137,7 +137,8 @@ constexpr EntryRow kThreeRows[] = {
     {u"City area codes", 502, &RecordLaunch<1>},
     {u"Worldwide emergency numbers", 502, &RecordLaunch<2>},
 };
-constexpr EntryListKind kThreeEntries{res::kStringReferencesTitle, [] { return std::span<const EntryRow>(kThreeRows); }};
+constexpr EntryListKind kThreeEntries{res::kStringReferencesTitle, [] { return std::span<const EntryRow>(kThreeRows); },
+                                      u"#references"};
 
 TEST_F(ListScreens, ATapOnARowHandsItsIndexOnAndATapBelowTheRowsDoesNothing) {
   g_launched.clear();

@@ -23,7 +23,7 @@ def read_layers(path):
         if not line.strip():
             continue
         name, placed, uses = (cell.split() for cell in line.split("|"))
-        if name:  # else a row of more folders of the layer above
+        if name:  # else a row of more folders, or more uses, of the layer above
             current = name[0]
             layers[current] = {current}
         for folder in placed:
