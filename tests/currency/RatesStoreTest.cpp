@@ -14,7 +14,7 @@ namespace mx::currency {
 namespace {
 
 using test::InstalledRatesFile;
-using test::ReadBytes;
+using test::FileText;
 using test::WriteBytes;
 
 // 12 May 2011 23:59:00 UTC.
@@ -54,19 +54,19 @@ TEST_F(RatesStoreTest, RefreshReplacesACopyWrittenUpTo12May2011AndKeepsALaterOne
     SetModified(UserCopy(), c.seconds, c.microseconds);
     RatesStore store;
     store.Refresh();
-    EXPECT_EQ(ReadBytes(UserCopy()), c.replaced ? InstalledRatesFile() : kUsersOwn);
+    EXPECT_EQ(FileText(UserCopy()), c.replaced ? InstalledRatesFile() : kUsersOwn);
   }
 }
 
 TEST_F(RatesStoreTest, RefreshCopiesTheInstalledFileWhenTheCopyIsMissingOrEmpty) {
   RatesStore store;
   store.Refresh();
-  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
 
   WriteBytes(UserCopy(), "");
   SetModified(UserCopy(), kReleaseTime + 3600);
   store.Refresh();
-  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
 }
 
