@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 
 constexpr char kBase[] = "program mensurix\nhooks libInstavo.so\n";
 
+// Empty lines, lines of blanks alone and "#" lines are left out.
 TEST(PackageList, ReadsTheFourKindsOfLine) {
   const auto package = PackageOf(
-      "# written by the build\n\nprogram mensurix\nhooks libInstavo.so\nfile CanVat.dat\r\n"
+      "# written by the build\n\nprogram mensurix\n   \nhooks libInstavo.so\n\t \nfile CanVat.dat\r\n\r\n"
       "icon 16x16 icons/16x16.svg\nicon scalable icons/128x128.svg\n");
   ASSERT_TRUE(package);
   EXPECT_EQ(package->program, "mensurix");
