@@ -8,6 +8,8 @@
 #include "currency/logic/RatesStore.h"
 #include "platform/core/FileRegistry.h"
 
+#include "ProgramVersion.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -147,7 +149,7 @@ int RunCommandLine(int argc, char** argv) {
     return kAnswered;
   }
   if (first == "--version" || first == "-v") {
-    WriteOut("Mensurix " MX_VERSION "\n");
+    WriteOut(std::string("Mensurix ") + kProgramVersionText + "\n");
     return kAnswered;
   }
   for (const Command& command : kCommands)
