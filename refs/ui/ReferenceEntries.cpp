@@ -8,6 +8,7 @@
 #include "refs/ui/DialingCodesScreen.h"
 #include "refs/ui/EmergencyNumbersScreen.h"
 #include "refs/ui/LargeNumbersScreen.h"
+#include "refs/ui/ReferenceTitles.h"
 #include "refs/ui/SalesTaxScreen.h"
 #include "refs/ui/TableSheetScreens.h"
 #include "refs/ui/VoltagesScreen.h"
@@ -26,20 +27,20 @@ void OpenTableSheets() {
 }
 
 constexpr EntryRow kReferenceEntries[] = {
-    {u"American wire gauge sizes", kIconReferenceRow, &OpenTableSheets<kWireGaugesScreen>},
-    {u"City area codes", kIconReferenceRow, &OpenScreen<CityAreaCodesScreen>},
-    {u"Clothing care labels", kIconReferenceRow, &OpenScreen<CareLabelsScreen>},
-    {u"Clothing sizes", kIconReferenceRow, &OpenScreen<ClothingSizesScreen>},
-    {u"Cooking units", kIconReferenceRow, &OpenTableSheets<kCookingUnitsScreen>},
-    {u"Country/Region codes", kIconReferenceRow, &OpenScreen<CountryCodesScreen>},
-    {u"Digital display standards", kIconReferenceRow, &OpenTableSheets<kDisplayStandardsScreen>},
-    {u"HDTV systems and DVD regions", kIconReferenceRow, &OpenTableSheets<kHdtvDvdScreen>},
-    {u"International dialing codes", kIconReferenceRow, &OpenScreen<DialingCodesScreen>},
-    {u"Names of large numbers", kIconReferenceRow, &OpenScreen<LargeNumbersScreen>},
-    {u"Sales tax/VAT rates", kIconReferenceRow, &OpenScreen<SalesTaxScreen>},
-    {u"Wedding anniversary gifts", kIconReferenceRow, &OpenScreen<AnniversariesScreen>},
-    {u"World voltages and sockets", kIconReferenceRow, &OpenScreen<VoltagesScreen>},
-    {u"Worldwide emergency numbers", kIconReferenceRow, &OpenScreen<EmergencyNumbersScreen>},
+    {kWireGaugesTitle, kIconReferenceRow, &OpenTableSheets<kWireGaugesScreen>},
+    {kCityAreaCodesTitle, kIconReferenceRow, &OpenScreen<CityAreaCodesScreen>},
+    {kCareLabelsTitle, kIconReferenceRow, &OpenScreen<CareLabelsScreen>},
+    {kClothingSizesTitle, kIconReferenceRow, &OpenScreen<ClothingSizesScreen>},
+    {kCookingUnitsTitle, kIconReferenceRow, &OpenTableSheets<kCookingUnitsScreen>},
+    {kCountryCodesTitle, kIconReferenceRow, &OpenScreen<CountryCodesScreen>},
+    {kDisplayStandardsTitle, kIconReferenceRow, &OpenTableSheets<kDisplayStandardsScreen>},
+    {kHdtvDvdTitle, kIconReferenceRow, &OpenTableSheets<kHdtvDvdScreen>},
+    {kDialingCodesTitle, kIconReferenceRow, &OpenScreen<DialingCodesScreen>},
+    {kLargeNumbersTitle, kIconReferenceRow, &OpenScreen<LargeNumbersScreen>},
+    {kSalesTaxTitle, kIconReferenceRow, &OpenScreen<SalesTaxScreen>},
+    {kAnniversariesTitle, kIconReferenceRow, &OpenScreen<AnniversariesScreen>},
+    {kVoltagesTitle, kIconReferenceRow, &OpenScreen<VoltagesScreen>},
+    {kEmergencyNumbersTitle, kIconReferenceRow, &OpenScreen<EmergencyNumbersScreen>},
 };
 
 }  // namespace
