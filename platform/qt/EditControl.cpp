@@ -13,7 +13,7 @@ EditControl::EditControl(Window* page, int id, std::u16string_view text, std::ui
     : QLineEdit(page), Control(page, id) {
   HandleFieldInput(*this);
   setText(ToQString(text));
-  setReadOnly(style & res::kReadOnly);
+  SetReadOnly(style & res::kReadOnly);
   if (style & res::kAlignRight) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   else if (style & res::kAlignCenter) setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   if (style & res::kNumber) {
@@ -29,6 +29,16 @@ std::u16string EditControl::Text() const { return ToU16(text()); }
 void EditControl::SetText(std::u16string_view text) {
   setText(ToQString(text));
   setCursorPosition(0);
+}
+
+// As the system shows a read-only field: on the face colour, out of the Tab order (a tap still
+// gives it the focus, to select and copy its text), and without a caret.
+void EditControl::SetReadOnly(bool readOnly) {
+  setReadOnly(readOnly);
+  setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+  QPalette colors;  // nothing of its own: the page's colours
+  if (readOnly) colors.setColor(QPalette::Base, palette().color(QPalette::Disabled, QPalette::Base));
+  setPalette(colors);
 }
 
 void EditControl::SetLimit(int characters) { SetInputLimit(*this, characters); }
