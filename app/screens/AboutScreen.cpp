@@ -1,11 +1,11 @@
 #include "app/screens/AboutScreen.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "res/ResourceIds.h"
 
 namespace mx {
 
-AboutScreen::AboutScreen() : StandardScreen(kDialog) {}
+AboutScreen::AboutScreen() : StandardScreen(kDialog) { SetHelpAnchor(u"#about"); }
 
 std::span<const platform::MessageEntry<AboutScreen>> AboutScreen::Messages() {
   static constexpr platform::MessageEntry<AboutScreen> kMessages[] = {

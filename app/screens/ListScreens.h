@@ -3,7 +3,9 @@
 // The References and Calculations lists: their entries in alphabetical order under a title band,
 // each row holding its entry's index; the chosen index goes to the list's launcher.
 
-#include "app/common/ListScreen.h"
+#include "screenparts/ListScreen.h"
+
+#include <string_view>
 
 namespace mx {
 
@@ -14,6 +16,7 @@ struct EntryListKind {
   int entryCount;
   int rowIconId;
   bool (*launch)(int index);
+  std::u16string_view helpAnchor;
 };
 
 class EntryListScreen : public ListScreen {

@@ -11,7 +11,7 @@ namespace {
 
 using Ids = AddDaysScreenIds;
 
-constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate};
+constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .helpAnchor = u"#addsub"};
 
 // By DateMoveField.
 constexpr int kFieldsByEnum[] = {Ids::kYearsField, Ids::kMonthsField, Ids::kDaysField};

@@ -19,6 +19,7 @@ constexpr int kFieldsByEnum[] = {Ids::kFrequencyField};
 
 constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog,
                                  .menuBarId = Ids::kMenuBarCalculate,
+                                 .helpAnchor = u"#antenna",
                                  .limits = kLimits,
                                  .closing = CalculatorClosing::Standard,
                                  .band = StandardScreen::TitleBand::Shown};

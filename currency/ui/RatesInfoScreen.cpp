@@ -2,12 +2,14 @@
 
 #include "currency/logic/CurrencyAddresses.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/core/LocaleInfo.h"
 
 namespace mx::currency {
 
-RatesInfoScreen::RatesInfoScreen(const platform::DateTime& date) : StandardScreen(kDialog), date_(date) {}
+RatesInfoScreen::RatesInfoScreen(const platform::DateTime& date) : StandardScreen(kDialog), date_(date) {
+  SetHelpAnchor(u"#rates");
+}
 
 std::span<const platform::MessageEntry<RatesInfoScreen>> RatesInfoScreen::Messages() {
   static constexpr platform::MessageEntry<RatesInfoScreen> kMessages[] = {

@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 
-#include "app/common/GradientList.h"
-#include "app/common/OptionsScreen.h"
+#include "screenparts/GradientList.h"
+#include "screenparts/OptionsScreen.h"
 #include "app/logic/HomeIconSize.h"
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
@@ -119,7 +119,7 @@ bool RecordLaunch(int index) {
   return true;
 }
 constexpr EntryListKind kThreeEntries{res::kStringReferencesTitle, res::kStringReferenceFirst, 3,
-                                      res::kIconReferencesRow, &RecordLaunch};
+                                      res::kIconReferencesRow, &RecordLaunch, u"#references"};
 
 TEST_F(ListScreens, ATapOnARowHandsItsIndexOnAndATapBelowTheRowsDoesNothing) {
   g_launched.clear();
