@@ -482,6 +482,7 @@ class DatePickerControl : public QDateEdit, public Control {
   void fixup(QString& input) const override;
   QDateTime dateTimeFromText(const QString& text) const override;
   void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   bool focusNextPrevChild(bool next) override;
 

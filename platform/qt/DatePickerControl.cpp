@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMetaObject>
 
 #include <utility>
 
@@ -53,6 +54,8 @@ bool IsTyping(const QKeyEvent& e) {
 DatePickerControl::DatePickerControl(Window* page, int id, std::uint32_t style)
     : QDateEdit(Today(), page), Control(page, id) {
   setCalendarPopup(true);
+  // The date changes once the typing is taken, never to a date read on the way.
+  setKeyboardTracking(false);
   const QString format = ShortDateFormat(locale());
   setDisplayFormat(format);
   form_ = TypedFormOf(format, locale());
@@ -95,8 +98,8 @@ std::optional<QDate> DatePickerControl::TypedDate(const QString& text) const {
   return date;
 }
 
-// While the text reads as a date, the picker holds that date (a days count follows it as it is
-// typed); any other text is kept as typed until it is taken.
+// A text that reads as a date is one the picker may take; any other is kept as typed until the
+// typing is taken.
 QValidator::State DatePickerControl::validate(QString& input, int&) const {
   return TypedDate(input) ? QValidator::Acceptable : QValidator::Intermediate;
 }
@@ -136,6 +139,14 @@ void DatePickerControl::keyPressEvent(QKeyEvent* e) {
   }
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) TakeTypedDate();
   QDateEdit::keyPressEvent(e);
+}
+
+// As an entry field: its whole text selected as it takes the focus, so that a date typed at once
+// replaces the one shown; kept selected when the focus came with a tap.
+void DatePickerControl::focusInEvent(QFocusEvent* e) {
+  QDateEdit::focusInEvent(e);
+  lineEdit()->selectAll();
+  QMetaObject::invokeMethod(lineEdit(), &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void DatePickerControl::focusOutEvent(QFocusEvent* e) {

@@ -74,13 +74,16 @@ constexpr IconRow kIcons[] = {
     {MessageBoxIcon::Question, QStyle::SP_MessageBoxQuestion},
 };
 
-// Room for the caption in a window manager's title bar: its text in the title font with a
-// margin each side, and the close, maximize and minimize buttons, each about as wide as the bar
-// is high.
+// Room for the caption in a window manager's title bar: its text in a bold title font, and the
+// window's icon, its close, maximize and minimize buttons and the bar's margins, each about as
+// wide as the bar is high.
 int CaptionWidth(const QWidget& box) {
-  const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+  constexpr int kBarPieces = 6;
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const QFontMetrics title(font);
   const int bar = std::max(title.height() + 8, box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box));
-  return title.horizontalAdvance(box.windowTitle()) + 2 * title.averageCharWidth() + 4 * bar;
+  return title.horizontalAdvance(box.windowTitle()) + kBarPieces * bar;
 }
 
 // Copy (Ctrl+C) anywhere in the box takes its message, as the system's box gives its text (a

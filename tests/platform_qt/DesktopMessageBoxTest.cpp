@@ -102,8 +102,9 @@ TEST(DesktopMessageBoxes, CopyTakesTheTextAndTheCaptionHasRoom) {
             IDOK);
   EXPECT_EQ(Shell().clipboard->GetText(), tip);
   ShowAndPress(u"OK", MessageBoxButtons::Ok, Qt::Key_Return, [](QDialog& box) {
+    // Openbox cut "Mensurix" to "Me...rix" in a box 153 pixels wide at 96 dpi.
     const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
-    EXPECT_GE(box.width(), title.horizontalAdvance(QStringLiteral("Mensurix")) + 4 * title.height());
+    EXPECT_GE(box.width(), title.horizontalAdvance(QStringLiteral("Mensurix")) + 6 * title.height());
   });
 }
 
