@@ -8,6 +8,7 @@
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "platform/core/FileRegistry.h"
+#include "platform/core/HiveText.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
@@ -141,7 +142,23 @@ TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
 }
 
 // The whole run of the frame: creation, the home screen, the close and the loop's end.
-class Frame : public test::FrameTest {};
+class Frame : public test::FrameTest {
+ protected:
+  // The one message a run shows with its settings in folder, its home screen left at once; empty
+  // when it shows another number of them.
+  QString OnlyMessageOfARunOn(const std::filesystem::path& folder) {
+    platform::FileRegistry registry(folder);
+    platform::ScopedCoreServices real({.registry = &registry});
+    driver().messageBoxes.Answer(platform::IDOK);
+    driver().ExpectModal([](platform::Page& home) {
+      QTimer::singleShot(100, &home, [&home] { home.EndDialog(platform::IDOK); });
+    });
+    EXPECT_EQ(RunFrame(), 1);
+    const auto& shown = driver().messageBoxes.shown;
+    EXPECT_EQ(shown.size(), 1u);
+    return shown.size() == 1 ? platform::ToQString(shown[0].text) : QString();
+  }
+};
 
 TEST_F(Frame, ClosingTheHomeScreenEndsTheProgramSavingTheSettings) {
   driver().ExpectModal([this](platform::Page& page) {
@@ -271,19 +288,26 @@ TEST_F(Frame, AnUnreadableSettingsFileIsSaidOnceOverTheHomeScreen) {
 TEST_F(Frame, SettingsThatCannotBeSavedAreSaidOnce) {
   const std::filesystem::path blocked = test::TemporaryHome() / "blocked";
   std::ofstream(blocked) << "a file, not a folder";
-  platform::FileRegistry registry(blocked);
-  platform::ScopedCoreServices real({.registry = &registry});
-  driver().messageBoxes.Answer(platform::IDOK);
-  driver().ExpectModal([](platform::Page& home) {
-    QTimer::singleShot(100, &home, [&home] { home.EndDialog(platform::IDOK); });
-  });
-  EXPECT_EQ(RunFrame(), 1);
-  ASSERT_EQ(driver().messageBoxes.shown.size(), 1u);
-  EXPECT_EQ(platform::ToQString(driver().messageBoxes.shown[0].text),
+  EXPECT_EQ(OnlyMessageOfARunOn(blocked),
             QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThe folder may be read-only or the "
                            "disk full. Mensurix keeps them while it runs and tries again when they change; what is "
                            "not saved by the end is lost.")
                 .arg(QString::fromStdString(blocked.string())));
+}
+
+// Settings that would make their file larger than a settings file may be (here a filler value
+// leaves them too little room) are refused, and the message says so.
+TEST_F(Frame, SettingsTooLargeForTheirFileSayWhy) {
+  const std::filesystem::path folder = test::TemporaryHome() / "full";
+  std::filesystem::create_directories(folder);
+  const std::string head = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Filler]\n\"Text\"=\"";
+  std::ofstream(folder / "user.reg", std::ios::binary)
+      << head << std::string(platform::kMaxHiveFileSize - head.size() - 100, 'x') << "\"\n";
+  EXPECT_EQ(OnlyMessageOfARunOn(folder),
+            QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThey would make it larger than a settings "
+                           "file may be (16 MB). Mensurix keeps them while it runs and tries again when they change; "
+                           "what is not saved by the end is lost.")
+                .arg(QString::fromStdString(folder.string())));
 }
 
 TEST_F(Frame, HelpFromTheHomeScreenOpensTheUnitAnchor) {
