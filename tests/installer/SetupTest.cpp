@@ -65,14 +65,14 @@ TEST(InstallLayout, TheUsersOwnFollowsTheDesktopsFoldersAndAPrefixHoldsEverythin
   const fs::path home = test::TemporaryHome();
   EXPECT_EQ(user.programFolder, home / ".local/lib/mensurix");
   EXPECT_EQ(user.binFolder, home / ".local/bin");
-  EXPECT_EQ(user.Launcher(), "/data/home/applications/mensurix.desktop");
-  EXPECT_EQ(user.ThemeIcon("16x16", "icons/16x16.svg"), "/data/home/icons/hicolor/16x16/apps/mensurix.svg");
+  EXPECT_EQ(user.Launcher(), "/data/home/applications/org.mensurix.Mensurix.desktop");
+  EXPECT_EQ(user.ThemeIcon("16x16", "icons/16x16.svg"), "/data/home/icons/hicolor/16x16/apps/org.mensurix.Mensurix.svg");
 
   const InstallLayout opt = PrefixLayout("/opt/x/../mensurix");
   EXPECT_EQ(opt.programFolder, "/opt/mensurix/lib/mensurix");
   EXPECT_EQ(opt.binFolder, "/opt/mensurix/bin");
-  EXPECT_EQ(opt.Launcher(), "/opt/mensurix/share/applications/mensurix.desktop");
-  EXPECT_EQ(opt.ThemeIcon("scalable", "icons/128x128.svg"), "/opt/mensurix/share/icons/hicolor/scalable/apps/mensurix.svg");
+  EXPECT_EQ(opt.Launcher(), "/opt/mensurix/share/applications/org.mensurix.Mensurix.desktop");
+  EXPECT_EQ(opt.ThemeIcon("scalable", "icons/128x128.svg"), "/opt/mensurix/share/icons/hicolor/scalable/apps/org.mensurix.Mensurix.svg");
   EXPECT_TRUE(PrefixLayout("relative").programFolder.is_absolute());
 }
 
