@@ -8,7 +8,7 @@
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "platform/core/FileRegistry.h"
-#include "platform/core/HiveText.h"
+#include "platform/core/MemoryRegistry.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
@@ -144,10 +144,9 @@ TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
 // The whole run of the frame: creation, the home screen, the close and the loop's end.
 class Frame : public test::FrameTest {
  protected:
-  // The one message a run shows with its settings in folder, its home screen left at once; empty
-  // when it shows another number of them.
-  QString OnlyMessageOfARunOn(const std::filesystem::path& folder) {
-    platform::FileRegistry registry(folder);
+  // The one message a run shows with its settings in that registry, its home screen left at once;
+  // empty when it shows another number of them.
+  QString OnlyMessageOfARunOn(platform::Registry& registry) {
     platform::ScopedCoreServices real({.registry = &registry});
     driver().messageBoxes.Answer(platform::IDOK);
     driver().ExpectModal([](platform::Page& home) {
@@ -288,22 +287,30 @@ TEST_F(Frame, AnUnreadableSettingsFileIsSaidOnceOverTheHomeScreen) {
 TEST_F(Frame, SettingsThatCannotBeSavedAreSaidOnce) {
   const std::filesystem::path blocked = test::TemporaryHome() / "blocked";
   std::ofstream(blocked) << "a file, not a folder";
-  EXPECT_EQ(OnlyMessageOfARunOn(blocked),
+  platform::FileRegistry registry(blocked);
+  EXPECT_EQ(OnlyMessageOfARunOn(registry),
             QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThe folder may be read-only or the "
                            "disk full. Mensurix keeps them while it runs and tries again when they change; what is "
                            "not saved by the end is lost.")
                 .arg(QString::fromStdString(blocked.string())));
 }
 
-// Settings that would make their file larger than a settings file may be (here a filler value
-// leaves them too little room) are refused, and the message says so.
+// A registry whose every store is refused: the hive would be larger than its file may be.
+class FullRegistry : public platform::MemoryRegistry {
+ public:
+  bool UnstoredChangesTooLarge(platform::Hive hive) const override { return HasUnstoredChanges(hive); }
+  std::filesystem::path HiveFilePath(platform::Hive) const override { return folder / "user.reg"; }
+  std::filesystem::path folder = test::TemporaryHome() / "full";
+
+ protected:
+  bool Persist(platform::Hive, const std::vector<platform::RegChange>&) override { return false; }
+};
+
+// Settings that would make their file larger than a settings file may be are said to be so.
 TEST_F(Frame, SettingsTooLargeForTheirFileSayWhy) {
-  const std::filesystem::path folder = test::TemporaryHome() / "full";
-  std::filesystem::create_directories(folder);
-  const std::string head = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Filler]\n\"Text\"=\"";
-  std::ofstream(folder / "user.reg", std::ios::binary)
-      << head << std::string(platform::kMaxHiveFileSize - head.size() - 100, 'x') << "\"\n";
-  EXPECT_EQ(OnlyMessageOfARunOn(folder),
+  FullRegistry registry;
+  const std::filesystem::path folder = registry.folder;
+  EXPECT_EQ(OnlyMessageOfARunOn(registry),
             QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThey would make it larger than a settings "
                            "file may be (16 MB). Mensurix keeps them while it runs and tries again when they change; "
                            "what is not saved by the end is lost.")

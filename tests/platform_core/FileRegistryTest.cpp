@@ -308,8 +308,10 @@ TEST_F(FileRegistryTest, AStoreLargerThanAHiveFileMayBeIsRefusedAndSaysWhy) {
   EXPECT_FALSE(r.UnstoredChangesTooLarge(Hive::LocalMachine));
 
   ASSERT_TRUE(r.OpenKey(Hive::CurrentUser, u"Software\\Mensurix\\Filler", key));
-  for (const std::u16string& name : names)
-    if (name != u"F0") ASSERT_TRUE(r.DeleteValue(key, name));
+  for (const std::u16string& name : names) {
+    if (name == u"F0") continue;
+    ASSERT_TRUE(r.DeleteValue(key, name));
+  }
   r.CloseKey(key);
   EXPECT_FALSE(r.HasUnstoredChanges(Hive::CurrentUser));
   EXPECT_FALSE(r.UnstoredChangesTooLarge(Hive::CurrentUser));

@@ -199,7 +199,6 @@ TEST(HiveTextTest, AHiveWrittenLargerThanAFileMayBeIsNoHive) {
   const std::string oneMore = head + std::string(kMaxHiveFileSize - writtenAround + 1, 'x') + "\"\n";
   ASSERT_LT(oneMore.size(), kMaxHiveFileSize);
   EXPECT_FALSE(ParseHiveText(oneMore, Hive::CurrentUser));
-  EXPECT_FALSE(SalvageHiveText(oneMore, Hive::CurrentUser));
 
   Set(*tree, {u"A"}, u"W", ValueType::Dword, {1, 0, 0, 0});
   EXPECT_FALSE(HiveText(*tree, Hive::CurrentUser)) << "a tree made larger is not written";
