@@ -97,11 +97,10 @@ std::string AgeText(const platform::DateTime& date) {
   return Utf8(platform::UserLongDate(date)) + ", " + std::to_string(age) + (age == 1 ? " day old" : " days old");
 }
 
-// The user's copy, as the currency screen opens it; nothing (with message 21 or 26) when it
-// cannot be read.
+// The rates the currency screen would open with, read without writing the user's copy; false
+// (with message 21 or 26) when they cannot be read.
 bool LoadRates(currency::RatesStore& store) {
-  store.Refresh();
-  const currency::RatesLoad load = store.Load();
+  const currency::RatesLoad load = store.LoadAsRefreshed();
   if (load == currency::RatesLoad::Loaded) return true;
   Complain(Utf8(currency::LoadMessage(load)));
   return false;

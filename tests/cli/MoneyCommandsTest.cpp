@@ -49,8 +49,9 @@ TEST_F(MoneyCommands, MoneyGivesTheCurrencyScreensResultsWithTheRatesDateAndAge)
            age + "}\n",
        ""},
   });
-  // The currency screen's first opening placed the user's copy; nothing else was written.
-  EXPECT_EQ(FileText(UserCopy()), ShippedRates());
+  // The installed rates were read as the screen's first opening would place them; nothing was
+  // written.
+  EXPECT_FALSE(fs::exists(UserCopy()));
   EXPECT_FALSE(fs::exists(UserHive()));
 }
 
@@ -83,8 +84,8 @@ TEST_F(MoneyCommands, CodesWithoutRatesAndBadWordsAreRefused) {
   });
 }
 
-TEST_F(MoneyCommands, AMissingOrUnreadableCopyGivesTheScreensMessages) {
-  // A folder in the copy's place cannot be read or replaced by the installed file.
+TEST_F(MoneyCommands, AnUnreadableCopyGivesTheScreensMessage) {
+  // A folder in the copy's place cannot be read.
   fs::create_directories(UserCopy());
   const ProgramRun run = RunProgram({"money", "1", "USD"});
   EXPECT_EQ(run.exitCode, 1);
@@ -130,7 +131,8 @@ class RatesUpdate : public MoneyCommands {
     WriteFile(UserHive(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix\\Currency]\n\"SevenDayFile\"=\"" +
                               Utf8Of(server.Address(kSevenDayPath)) + "\"\n\"ObservationsService\"=\"" +
                               Utf8Of(server.Address(kObservationsPath)) + "\"\n");
-    ASSERT_EQ(RunProgram({"rates"}).exitCode, 0);  // the copy in place
+    // The copy in place, as the screen's first opening leaves it.
+    WriteFile(UserCopy(), ShippedRates());
   }
   static std::string Utf8Of(const std::u16string& ascii) { return std::string(ascii.begin(), ascii.end()); }
 
