@@ -23,6 +23,7 @@ inline constexpr int kStringProgramName = 128;
 inline constexpr int kStringSettingsUnreadable = 61002;  // "%s": where the file was kept
 inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file
 inline constexpr int kStringDensityNextStart = 61004;    // "%d": the density chosen
+inline constexpr int kStringSettingsTooLarge = 61005;    // "%s": the settings file
 
 // Accelerators.
 inline constexpr int kAcceleratorsFrame = 128;
