@@ -1,13 +1,14 @@
 #include "calc/ui/CalculatorScreen.h"
 
 #include "calc/logic/WholeNumber.h"
+#include "calc/ui/CalcComboRows.h"
 #include "shared/numbers/NumberText.h"
 
 #include "screenparts/ScreenServices.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/FieldInput.h"
 #include "platform/qt/MenuBar.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -134,6 +135,11 @@ void CalculatorScreen::FillCombo(int comboId, int firstStringId, int count, int 
   std::vector<std::u16string_view> rows;
   for (int i = 0; i < count; ++i) rows.push_back(res::LoadString(firstStringId + i));
   FillCombo(comboId, rows, selected);
+  platform::ComboControl* combo = Combo(comboId);
+  for (const ShortRowText& row : kShortRowTexts) {
+    const int index = row.stringId - firstStringId;
+    if (combo && index >= 0 && index < count) combo->SetItemShortText(index, row.text);
+  }
 }
 
 void CalculatorScreen::FillCombo(int comboId, std::span<const std::u16string_view> rows, int selected) {
@@ -156,7 +162,7 @@ double CalculatorScreen::ReadNumber(int fieldId, std::size_t characters) const {
 
 std::int32_t CalculatorScreen::ReadWholeNumber(int fieldId) const { return calc::ReadWholeNumber(ItemText(fieldId)); }
 
-void CalculatorScreen::WriteResult(int controlId, double value) { SetItemText(controlId, FormatResult(value)); }
+void CalculatorScreen::WriteResult(int controlId, double value) { SetItemText(controlId, FormatResult(value, CurrentDisplayOptions())); }
 
 void CalculatorScreen::SetFieldState(int fieldId, FieldState state) {
   platform::EditControl* field = Edit(fieldId);
