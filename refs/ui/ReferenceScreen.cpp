@@ -61,7 +61,7 @@ ReferenceScreen::ReferenceScreen(const ReferenceFrame& frame)
     : ListScreen({.dialogId = frame.dialogId,
                   .band = TitleBand::None,
                   .menuBarId = frame.menuBarId,
-                  .taps = ListTaps::Select,
+                  .taps = frame.taps,
                   .look = ListLook::OwnColumns}),
       frame_(frame) {
   // Escape goes back as the screen's own end does: by Done where the screen takes no Cancel.

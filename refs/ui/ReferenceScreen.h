@@ -41,6 +41,7 @@ struct ReferenceFrame {
   RowShade shade = RowShade::PaleBlue;
   bool letterBar = false;
   ReferenceClosing closing = ReferenceClosing::Done;
+  ListTaps taps = ListTaps::Select;  // a table's rows are only selected; a chooser's choose
   std::u16string_view helpAnchor{};  // the screen's section of the help file
 };
 

@@ -15,12 +15,13 @@ constexpr int kSheetNames[] = {TaxInfoIds::kStringCanada, TaxInfoIds::kStringUsa
 static_assert(std::size(kSheetNames) == SalesTaxScreen::kSheetFiles.size());
 }  // namespace
 
-SalesTaxScreen::SalesTaxScreen()
+SalesTaxScreen::SalesTaxScreen(Sheet firstSheet)
     : SheetScreen({.dialogId = kDialog,
                    .menuBarId = AboutMenuIds::kMenuBar,
                    .layout = ListScreenLayout::Sheet,
                    .shade = RowShade::PaleBlue,
-                   .helpAnchor = u"#tax"}) {}
+                   .helpAnchor = u"#tax"}),
+      firstSheet_(firstSheet) {}
 
 std::span<const platform::MessageEntry<SalesTaxScreen>> SalesTaxScreen::Messages() {
   using namespace platform;
@@ -34,7 +35,7 @@ int SalesTaxScreen::FillRows(GradientList&, platform::ListViewControl&) {
   if (platform::ComboControl* sheets = Combo(kSheets)) {
     for (const int name : kSheetNames) sheets->AddString(res::LoadString(name));
   }
-  ShowFirstSheet();
+  ShowFirstSheet(firstSheet_);
   return -1;
 }
 

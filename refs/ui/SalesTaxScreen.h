@@ -17,7 +17,9 @@ class SalesTaxScreen : public SheetScreen, public SheetListIds {
   // Sheet i shows file i.
   static constexpr std::array<HeaderLineFile, 3> kSheetFiles{kCanVatFile, kUsaVatFile, kEuroVatFile};
 
-  SalesTaxScreen();
+  // The sheets in the order of their files: a screen opens on the one asked for.
+  enum Sheet { kCanada, kUsa, kEurope };
+  explicit SalesTaxScreen(Sheet firstSheet = kCanada);
 
   MX_MESSAGE_MAP(SalesTaxScreen, SheetScreen)
 
@@ -26,6 +28,9 @@ class SalesTaxScreen : public SheetScreen, public SheetListIds {
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
   void LoadSheet(int sheet, platform::ListViewControl& list) override;
+
+ private:
+  Sheet firstSheet_;
 };
 
 }  // namespace mx::refs
