@@ -5,11 +5,7 @@
 #include "refs/ui/ListLoaders.h"
 #include "refs/ui/SalesTaxScreen.h"
 
-#include "currency/logic/CodeSelection.h"
-#include "currency/logic/EuroRates.h"
-#include "currency/logic/MoneyText.h"
-#include "currency/logic/RatesStore.h"
-#include "platform/core/LocaleInfo.h"
+#include "currency/logic/CountryCurrency.h"
 #include "shared/settings/SettingsStore.h"
 
 namespace mx::refs {
@@ -17,48 +13,8 @@ namespace mx::refs {
 namespace {
 
 constexpr std::u16string_view kCardHelpAnchor = u"#card";
-constexpr std::u16string_view kCanadianDollar = u"CAD";
-
-std::u16string RateLine(std::u16string_view from, std::string_view rate, std::u16string_view to) {
-  std::u16string line = u"1 ";
-  line.append(from).append(u" = ");
-  for (const char c : rate) line += static_cast<char16_t>(c);
-  line.append(u" ").append(to);
-  return line;
-}
-
-std::string Narrow(std::u16string_view text) {
-  std::string narrow;
-  for (const char16_t c : text) narrow += static_cast<char>(c);
-  return narrow;
-}
 
 }  // namespace
-
-CardMoney CardMoneyOf(const CountryCard& card) {
-  CardMoney money;
-  if (!card.currency.empty()) {
-    currency::RatesStore store;
-    store.Refresh();
-    if (store.Load() == currency::RatesLoad::Loaded) {
-      const currency::SelectionCodes codes = currency::ReadSelection(Settings().MoneySel, currency::kMoneySelDefault);
-      std::vector<std::u16string_view> targets{kCanadianDollar};
-      if (codes[1] != kCanadianDollar) targets.push_back(codes[1]);
-      for (const std::u16string_view target : targets) {
-        if (target == card.currency) continue;
-        const double rate = store.CrossRate(card.currency, target);
-        if (rate > 0) money.rates.push_back(RateLine(card.currency, Narrow(currency::RateText(rate)), target));
-      }
-      if (!money.rates.empty()) money.ratesDate = platform::UserLongDate(store.Date());
-    }
-  }
-  if (!card.euroReplaced.empty()) {
-    if (const int euro = currency::EuroIndex(card.euroReplaced); euro > 0) {
-      money.euroFixedRate = RateLine(u"EUR", currency::kEuroRates[euro].unitsPerEuro, card.euroReplaced);
-    }
-  }
-  return money;
-}
 
 CountryCardPage::CountryCardPage(const CountryCard& card)
     : ReferenceScreen({.dialogId = kDialog,
@@ -83,7 +39,7 @@ void CountryCardPage::OnInitDialog(platform::Message& m) {
 }
 
 int CountryCardPage::FillRows(GradientList&, platform::ListViewControl& list) {
-  rows_ = CardRowsOf(card_, CardMoneyOf(card_));
+  rows_ = CardRowsOf(card_, currency::CardMoneyOf(card_.currency, card_.euroReplaced, Settings().MoneySel));
   entries_.clear();
   for (const CardRow& row : rows_) {
     const std::optional<int> socket = row.socket ? SocketRowOf(row.socket) : std::nullopt;

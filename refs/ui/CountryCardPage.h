@@ -34,8 +34,4 @@ class CountryCardPage : public ReferenceScreen, public CodeListIds {
   PictureList pictures_;
 };
 
-// What the rates in use say of a currency: against CAD and the user's first target currency,
-// with the rates' date, and the euro's fixed rate of the currency the euro replaced.
-CardMoney CardMoneyOf(const CountryCard& card);
-
 }  // namespace mx::refs
