@@ -1,10 +1,12 @@
 #include "refs/ui/ReferenceScreen.h"
 
+#include "refs/ui/CountryCardScreen.h"
 #include "refs/ui/ReferenceIds.h"
 #include "refs/ui/ReferenceMessages.h"
 
 #include "screenparts/ScreenServices.h"
 #include "platform/qt/Density.h"
+#include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
 
 #include <string>
@@ -115,6 +117,11 @@ void ReferenceScreen::OnCancel() {
 
 void ReferenceScreen::OnMenuDone() {
   if (frame_.closing == ReferenceClosing::DoneCancelOrMenuBar) EndDialog(platform::IDOK);
+}
+
+void ReferenceScreen::OpenSelectedCountryCard() {
+  const std::u16string country = SelectedCountry();
+  if (country.empty() || !OpenCountryCard(country)) platform::WarningBeep();
 }
 
 void ReferenceScreen::OnMenuCancel() {

@@ -21,6 +21,7 @@ std::span<const platform::MessageEntry<SalesTaxScreen>> SalesTaxScreen::Messages
   using namespace platform;
   static constexpr MessageEntry<SalesTaxScreen> kMessages[] = {
       OnCommand(AboutMenuIds::kCommandAbout, &SalesTaxScreen::OnAbout),
+      OnCommand(CountryCardMenuIds::kCommandCountryCard, &SalesTaxScreen::OnCountryCard),
   };
   return kMessages;
 }
@@ -39,5 +40,22 @@ void SalesTaxScreen::LoadSheet(int sheet, platform::ListViewControl& list) {
 }
 
 void SalesTaxScreen::OnAbout() { RunTaxInfoPage(); }
+
+std::u16string SalesTaxScreen::SelectedCountry() const {
+  const platform::ComboControl* sheets = Combo(kSheets);
+  switch (sheets ? sheets->SelectedIndex() : -1) {
+    case kCanada:
+      return u"Canada";
+    case kUsa:
+      return u"United States";
+    case kEurope: {
+      const platform::ListViewControl* list = ListView();
+      const int row = list ? list->SelectedIndex() : -1;
+      return row >= 0 ? list->ItemText(row, 0) : u"";
+    }
+    default:
+      return u"";
+  }
+}
 
 }  // namespace mx::refs

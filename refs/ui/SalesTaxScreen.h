@@ -18,11 +18,14 @@ class SalesTaxScreen : public SheetScreen, public SheetListIds {
 
   MX_MESSAGE_MAP(SalesTaxScreen, SheetScreen)
 
+  void OnCountryCard() { OpenSelectedCountryCard(); }
+
   void OnAbout();
 
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
   void LoadSheet(int sheet, platform::ListViewControl& list) override;
+  std::u16string SelectedCountry() const override;
 
  private:
   Sheet firstSheet_;

@@ -3,7 +3,11 @@
 
 #include "refs/ui/CountryCardPage.h"
 #include "refs/ui/CountryCardScreen.h"
+#include "refs/ui/CountryCodesScreen.h"
+#include "refs/ui/EmergencyNumbersScreen.h"
+#include "refs/ui/ReferenceIds.h"
 #include "refs/ui/SalesTaxScreen.h"
+#include "refs/ui/VoltagesScreen.h"
 
 #include "currency/logic/CodeSelection.h"
 #include "currency/logic/RatesStore.h"
@@ -149,6 +153,66 @@ TEST_F(CountryCards, EnterOnTheSalesTaxRowOpensTheSheetOfTheCountrysParts) {
     driver().PressKey(Qt::Key_Return);
     EXPECT_EQ(driver().PendingModals(), 0);
     page.Close();
+  }
+}
+
+// Tools, "Country card", on each list keyed by country opens the card of the country its
+// selection names; where nothing names one, it beeps.
+TEST_F(CountryCards, EachListKeyedByCountryOpensTheCardOfItsSelection) {
+  const auto cardOpened = [this](platform::Page& screen) {
+    std::u16string opened;
+    driver().ExpectModal([&](platform::Page& page) {
+      opened = page.WindowText();
+      page.EndDialog(platform::IDOK);
+    });
+    screen.SendCommand(CountryCardMenuIds::kCommandCountryCard);
+    EXPECT_EQ(driver().PendingModals(), 0);
+    return opened;
+  };
+  const auto selectRow = [](platform::Page& screen, std::u16string_view name) {
+    ListViewControl& list = *screen.List(res::kControlList);
+    for (int row = 0; row < list.ItemCount(); ++row) {
+      if (list.ItemText(row, 0) == name) list.SelectItem(row);
+    }
+  };
+  {
+    CountryCodesScreen screen;
+    driver().Open(screen);
+    selectRow(screen, u"Japan");
+    EXPECT_EQ(cardOpened(screen), u"Japan");
+    screen.Close();
+  }
+  {
+    VoltagesScreen screen;
+    driver().Open(screen);
+    selectRow(screen, u"Bosnia-Herzegovina");
+    EXPECT_EQ(cardOpened(screen), u"Bosnia and Herzegovina");
+    screen.Close();
+  }
+  {
+    EmergencyNumbersScreen screen;
+    driver().Open(screen);
+    driver().ChooseComboRow(EmergencyListIds::kCountries, u"Brazil");
+    EXPECT_EQ(cardOpened(screen), u"Brazil");
+    screen.Close();
+  }
+  {
+    SalesTaxScreen screen;
+    driver().Open(screen);
+    EXPECT_EQ(cardOpened(screen), u"Canada") << "the Canadian sheet";
+    driver().ChooseComboRow(SalesTaxScreen::kSheets, u"Europe");
+    selectRow(screen, u"France");
+    EXPECT_EQ(cardOpened(screen), u"France");
+    screen.Close();
+  }
+  {
+    VoltagesScreen screen;
+    driver().Open(screen);
+    driver().ChooseComboRow(SocketListIds::kViews, u"Socket Reference");
+    const int beeps = driver().beeper.beeps;
+    screen.SendCommand(CountryCardMenuIds::kCommandCountryCard);
+    EXPECT_EQ(driver().beeper.beeps, beeps + 1) << "the socket gallery names no country";
+    screen.Close();
   }
 }
 
