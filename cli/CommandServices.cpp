@@ -1,5 +1,6 @@
 #include "cli/CommandServices.h"
 
+#include "app/resources/ProgramResources.h"
 #include "cli/Console.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/FileRegistry.h"
@@ -41,7 +42,13 @@ void StoredHives::Refresh(platform::Hive hive) {
 }
 
 CommandServices::CommandServices()
-    : installed_({.registry = &registry_, .folders = &folders_, .locale = &locale_, .clock = &clock_}) {
+    : downloader_(folders_.ProgramFolder() / MX_DOWNLOAD_LIBRARY_NAME),
+      installed_({.registry = &registry_,
+                  .folders = &folders_,
+                  .locale = &locale_,
+                  .clock = &clock_,
+                  .downloader = &downloader_}) {
+  InstallProgramResources();
   LoadSettings();
 }
 

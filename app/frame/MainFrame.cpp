@@ -11,8 +11,9 @@
 #include "platform/qt/Device.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "app/screens/AppIds.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <QString>
@@ -38,7 +39,9 @@ bool SettingsUnsaved() {
 std::u16string NotSavedText() {
   platform::Registry* registry = platform::Core().registry;
   const std::filesystem::path file = registry ? registry->HiveFilePath(platform::Hive::CurrentUser) : std::filesystem::path();
-  return Filled(res::LoadString(res::kStringSettingsNotSaved), platform::ToU16(QString::fromStdString(file.string())));
+  const bool tooLarge = registry && registry->UnstoredChangesTooLarge(platform::Hive::CurrentUser);
+  return Filled(res::LoadString(tooLarge ? res::kStringSettingsTooLarge : res::kStringSettingsNotSaved),
+                platform::ToU16(QString::fromStdString(file.string())));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 
 #include "calc/logic/Antenna.h"
 
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/numbers/NumberText.h"
+#include "screenparts/ScreenServices.h"
 
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace {
 using Ids = AntennaScreenIds;
 
 constexpr FieldLimit kLimits[] = {{Ids::kFrequencyField}};
+
+// By AntennaField.
+constexpr int kFieldsByEnum[] = {Ids::kFrequencyField};
 
 constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog,
                                  .menuBarId = Ids::kMenuBarCalculate,
@@ -51,8 +55,8 @@ void AntennaScreen::OnCalculate() {
   const int fraction = SelectedRow(kFractionCombo);
   if (fraction < 0) return;
   const double frequency = ReadNumber(kFrequencyField, kWholeText);
-  if (const auto length = Accepted(CalculateAntenna(frequency, fraction))) {
-    SetItemText(kLengthLabel, AntennaLabel(*length, FormatResult(length->metres)));
+  if (const auto length = Accepted(CalculateAntenna(frequency, fraction), kFieldsByEnum)) {
+    SetItemText(kLengthLabel, AntennaLabel(*length, FormatResult(length->metres, CurrentDisplayOptions())));
   }
 }
 

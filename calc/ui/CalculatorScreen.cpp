@@ -1,16 +1,19 @@
 #include "calc/ui/CalculatorScreen.h"
 
 #include "calc/logic/WholeNumber.h"
+#include "calc/ui/CalcComboRows.h"
 #include "shared/numbers/NumberText.h"
 
 #include "screenparts/ScreenServices.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/FieldInput.h"
 #include "platform/qt/MenuBar.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
+#include <QApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <vector>
 
 namespace mx::calc {
@@ -77,6 +80,31 @@ void CalculatorScreen::OnInitDialog(Message& m) {
   MarkNumberFields();
   FillControls();
   ApplySelectedFormula();
+  FocusFirstTypedField();
+}
+
+namespace {
+
+// A field the user types into as it stands: an entry field not read-only, a date picker, a
+// combo box's own field.
+bool IsTypedField(const QWidget* item) {
+  if (!item->isEnabled() || item->isHidden()) return false;
+  if (const auto* field = dynamic_cast<const platform::EditControl*>(item)) return !field->IsReadOnly();
+  if (const auto* combo = dynamic_cast<const platform::ComboControl*>(item)) return combo->Field() != nullptr;
+  return dynamic_cast<const platform::DatePickerControl*>(item) != nullptr;
+}
+
+}  // namespace
+
+// Typing right after the screen opens goes into its first field that takes it, unless the
+// screen has chosen another such field itself.
+void CalculatorScreen::FocusFirstTypedField() {
+  const std::vector<QWidget*>& items = Items();
+  for (QWidget* focused = QApplication::focusWidget(); focused; focused = focused->parentWidget()) {
+    if (std::find(items.begin(), items.end(), focused) != items.end() && IsTypedField(focused)) return;
+  }
+  const auto first = std::find_if(items.begin(), items.end(), IsTypedField);
+  if (first != items.end()) (*first)->setFocus(Qt::OtherFocusReason);
 }
 
 // Every field a calculator reads, a combo's typed one too, is a number: a number pasted in the
@@ -107,6 +135,11 @@ void CalculatorScreen::FillCombo(int comboId, int firstStringId, int count, int 
   std::vector<std::u16string_view> rows;
   for (int i = 0; i < count; ++i) rows.push_back(res::LoadString(firstStringId + i));
   FillCombo(comboId, rows, selected);
+  platform::ComboControl* combo = Combo(comboId);
+  for (const ShortRowText& row : kShortRowTexts) {
+    const int index = row.stringId - firstStringId;
+    if (combo && index >= 0 && index < count) combo->SetItemShortText(index, row.text);
+  }
 }
 
 void CalculatorScreen::FillCombo(int comboId, std::span<const std::u16string_view> rows, int selected) {
@@ -129,7 +162,7 @@ double CalculatorScreen::ReadNumber(int fieldId, std::size_t characters) const {
 
 std::int32_t CalculatorScreen::ReadWholeNumber(int fieldId) const { return calc::ReadWholeNumber(ItemText(fieldId)); }
 
-void CalculatorScreen::WriteResult(int controlId, double value) { SetItemText(controlId, FormatResult(value)); }
+void CalculatorScreen::WriteResult(int controlId, double value) { SetItemText(controlId, FormatResult(value, CurrentDisplayOptions())); }
 
 void CalculatorScreen::SetFieldState(int fieldId, FieldState state) {
   platform::EditControl* field = Edit(fieldId);

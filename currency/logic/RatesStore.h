@@ -14,7 +14,7 @@ inline constexpr char kRatesFileName[] = "exchange_eng.csv";
 // A rates file larger than this is no rates file; the download's cap is the same.
 inline constexpr std::size_t kMostRatesFileBytes = 1 << 20;
 
-// How loading the user's copy went; the screen shows LoadMessage's text for the two failures.
+// How loading the user's copy went; the screen says why for the two failures.
 enum class RatesLoad {
   Loaded,
   Missing,     // message 21: no user's copy, even after the refresh
@@ -43,6 +43,10 @@ class RatesStore {
   bool Parse();
   // The existence test, then Parse.
   RatesLoad Load();
+  // What Refresh then Load would give, read without writing anything: the user's copy, or the
+  // installed file where Refresh would copy it over the user's copy. The commands read the
+  // rates this way.
+  RatesLoad LoadAsRefreshed();
 
   // Takes the rates and date of a text already parsed, the file just written.
   void Adopt(RatesText parsed);
@@ -56,6 +60,9 @@ class RatesStore {
   const RateTable& Rates() const { return rates_; }
 
  private:
+  bool RefreshNeeded() const;
+  bool ParseFile(const std::filesystem::path& path);
+
   std::filesystem::path path_;
   RateTable rates_;
   platform::DateTime date_;
@@ -63,8 +70,5 @@ class RatesStore {
 
 // The user's copy of the rates file: application data / "Mensurix" / "exchange_eng.csv".
 std::filesystem::path UserRatesPath(bool createFolder);
-
-// Message 21 with the publisher's address and its full stop, or message 26; empty for Loaded.
-std::u16string LoadMessage(RatesLoad load);
 
 }  // namespace mx::currency
