@@ -33,6 +33,7 @@ constexpr EntryRow kReferenceEntries[] = {
     {kCareLabelsTitle, kIconReferenceRow, &OpenScreen<CareLabelsScreen>},
     {kClothingSizesTitle, kIconReferenceRow, &OpenScreen<ClothingSizesScreen>},
     {kCookingUnitsTitle, kIconReferenceRow, &OpenTableSheets<kCookingUnitsScreen>},
+    {kCountryCardTitle, kIconReferenceRow, &OpenScreen<CountryCardScreen>},
     {kCountryCodesTitle, kIconReferenceRow, &OpenScreen<CountryCodesScreen>},
     {kDisplayStandardsTitle, kIconReferenceRow, &OpenTableSheets<kDisplayStandardsScreen>},
     {kHdtvDvdTitle, kIconReferenceRow, &OpenTableSheets<kHdtvDvdScreen>},
