@@ -74,7 +74,11 @@ RateFieldsView CurrencyConversion::View(bool anyMissing) const {
 TargetTexts CurrencyConversion::Convert(std::u16string_view amountText, const TargetTexts& rateTexts, bool groupDigits) {
   const double amount = ReadMoneyField(amountText);
   TargetTexts results;
-  for (int i = 0; i < kTargets; ++i) results[i] = MoneyText(amount * fields_[i].RateFor(rateTexts[i]), groupDigits);
+  for (int i = 0; i < kTargets; ++i) {
+    const double rate = fields_[i].RateFor(rateTexts[i]);
+    // A currency without a rate has no result either, rather than an amount of 0.00.
+    results[i] = rateTexts[i] == kNoRateText ? std::u16string(kNoRateText) : MoneyText(amount * rate, groupDigits);
+  }
   return results;
 }
 

@@ -60,7 +60,8 @@ class CurrencyConversion {
   // After a download: every field from the store again, typed rates replaced.
   RateFieldsView RecomputeAll();
 
-  // Convert: the amount times each field's rate (see RateField), as the result fields show it.
+  // Convert: the amount times each field's rate (see RateField), as the result fields show it;
+  // a field showing kNoRateText shows it as its result too.
   TargetTexts Convert(std::u16string_view amountText, const TargetTexts& rateTexts, bool groupDigits);
 
   // Closing: MoneySel from the codes (fifteen characters), MoneyAmount from the rate fields.

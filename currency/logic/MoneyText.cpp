@@ -33,6 +33,8 @@ std::u16string MoneyText(double amount, bool groupDigits) {
   return MoneyText(amount, groupDigits, groupDigits && locale ? locale->UserNumberValues() : platform::LocaleNumberValues());
 }
 
-std::u16string RateText(double rate) { return Widened(platform::FormatFixed(rate, kRateDigits)); }
+std::u16string RateText(double rate) {
+  return rate == 0.0 ? std::u16string(kNoRateText) : Widened(platform::FormatFixed(rate, kRateDigits));
+}
 
 }  // namespace mx::currency

@@ -19,7 +19,12 @@ std::u16string MoneyText(double amount, bool groupDigits, const platform::Locale
 // The same with the user's locale values (Core().locale).
 std::u16string MoneyText(double amount, bool groupDigits);
 
-// A cross rate as the rate fields show it: "%.06f".
+// What a rate field and its result show for a currency that has no rate (a cross rate of 0.0):
+// words, so that nobody takes it for a rate, short enough for the narrowest field. Read as a
+// number it is 0, as the rate of such a currency always was, also where it is stored.
+inline constexpr std::u16string_view kNoRateText = u"no rate";
+
+// A cross rate as the rate fields show it: "%.06f", or kNoRateText for 0.0.
 std::u16string RateText(double rate);
 
 }  // namespace mx::currency

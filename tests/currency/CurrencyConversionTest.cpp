@@ -21,7 +21,7 @@ const std::array<std::u16string_view, kTargets> kSavedRates = {u"1.0", u"2.5", u
 class CurrencyConversionTest : public test::CurrencyTest {
  protected:
   CurrencyConversionTest() {
-    test::WriteBytes(UserCopy(), test::InstalledRatesFile());
+    test::WriteBytes(UserCopy(), test::RatesFileOf14April2014());
     EXPECT_EQ(store.Load(), RatesLoad::Loaded);
   }
   RatesStore store;
@@ -68,13 +68,15 @@ TEST_F(CurrencyConversionTest, ChoosingSwappingAndMissingRates) {
 
   view = screen.ChooseCode(2, u"XYZ");
   EXPECT_TRUE(view.anyMissing);
-  EXPECT_EQ(view.rateTexts[1], u"0.000000");
+  EXPECT_EQ(view.rateTexts[1], u"no rate");
   EXPECT_EQ(view.rateTexts[0], u"1.516500") << "only the chosen target is recomputed";
 
   view = screen.ChooseCode(0, u"CAD");
-  EXPECT_EQ(view.rateTexts, (TargetTexts{u"1.000000", u"0.000000", u"0.911577", u"5.668934"}));
+  EXPECT_EQ(view.rateTexts, (TargetTexts{u"1.000000", u"no rate", u"0.911577", u"5.668934"}));
   EXPECT_TRUE(view.anyMissing);
-  EXPECT_EQ(screen.Convert(u"", view.rateTexts, false), (TargetTexts{u"0.00", u"0.00", u"0.00", u"0.00"}));
+  EXPECT_EQ(screen.Convert(u"", view.rateTexts, false), (TargetTexts{u"0.00", u"no rate", u"0.00", u"0.00"}));
+  // A rate typed in its place converts.
+  EXPECT_EQ(screen.Convert(u"10", {u"1.000000", u"2.5", u"0.911577", u"5.668934"}, false)[1], u"25.00");
 }
 
 TEST_F(CurrencyConversionTest, ClosingStoresTheCodesAndTheRateTexts) {

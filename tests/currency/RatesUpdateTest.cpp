@@ -22,7 +22,7 @@ using platform::DateTime;
 using platform::DownloadOutcome;
 using Response = test::LoopbackHttpServer::Response;
 using test::Fixture;
-using test::InstalledRatesFile;
+using test::RatesFileOf14April2014;
 using test::ReadBytes;
 using test::Replaced;
 
@@ -44,7 +44,7 @@ class RatesUpdateTest : public test::CurrencyTest {
  protected:
   RatesUpdateTest() : downloads_({.downloader = &downloader}) {
     EnsureApplication();
-    test::WriteBytes(UserCopy(), InstalledRatesFile());
+    test::WriteBytes(UserCopy(), RatesFileOf14April2014());
     EXPECT_EQ(store.Load(), RatesLoad::Loaded);
     PointAt(server.Address(kSevenDayPath), server.Address(kObservationsPath));
   }
@@ -63,7 +63,7 @@ class RatesUpdateTest : public test::CurrencyTest {
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_EQ(outcome.messageId, 24);
     EXPECT_EQ(outcome.message, u"Rate File download has failed!");
-    EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile()) << "the user's copy byte for byte as it was";
+    EXPECT_EQ(ReadBytes(UserCopy()), RatesFileOf14April2014()) << "the user's copy byte for byte as it was";
     EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"}) << "no temporary file";
     EXPECT_EQ(store.Date(), (DateTime{2014, 4, 1, 14, 0, 0, 0, 0}));
     EXPECT_EQ(store.Rate(u"USD"), 1.097);
@@ -78,7 +78,7 @@ class RatesUpdateTest : public test::CurrencyTest {
 };
 
 TEST_F(RatesUpdateTest, TheSevenDayFileReplacesTheCopyAndDatesTheMessage) {
-  const std::string served = Replaced(InstalledRatesFile(), "2014-04-14", "2012-01-16");
+  const std::string served = Replaced(RatesFileOf14April2014(), "2014-04-14", "2012-01-16");
   server.Route(kSevenDayPath, Response::Ok(served));
   const UpdateOutcome outcome = Update();
   EXPECT_TRUE(outcome.succeeded);
@@ -120,7 +120,7 @@ TEST_F(RatesUpdateTest, AfterAServerErrorTheServicesCsvIsTakenLikewise) {
 }
 
 TEST_F(RatesUpdateTest, EveryFailedDownloadLeavesTheCopyAsItWas) {
-  const std::string file = InstalledRatesFile();
+  const std::string file = RatesFileOf14April2014();
   const std::string html = "<!DOCTYPE html><html><head><title>Moved</title></head><body>Moved.</body></html>";
   struct Case {
     const char* what;
@@ -158,7 +158,7 @@ TEST_F(RatesUpdateTest, EveryFailedDownloadLeavesTheCopyAsItWas) {
 }
 
 TEST_F(RatesUpdateTest, AFailedWriteLeavesTheOldCopy) {
-  server.Route(kSevenDayPath, Response::Ok(Replaced(InstalledRatesFile(), "2014-04-14", "2014-04-15")));
+  server.Route(kSevenDayPath, Response::Ok(Replaced(RatesFileOf14April2014(), "2014-04-14", "2014-04-15")));
   // Root writes into any folder; a file size limit stops a write for root too.
   rlimit old{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -174,7 +174,7 @@ TEST_F(RatesUpdateTest, AFailedWriteLeavesTheOldCopy) {
 
 TEST_F(RatesUpdateTest, AReadOnlyFolderFailsTheReplacement) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder; the file size limit case fails a write for root";
-  server.Route(kSevenDayPath, Response::Ok(Replaced(InstalledRatesFile(), "2014-04-14", "2014-04-15")));
+  server.Route(kSevenDayPath, Response::Ok(Replaced(RatesFileOf14April2014(), "2014-04-14", "2014-04-15")));
   std::filesystem::permissions(UserCopy().parent_path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const UpdateOutcome outcome = Update();
   std::filesystem::permissions(UserCopy().parent_path(), std::filesystem::perms::owner_all);

@@ -92,7 +92,7 @@ TEST_F(CurrencyUpdateTest, AFailedDownloadSaysSoAndKeepsTheRates) {
   EXPECT_EQ(Boxes()[1].buttons, MessageBoxButtons::Ok);
   EXPECT_EQ(Rates(), (Four{u"1.097000", u"7.753362", u"0.723376", u"6.218821"}));
   EXPECT_EQ(Results(), (Four{u"109.70", u"775.34", u"72.34", u"621.88"}));
-  EXPECT_EQ(test::FileText(UserCopy()), test::DataFile("exchange_eng.csv"));
+  EXPECT_EQ(test::FileText(UserCopy()), test::RatesFileOf14April2014());
   screen.Close();
 }
 
@@ -107,7 +107,7 @@ TEST_F(CurrencyUpdateTest, CancelAtTheQuestionTouchesNothing) {
   EXPECT_TRUE(driver().downloader.requests.empty());
   EXPECT_EQ(driver().waitCursor.shown, 0);
   EXPECT_EQ(Results(), (Four{u"", u"", u"", u""}));  // no Convert
-  EXPECT_EQ(test::FileText(UserCopy()), test::DataFile("exchange_eng.csv"));
+  EXPECT_EQ(test::FileText(UserCopy()), test::RatesFileOf14April2014());
   screen.Close();
 }
 
