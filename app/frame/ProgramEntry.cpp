@@ -1,6 +1,6 @@
 #include "app/frame/ProgramEntry.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "app/frame/ForcedDensity.h"
 #include "app/frame/InstanceListener.h"
 #include "app/frame/MainFrame.h"

@@ -2,7 +2,7 @@
 
 // The program shell's dialog templates: About, Options and the list screens'.
 
-#include "app/common/OptionsIds.h"
+#include "screenparts/OptionsIds.h"
 #include "app/screens/AboutIds.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"

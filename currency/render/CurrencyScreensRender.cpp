@@ -1,6 +1,7 @@
 // The currency screen as it opens with the rates file delivered with the program, a conversion,
-// a currency without a rate, Modify Rates with a rate of the user's, the currency picker over it (in the program's look on
-// this desktop and in the unthemed one), the rates information screen and the euro screen.
+// a currency without a rate, Modify Rates with a rate of the user's, the currency picker over it
+// (in the program's look on this desktop and in the unthemed one), the rates information screen
+// and the euro screen.
 
 #include "RenderRegistry.h"
 
@@ -11,7 +12,7 @@
 
 #include "currency/logic/CodeSelection.h"
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"

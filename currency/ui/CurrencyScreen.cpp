@@ -3,7 +3,7 @@
 #include "currency/logic/RatesUpdate.h"
 #include "currency/ui/RatesInfoScreen.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/core/Downloader.h"
 #include "platform/core/Services.h"
 #include "platform/qt/BlockingTask.h"

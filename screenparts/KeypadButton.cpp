@@ -1,4 +1,4 @@
-#include "app/common/KeypadButton.h"
+#include "screenparts/KeypadButton.h"
 
 #include "platform/qt/Density.h"
 #include "platform/qt/SystemMetrics.h"

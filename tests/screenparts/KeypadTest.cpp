@@ -1,4 +1,4 @@
-#include "KeypadScreen.h"
+#include "tools/render/KeypadScreen.h"
 #include "ScreenDriver.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 namespace mx {
 namespace {
 
-using test::KeypadScreen;
+using render::KeypadScreen;
 
 class KeypadTest : public ::testing::Test {
  protected:

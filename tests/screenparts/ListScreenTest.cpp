@@ -1,5 +1,5 @@
 #include "ScreenDriver.h"
-#include "app/common/ListScreen.h"
+#include "screenparts/ListScreen.h"
 #include "platform/qt/SystemMetrics.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"

@@ -1,5 +1,5 @@
 #include "ScreenDriver.h"
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/SystemMetrics.h"
 

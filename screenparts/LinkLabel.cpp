@@ -1,4 +1,4 @@
-#include "app/common/LinkLabel.h"
+#include "screenparts/LinkLabel.h"
 
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"

@@ -1,4 +1,4 @@
-#include "app/common/ScreenFont.h"
+#include "screenparts/ScreenFont.h"
 
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"

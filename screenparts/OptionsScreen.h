@@ -3,7 +3,7 @@
 // How numbers are displayed: digit grouping and the number of decimal places. Leaving the
 // screen always takes over what it shows.
 
-#include "app/common/OptionsIds.h"
+#include "screenparts/OptionsIds.h"
 #include "platform/qt/Page.h"
 
 #include <QFont>

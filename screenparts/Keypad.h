@@ -4,8 +4,8 @@
 // focus. The screen hands it every message first (a Chain row of its message map); it takes
 // the keypad's commands and notes the fields' focus notifications without consuming them.
 
-#include "app/common/KeypadButton.h"
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadButton.h"
+#include "screenparts/KeypadIds.h"
 #include "platform/qt/MessageMap.h"
 
 #include <QPointer>

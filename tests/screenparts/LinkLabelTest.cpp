@@ -1,5 +1,5 @@
 #include "ScreenDriver.h"
-#include "app/common/LinkLabel.h"
+#include "screenparts/LinkLabel.h"
 #include "platform/qt/Page.h"
 
 #include <gtest/gtest.h>

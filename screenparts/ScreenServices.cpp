@@ -1,4 +1,4 @@
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 
 #include "platform/core/Folders.h"
 #include "platform/core/Registry.h"

@@ -1,16 +1,17 @@
 #pragma once
 
-// A small entry screen with the unit screen's fields and keypad, for the keypad's tests.
+// A small entry screen with the unit screen's fields and keypad: the shell's keypad picture, and the
+// keypad's tests.
 
-#include "app/common/Keypad.h"
-#include "app/common/StandardScreen.h"
+#include "screenparts/Keypad.h"
+#include "screenparts/StandardScreen.h"
 #include "res/ResourceTypes.h"
 #include "units/ui/UnitScreenIds.h"
 
 #include <span>
 #include <vector>
 
-namespace mx::test {
+namespace mx::render {
 
 // The unit screen's dialog with a disabled field and the hexadecimal keys "A" and "F", which
 // the keypad handles for the screens that have them.
@@ -54,4 +55,4 @@ inline std::span<const platform::MessageEntry<KeypadScreen>> KeypadScreen::Messa
   return kMessages;
 }
 
-}  // namespace mx::test
+}  // namespace mx::render

@@ -9,8 +9,8 @@
 // it needs to, places its controls itself (LayOut) and says what a choice does (Choose: the OK
 // command unless it says otherwise).
 
-#include "app/common/GradientList.h"
-#include "app/common/StandardScreen.h"
+#include "screenparts/GradientList.h"
+#include "screenparts/StandardScreen.h"
 #include "res/ResourceIds.h"
 
 #include <memory>

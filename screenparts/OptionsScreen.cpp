@@ -1,7 +1,7 @@
-#include "app/common/OptionsScreen.h"
+#include "screenparts/OptionsScreen.h"
 
-#include "app/common/ScreenFont.h"
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenFont.h"
+#include "screenparts/ScreenServices.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"

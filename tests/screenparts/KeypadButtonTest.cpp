@@ -1,5 +1,5 @@
 #include "ScreenDriver.h"
-#include "app/common/KeypadButton.h"
+#include "screenparts/KeypadButton.h"
 #include "platform/qt/SystemMetrics.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/common/GradientList.h"
+#include "screenparts/GradientList.h"
 
 #include "platform/core/Services.h"
 #include "platform/core/ThemedPlatform.h"

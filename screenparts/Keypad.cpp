@@ -1,4 +1,4 @@
-#include "app/common/Keypad.h"
+#include "screenparts/Keypad.h"
 
 #include "platform/qt/Device.h"
 #include "platform/qt/FieldInput.h"

@@ -1,4 +1,4 @@
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 
 #include "platform/qt/Density.h"
 #include "platform/qt/SystemMetrics.h"

@@ -1,6 +1,6 @@
-#include "app/common/ListScreen.h"
+#include "screenparts/ListScreen.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 
 namespace mx {
 
