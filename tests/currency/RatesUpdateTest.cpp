@@ -130,7 +130,7 @@ TEST_F(RatesUpdateTest, AnAnswerOfTwoSeriesAsksBeforeTheOtherRatesGo) {
   EXPECT_EQ(MissingRatesQuestion(asked[0]),
             u"The new rates have no rate for 55 of the currencies you have now (AED, ANG, ARS, AUD, BRL, ...). "
             u"Replace them?");
-  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(ReadBytes(UserCopy()), RatesFileOf14April2014());
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
   EXPECT_EQ(store.Rate(u"HKD"), 0.141487);
 
@@ -145,7 +145,7 @@ TEST_F(RatesUpdateTest, AnAnswerOfTwoSeriesAsksBeforeTheOtherRatesGo) {
 // cut falls (in a line, in a number, just before the last line end), and a cut at a line end
 // asks as a thinner file does.
 TEST_F(RatesUpdateTest, ABodyCutByTheClosingIsRefusedOrAskedAbout) {
-  const std::string file = InstalledRatesFile();
+  const std::string file = RatesFileOf14April2014();
   const std::size_t inHongKong = file.find("0.141487\n") + 4;  // HKD reading "0.14"
   for (const std::size_t cut : {std::size_t{2500}, inHongKong, file.find("U.S. dollar ,"), file.size() - 1}) {
     SCOPED_TRACE(cut);
@@ -162,7 +162,7 @@ TEST_F(RatesUpdateTest, ABodyCutByTheClosingIsRefusedOrAskedAbout) {
   EXPECT_EQ(MissingRatesQuestion(asked[0]),
             u"The new rates have no rate for 37 of the currencies you have now (AED, ANG, CHF, GBP, HUF, ...). "
             u"Replace them?");
-  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(ReadBytes(UserCopy()), RatesFileOf14April2014());
 
   server.Route(kSevenDayPath, Response::CloseDelimited(Replaced(file, "2014-04-14", "2014-04-15")));
   EXPECT_TRUE(Update().succeeded) << "a whole body without a length";
@@ -187,7 +187,7 @@ TEST_F(RatesUpdateTest, TheConvertedAnswerFitsWhatTheStoreReads) {
   EXPECT_EQ(reopened.Rate(u"AUD"), store.Rate(u"AUD"));
 
   // Every three-letter code the service could name, each with its name of 64 letters.
-  test::WriteBytes(UserCopy(), InstalledRatesFile());
+  test::WriteBytes(UserCopy(), RatesFileOf14April2014());
   ASSERT_EQ(store.Load(), RatesLoad::Loaded);
   std::string many = R"({"seriesDetail": {)";
   std::string day = R"({"d": "2025-12-30", "FXUSDCAD": {"v": "1.3693"})";
