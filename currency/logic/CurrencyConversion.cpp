@@ -77,7 +77,7 @@ TargetTexts CurrencyConversion::Convert(std::u16string_view amountText, const Ta
   for (int i = 0; i < kTargets; ++i) {
     const double rate = fields_[i].RateFor(rateTexts[i]);
     // A currency without a rate has no result either, rather than an amount of 0.00.
-    results[i] = rateTexts[i] == kNoRateText ? std::u16string(kNoRateText) : MoneyText(amount * rate, groupDigits);
+    results[i] = rateTexts[i].empty() ? std::u16string(kNoRateText) : MoneyText(amount * rate, groupDigits);
   }
   return results;
 }

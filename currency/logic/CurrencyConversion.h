@@ -61,7 +61,7 @@ class CurrencyConversion {
   RateFieldsView RecomputeAll();
 
   // Convert: the amount times each field's rate (see RateField), as the result fields show it;
-  // a field showing kNoRateText shows it as its result too.
+  // an empty rate field has kNoRateText as its result.
   TargetTexts Convert(std::u16string_view amountText, const TargetTexts& rateTexts, bool groupDigits);
 
   // Closing: MoneySel from the codes (fifteen characters), MoneyAmount from the rate fields.

@@ -34,7 +34,7 @@ std::u16string MoneyText(double amount, bool groupDigits) {
 }
 
 std::u16string RateText(double rate) {
-  return rate == 0.0 ? std::u16string(kNoRateText) : Widened(platform::FormatFixed(rate, kRateDigits));
+  return rate == 0.0 ? std::u16string() : Widened(platform::FormatFixed(rate, kRateDigits));
 }
 
 }  // namespace mx::currency

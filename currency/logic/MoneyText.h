@@ -19,12 +19,13 @@ std::u16string MoneyText(double amount, bool groupDigits, const platform::Locale
 // The same with the user's locale values (Core().locale).
 std::u16string MoneyText(double amount, bool groupDigits);
 
-// What a rate field and its result show for a currency that has no rate (a cross rate of 0.0):
-// words, so that nobody takes it for a rate, short enough for the narrowest field. Read as a
-// number it is 0, as the rate of such a currency always was, also where it is stored.
+// A currency that has no rate (a cross rate of 0.0) leaves its rate field empty, and the empty
+// field says so in these words, drawn in place of a text (its cue), so that nobody takes a
+// number for its rate and a rate typed there replaces nothing; its result reads them too. An
+// empty rate reads as 0, as the rate of such a currency always did, also where it is stored.
 inline constexpr std::u16string_view kNoRateText = u"no rate";
 
-// A cross rate as the rate fields show it: "%.06f", or kNoRateText for 0.0.
+// A cross rate as the rate fields show it: "%.06f", or nothing for 0.0.
 std::u16string RateText(double rate);
 
 }  // namespace mx::currency

@@ -127,6 +127,11 @@ class EditControl : public QLineEdit, public Control {
   bool IsReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
 
+  // The words an empty field shows in the place of a text, greyed (EM_SETCUEBANNER); they are
+  // no text of the field's.
+  void SetCue(std::u16string_view cue);
+  std::u16string Cue() const;
+
   int Caret() const { return cursorPosition(); }
   void SetCaret(int position) { setCursorPosition(position); }
   void SetCaretToEnd() { end(false); }

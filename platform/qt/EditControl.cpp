@@ -33,6 +33,10 @@ void EditControl::SetText(std::u16string_view text) {
 
 void EditControl::SetLimit(int characters) { SetInputLimit(*this, characters); }
 
+void EditControl::SetCue(std::u16string_view cue) { setPlaceholderText(ToQString(cue)); }
+
+std::u16string EditControl::Cue() const { return ToU16(placeholderText()); }
+
 int EditControl::Limit() const { return InputLimit(*this); }
 
 void EditControl::Paste() { PasteIntoField(*this); }

@@ -68,13 +68,16 @@ TEST_F(CurrencyConversionTest, ChoosingSwappingAndMissingRates) {
 
   view = screen.ChooseCode(2, u"XYZ");
   EXPECT_TRUE(view.anyMissing);
-  EXPECT_EQ(view.rateTexts[1], u"no rate");
+  EXPECT_EQ(view.rateTexts[1], u"") << "no rate: the field's cue says so";
   EXPECT_EQ(view.rateTexts[0], u"1.516500") << "only the chosen target is recomputed";
 
   view = screen.ChooseCode(0, u"CAD");
-  EXPECT_EQ(view.rateTexts, (TargetTexts{u"1.000000", u"no rate", u"0.911577", u"5.668934"}));
+  EXPECT_EQ(view.rateTexts, (TargetTexts{u"1.000000", u"", u"0.911577", u"5.668934"}));
   EXPECT_TRUE(view.anyMissing);
   EXPECT_EQ(screen.Convert(u"", view.rateTexts, false), (TargetTexts{u"0.00", u"no rate", u"0.00", u"0.00"}));
+  EXPECT_EQ(screen.Convert(u"10", {u"1.000000", u"x", u"0.911577", u""}, false),
+            (TargetTexts{u"10.00", u"0.00", u"9.12", u"no rate"}))
+      << "a text that is no number still reads as 0";
   // A rate typed in its place converts.
   EXPECT_EQ(screen.Convert(u"10", {u"1.000000", u"2.5", u"0.911577", u"5.668934"}, false)[1], u"25.00");
 }

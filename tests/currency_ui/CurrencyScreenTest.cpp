@@ -261,7 +261,8 @@ TEST_F(CurrencyScreenTest, ATargetWithoutARateShowsNoRateAndSwitchesModifyRatesO
   Pick(TargetButton(1), u"AFN");
   EXPECT_EQ(preselected, u"CAD");
   EXPECT_EQ(Codes(), (Five{u"USD", u"AFN", u"HKD", u"EUR", u"CNY"}));
-  EXPECT_EQ(Rates(), (Four{u"no rate", u"8", u"0.723376", u"6.218821"}));  // only its own field
+  EXPECT_EQ(Rates(), (Four{u"", u"8", u"0.723376", u"6.218821"}));  // only its own field
+  for (int target = 1; target <= 4; ++target) EXPECT_EQ(screen.Edit(RateField(target))->Cue(), u"no rate") << target;
   EXPECT_TRUE(screen.ModifyingRates());
   EXPECT_TRUE(IsMenuChecked(kCommandModifyRates));
   EXPECT_FALSE(screen.Edit(RateField(3))->IsReadOnly());
@@ -272,15 +273,21 @@ TEST_F(CurrencyScreenTest, ATargetWithoutARateShowsNoRateAndSwitchesModifyRatesO
   EXPECT_TRUE(screen.ModifyingRates());
   driver().PressKey(Qt::Key_Escape);
   screen.Close();
-  EXPECT_EQ(Field(Settings().MoneyAmount[0]), u"no rate");
+  EXPECT_EQ(Field(Settings().MoneyAmount[0]), u"");
 
-  // Stored, it is what the next opening shows while the currency has no rate, and reads as 0.
+  // Stored, the empty field is what the next opening shows while the currency has no rate; a
+  // rate typed from the keypad is the field's whole text.
   CurrencyScreen again;
   driver().Open(again);
-  EXPECT_EQ(Rates(), (Four{u"no rate", u"7.753362", u"0.723376", u"no rate"}));
+  EXPECT_EQ(Rates(), (Four{u"", u"7.753362", u"0.723376", u""}));
   TypeInto(kAmountField, QStringLiteral("100"));
   driver().ChooseMenu(kConvert);
   EXPECT_EQ(Results(), (Four{u"no rate", u"775.34", u"72.34", u"no rate"}));
+  driver().Focus(RateField(1));
+  for (const int key : {kKeyDigit0, kKeyPoint, kKeyDigit0 + 5}) driver().Tap(key);
+  driver().ChooseMenu(kConvert);
+  EXPECT_EQ(Rate(1), u"0.5");
+  EXPECT_EQ(Result(1), u"50.00");
   again.Close();
 }
 
