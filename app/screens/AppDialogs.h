@@ -8,6 +8,8 @@
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"
 
+#include "ProgramVersion.h"
+
 namespace mx::res {
 
 namespace app_dialogs {
@@ -15,7 +17,7 @@ inline constexpr ControlTemplate kAboutControls[] = {
     {-1, ControlKind::Icon, 2, 6, 20, 20, u"", kStyleNone, kIconProgram},
     {AboutIds::kProgramName, ControlKind::Label, 30, 6, 118, 8, u"Mensurix"},
     {-1, ControlKind::Label, 30, 15, 26, 8, u"Version"},
-    {-1, ControlKind::Label, 56, 15, 59, 8, u"4.20.193.4"},
+    {-1, ControlKind::Label, 56, 15, 59, 8, kProgramVersion},
 };
 
 inline constexpr ControlTemplate kOptionsControls[] = {
