@@ -127,6 +127,11 @@ class EditControl : public QLineEdit, public Control {
   bool IsReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
 
+  // Whether the text, set into the field, would show whole in it, without scrolling.
+  bool ShowsWhole(std::u16string_view text) const;
+  // A marked field draws its text in italics and blue.
+  void SetMarked(bool marked);
+  bool IsMarked() const { return font().italic(); }
   // The words an empty field shows in the place of a text, greyed (EM_SETCUEBANNER); they are
   // no text of the field's.
   void SetCue(std::u16string_view cue);
