@@ -1,14 +1,18 @@
 #include "platform/qt/Controls.h"
 
 #include "platform/qt/Collation.h"
+#include "platform/qt/Device.h"
 #include "platform/qt/FieldInput.h"
 #include "platform/qt/Page.h"
 #include "platform/qt/RingSearch.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace mx::platform {
 namespace {
@@ -96,6 +100,19 @@ void ComboControl::SetText(std::u16string_view text) {
     field->setText(ToQString(text));
     field->setCursorPosition(0);  // shown from its start, as an edit control's text
   }
+}
+
+void ComboControl::showPopup() {
+  QComboBox::showPopup();
+  const Device* device = Device::Current();
+  QWidget* popup = view() ? view()->window() : nullptr;
+  if (!device || !popup || popup == window()) return;
+  const QRect screen(device->mapToGlobal(QPoint(0, 0)), device->size());
+  QRect shown = popup->geometry();
+  shown.setHeight(std::min(shown.height(), screen.height()));
+  if (shown.bottom() > screen.bottom()) shown.moveBottom(screen.bottom());
+  if (shown.top() < screen.top()) shown.moveTop(screen.top());
+  popup->setGeometry(shown);
 }
 
 bool ComboControl::eventFilter(QObject* watched, QEvent* e) {

@@ -245,6 +245,10 @@ class ComboControl : public QComboBox, public Control {
   std::u16string Text() const override;
   void SetText(std::u16string_view text) override;
 
+  // Opens the list within the device screen: at most as tall as the screen, never past its
+  // edges (a turn of the screen closes it).
+  void showPopup() override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;

@@ -55,6 +55,8 @@ Device::~Device() {
 }
 
 void Device::SetScreenSize(QSize size) {
+  // An open drop-down or menu stands where the old screen put it: it closes.
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   screenSize_ = size;
   setFixedSize(size);
   LayOut();

@@ -149,18 +149,23 @@ void UnitScreen::ChangeCategory(int id) {
   to_.SetCategory(category_.get(), category_->ToIndex());
 }
 
-void UnitScreen::OnConvert() {
+void UnitScreen::Convert() {
   // Without a category (a stored id outside the table) there is nothing to convert.
-  if (category_) {
-    const std::u16string text = ItemText(kFromField);
-    const double value = ParseNumber(std::u16string_view(text).substr(0, kReadLimit));
-    const double result = category_->Convert(value, from_.UnitIndex(), to_.UnitIndex());
-    SetItemText(kToField, FormatResult(result));
-  }
+  if (!category_) return;
+  const std::u16string text = ItemText(kFromField);
+  const double value = ParseNumber(std::u16string_view(text).substr(0, kReadLimit));
+  const double result = category_->Convert(value, from_.UnitIndex(), to_.UnitIndex());
+  SetItemText(kToField, FormatResult(result));
+}
+
+void UnitScreen::OnConvert() {
+  Convert();
   FocusItem(kFromField);
 }
 
-void UnitScreen::OnUnitPicked(Message&) { PostCommand(kConvert); }
+// The pick converts at once and leaves the focus on the unit button that opened the list, where
+// the user was working (the list gave it back as it closed).
+void UnitScreen::OnUnitPicked(Message&) { Convert(); }
 
 void UnitScreen::OnSwap() {
   const int from = from_.UnitIndex();

@@ -56,6 +56,8 @@ class UnitScreen : public StandardScreen, public UnitScreenIds {
   void PlaceUnitButton(UnitButton& button, int buttonId, int labelId, int fieldId);
   void PlaceConvert();
   void ChangeCategory(int id);
+  // The From field's number in the To unit, into the To field; the focus stays where it is.
+  void Convert();
   const QImage& Gradient(const QRect& client, qreal pixelRatio);
 
   std::unique_ptr<UnitCategory> category_;
