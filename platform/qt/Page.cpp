@@ -184,7 +184,8 @@ struct Page::ControlValues {
 std::shared_ptr<Page::ControlValues> Page::TakeValues() const {
   auto kept = std::make_shared<ControlValues>();
   for (const auto& [id, control] : byId_) {
-    ControlValues::Value value{.id = id};
+    ControlValues::Value value;
+    value.id = id;
     if (const auto* field = dynamic_cast<const EditControl*>(control)) value.text = field->Text();
     else if (const auto* combo = dynamic_cast<const ComboControl*>(control)) {
       value.index = combo->SelectedIndex();
@@ -195,9 +196,8 @@ std::shared_ptr<Page::ControlValues> Page::TakeValues() const {
     } else if (const auto* check = dynamic_cast<const CheckBoxControl*>(control)) value.checked = check->IsChecked();
     else if (const auto* radio = dynamic_cast<const RadioButtonControl*>(control)) value.checked = radio->IsChecked();
     else if (const auto* picker = dynamic_cast<const DatePickerControl*>(control)) value.date = picker->Date();
-    else continue;
-    kept->values.push_back(value);
     if (control->hasFocus() || control->isAncestorOf(QApplication::focusWidget())) kept->focusId = id;
+    kept->values.push_back(value);
   }
   return kept;
 }
