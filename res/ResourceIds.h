@@ -48,7 +48,6 @@ inline constexpr int kStringRatesUnreadable = 26;
 inline constexpr int kStringHelpNotShown = 61001;
 inline constexpr int kStringSettingsUnreadable = 61002;  // "%s": where the file was kept
 inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file
-inline constexpr int kStringDensityNextStart = 61004;    // "%d": the density chosen
 
 inline constexpr int kReferenceCount = 14;
 inline constexpr int kCalculationCount = 15;

@@ -75,6 +75,26 @@ void Device::changeEvent(QEvent* e) {
   }
 }
 
+bool Device::Rebuild() {
+  if (IsBusy() || QApplication::activeModalWidget()) return false;
+  const bool landscape = IsLandscape();
+  const std::vector<Page*> stack = pages_;
+  std::vector<std::shared_ptr<Page::ControlValues>> kept;
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    Page& page = **it;
+    kept.push_back(page.TakeValues());
+    page.Ending(IDOK);
+    page.Close();
+  }
+  SetLandscape(landscape);
+  auto values = kept.rbegin();
+  for (Page* page : stack) {
+    page->Open(page->Owner());
+    page->PutBack(**values++);
+  }
+  return true;
+}
+
 QRect Device::PageArea() const {
   const int top = NavigationBarHeight();
   return QRect(0, top, width(), std::max(0, height() - top - MenuBarHeight()));

@@ -36,6 +36,7 @@ TEST(DesktopOpener, AHandlerThatIsMissingIsReportedAndOneThatOpensIsNot) {
     SCOPED_TRACE(status);
     const fs::path folder = FakeOpener(status);
     test::ScopedVariable path("PATH", folder.c_str());
+    test::ScopedVariable noBrowser("BROWSER", nullptr);
     bool failed = false;
     Shell().shellOpener->OpenReportingFailure(u"file:///tmp/Mensurix.htm#unit", [&] { failed = true; });
     // The run's end reaches the loop a moment after the script has written its note.
@@ -47,6 +48,39 @@ TEST(DesktopOpener, AHandlerThatIsMissingIsReportedAndOneThatOpensIsNot) {
     std::string asked;
     std::getline(std::ifstream(folder / "asked"), asked);
     EXPECT_EQ(asked, "file:///tmp/Mensurix.htm#unit");
+  }
+}
+
+// BROWSER, a list of commands as xdg-open reads it, is given the whole address, its section
+// too; xdg-open is not asked.
+TEST(DesktopOpener, TheUsersBrowserIsGivenTheWholeAddress) {
+  test::ScreenDriver driver;
+  InstallDesktopServices();
+  const fs::path opener = FakeOpener(0);
+  const fs::path folder = test::TemporaryHome() / "browser";
+  fs::create_directories(folder);
+  // The note appears whole: written aside, then moved.
+  std::ofstream(folder / "browse") << "#!/bin/sh\necho \"$1\" > '" << (folder / "note").string() << "' && /bin/mv '"
+                                   << (folder / "note").string() << "' '" << (folder / "asked").string() << "'\n";
+  fs::permissions(folder / "browse", fs::perms::owner_all);
+  const std::string browser = (folder / "browse").string();
+  test::ScopedVariable path("PATH", opener.c_str());
+  for (const std::string& browsers : {"no-such-browser:" + browser, browser + " --page=%s"}) {
+    SCOPED_TRACE(browsers);
+    fs::remove(opener / "asked");
+    fs::remove(folder / "asked");
+    test::ScopedVariable chosen("BROWSER", browsers.c_str());
+    bool failed = false;
+    Shell().shellOpener->OpenReportingFailure(u"file:///tmp/Mensurix.htm#sockets", [&] { failed = true; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!fs::exists(folder / "asked") && waited.elapsed() < 10000) QCoreApplication::processEvents();
+    std::string asked;
+    std::getline(std::ifstream(folder / "asked"), asked);
+    EXPECT_EQ(asked, browsers.ends_with("%s") ? "--page=file:///tmp/Mensurix.htm#sockets"
+                                              : "file:///tmp/Mensurix.htm#sockets");
+    EXPECT_FALSE(fs::exists(opener / "asked")) << "xdg-open was asked";
+    EXPECT_FALSE(failed);
   }
 }
 

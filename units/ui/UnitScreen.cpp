@@ -120,11 +120,11 @@ void UnitScreen::MakeMenuBar() {
 void UnitScreen::PlaceUnitButton(UnitButton& button, int buttonId, int labelId, int fieldId) {
   platform::ButtonControl* control = Button(buttonId);
   if (!control) return;
+  button.Attach(*control);
   const QRect label = ItemRect(labelId);
   const QPoint corner(label.left() + label.width() + ScaledX(2), label.top() - ScaledY(6));
   MoveItem(buttonId, QRect(corner, QSize(button.Size().width, button.Size().height)));
   button.SetFieldHeight(ItemRect(fieldId).height());
-  button.Attach(*control);
 }
 
 // Convert keeps to the right edge.
