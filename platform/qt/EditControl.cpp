@@ -5,8 +5,11 @@
 #include "platform/qt/Window.h"
 #include "res/ResourceTypes.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace mx::platform {
 
@@ -14,7 +17,7 @@ EditControl::EditControl(Window* page, int id, std::u16string_view text, std::ui
     : QLineEdit(page), Control(page, id) {
   HandleFieldInput(*this);
   setText(ToQString(text));
-  setReadOnly(style & res::kReadOnly);
+  SetReadOnly(style & res::kReadOnly);
   if (style & res::kAlignRight) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   else if (style & res::kAlignCenter) setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   if (style & res::kNumber) {
@@ -30,6 +33,41 @@ std::u16string EditControl::Text() const { return ToU16(text()); }
 void EditControl::SetText(std::u16string_view text) {
   setText(ToQString(text));
   setCursorPosition(0);
+}
+
+// As the system shows a read-only field: on the face colour, out of the Tab order (a tap still
+// gives it the focus, to select and copy its text), and without a caret.
+void EditControl::SetReadOnly(bool readOnly) {
+  setReadOnly(readOnly);
+  setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+  // The active and inactive faces only: a disabled field has the face colour already.
+  const QPalette page = QApplication::palette(this);
+  QPalette colours = palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Base, page.color(readOnly ? QPalette::Disabled : group, QPalette::Base));
+  }
+  setPalette(colours);
+}
+
+bool EditControl::ShowsWhole(std::u16string_view text) const {
+  // The line edit's own margin on each side of its text, and its cursor's pixel after it.
+  constexpr int kLineMargin = 2;
+  constexpr int kCursorWidth = 1;
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents =
+      style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+  return fontMetrics().horizontalAdvance(ToQString(text)) + kCursorWidth <= contents.width() - 2 * kLineMargin;
+}
+
+void EditControl::SetMarked(bool marked) {
+  if (marked == IsMarked()) return;
+  QFont shown = font();
+  shown.setItalic(marked);
+  setFont(shown);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Text, marked ? QColor(0, 0, 192) : QApplication::palette(this).color(QPalette::Text));
+  setPalette(colours);
 }
 
 void EditControl::SetLimit(int characters) { SetInputLimit(*this, characters); }
