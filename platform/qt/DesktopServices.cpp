@@ -2,6 +2,7 @@
 
 #include "platform/core/Services.h"
 #include "platform/core/XdgFolders.h"
+#include "platform/qt/BrowserCommand.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
 #include "platform/core/LibraryDownloader.h"
@@ -83,13 +84,15 @@ class DesktopShellOpener : public ShellOpener {
  public:
   bool Open(std::u16string_view target) override { return QDesktopServices::openUrl(AddressOf(target)); }
 
-  // The user's browser (BROWSER), else the desktop's opener, xdg-open, answers with its exit
-  // status whether it could open the target; it is watched without waiting. A run still going
-  // when the program ends is left running.
+  // The user's browser (BROWSER), else for a local page with a section the desktop's program
+  // for web pages, else the desktop's opener, xdg-open: each answers with its exit status whether
+  // it could open the target, watched without waiting. A run still going when the program ends
+  // is left running.
   void OpenReportingFailure(std::u16string_view target, std::function<void()> failed) override {
     const QUrl url = AddressOf(target);
     const QString address = QString::fromLatin1(url.toEncoded());
-    QStringList command = BrowserCommand(address);
+    QStringList command = EnvironmentBrowserCommand(address);
+    if (command.isEmpty() && url.isLocalFile() && url.hasFragment()) command = DefaultBrowserCommand(address);
     if (command.isEmpty()) {
       const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
       if (opener.isEmpty()) {
@@ -115,31 +118,6 @@ class DesktopShellOpener : public ShellOpener {
   }
 
  private:
-  // The first program of BROWSER that is there, with its arguments, given the whole address: the
-  // list of commands xdg-open reads, separated by colons, each split at spaces, "%s" standing for
-  // the address (else it comes last). xdg-open itself would give a local page to the desktop's
-  // file handlers first, which take a path and lose the page's section (#unit...). No shell reads
-  // any of it. Empty without BROWSER, or when none of its programs is found.
-  static QStringList BrowserCommand(const QString& address) {
-    const QString browsers = qEnvironmentVariable("BROWSER");
-    for (const QString& entry : browsers.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-      QStringList words = entry.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-      if (words.isEmpty()) continue;
-      const QString program = QStandardPaths::findExecutable(words.front());
-      if (program.isEmpty()) continue;
-      words.front() = program;
-      bool placed = false;
-      for (qsizetype i = 1; i < words.size(); ++i) {
-        if (!words[i].contains(QLatin1String("%s"))) continue;
-        words[i].replace(QLatin1String("%s"), address);
-        placed = true;
-      }
-      if (!placed) words.append(address);
-      return words;
-    }
-    return {};
-  }
-
   // A bare path is a file; anything with a scheme (file:, http:, mailto:...) is an address.
   static QUrl AddressOf(std::u16string_view target) {
     const QString text = ToQString(target);

@@ -3,6 +3,7 @@
 
 #include "ScreenDriver.h"
 #include "TestEnvironment.h"
+#include "platform/qt/BrowserCommand.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/ShellServices.h"
 
@@ -81,6 +82,61 @@ TEST(DesktopOpener, TheUsersBrowserIsGivenTheWholeAddress) {
                                               : "file:///tmp/Mensurix.htm#sockets");
     EXPECT_FALSE(fs::exists(opener / "asked")) << "xdg-open was asked";
     EXPECT_FALSE(failed);
+  }
+}
+
+// A desktop entry's Exec line as the desktop reads it, the address put for %u and %U.
+TEST(DesktopOpener, AnExecLineTakesTheAddressForItsUrlCode) {
+  const QString address = QStringLiteral("file:///tmp/Mensurix.htm#tax");
+  struct Case {
+    const char* exec;
+    QStringList command;
+  };
+  const Case cases[] = {
+      {"/bin/echo --new-tab %u", {"/bin/echo", "--new-tab", address}},
+      {"\"/bin/echo\" \"two words\" %U %i %c", {"/bin/echo", "two words", address}},
+      {"/bin/echo 100%% %u", {"/bin/echo", "100%", address}},
+      {"/bin/echo %f", {}},  // a path alone would lose the section
+      {"no-such-program %u", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExecCommand(QString::fromUtf8(c.exec), address), c.command) << c.exec;
+}
+
+// Without BROWSER, a local page with a section goes to the desktop's program for web pages,
+// given the whole address; one that takes only paths leaves it to xdg-open.
+TEST(DesktopOpener, TheDesktopsBrowserIsGivenTheWholeAddress) {
+  test::ScreenDriver driver;
+  InstallDesktopServices();
+  const fs::path opener = FakeOpener(0);
+  const fs::path folder = test::TemporaryHome() / "desktop";
+  fs::create_directories(folder / "data" / "applications");
+  std::ofstream(folder / "xdg-mime") << "#!/bin/sh\necho fake-browser.desktop\n";
+  fs::permissions(folder / "xdg-mime", fs::perms::owner_all);
+  std::ofstream(folder / "browse") << "#!/bin/sh\necho \"$*\" > '" << (folder / "note").string() << "' && /bin/mv '"
+                                   << (folder / "note").string() << "' '" << (folder / "asked").string() << "'\n";
+  fs::permissions(folder / "browse", fs::perms::owner_all);
+  const std::string programs = opener.string() + ":" + folder.string();
+  test::ScopedVariable path("PATH", programs.c_str());
+  test::ScopedVariable noBrowser("BROWSER", nullptr);
+  test::ScopedVariable data("XDG_DATA_HOME", (folder / "data").c_str());
+  for (const bool takesAddresses : {true, false}) {
+    SCOPED_TRACE(takesAddresses);
+    fs::remove(opener / "asked");
+    fs::remove(folder / "asked");
+    std::ofstream(folder / "data" / "applications" / "fake-browser.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Fake\nExec=\"" << (folder / "browse").string() << "\" "
+        << (takesAddresses ? "--new-tab %U" : "%F") << "\n";
+    bool failed = false;
+    Shell().shellOpener->OpenReportingFailure(u"file:///tmp/Mensurix.htm#tax", [&] { failed = true; });
+    const fs::path note = takesAddresses ? folder / "asked" : opener / "asked";
+    QElapsedTimer waited;
+    waited.start();
+    while (!(fs::exists(note) && fs::file_size(note) > 0) && waited.elapsed() < 10000) {
+      QCoreApplication::processEvents();
+    }
+    std::string asked;
+    std::getline(std::ifstream(note), asked);
+    EXPECT_EQ(asked, takesAddresses ? "--new-tab file:///tmp/Mensurix.htm#tax" : "file:///tmp/Mensurix.htm#tax");
   }
 }
 
