@@ -89,6 +89,7 @@ bool Device::Rebuild() {
   SetLandscape(landscape);
   auto values = kept.rbegin();
   for (Page* page : stack) {
+    page->RetireControls();
     page->Open(page->Owner());
     page->PutBack(**values++);
   }

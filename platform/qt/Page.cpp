@@ -92,6 +92,19 @@ void Page::DestroyControls() {
   created_ = false;
 }
 
+// A control may be on the call stack below this: the list row whose choice opened the page above,
+// the button whose press did. Hidden at once, it goes once the event loop is back there.
+void Page::RetireControls() {
+  menuBar_.reset();
+  byId_.clear();
+  for (QWidget* control : items_) {
+    control->hide();
+    control->deleteLater();
+  }
+  items_.clear();
+  created_ = false;
+}
+
 int Page::RunModal(Window* owner) {
   Device* device = Device::Current();
   if (!device || device->IsClosing()) {

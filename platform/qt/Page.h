@@ -140,6 +140,10 @@ class Page : public Window {
   std::shared_ptr<ControlValues> TakeValues() const;
   void PutBack(const ControlValues& values);
 
+  // Takes the controls off the page as a page made anew does, deleting them only once the event
+  // loop runs again (a page made anew under others).
+  void RetireControls();
+
   void CreateControls();
   // The enabled default button of the template, if any.
   ButtonControl* DefaultButton() const;
