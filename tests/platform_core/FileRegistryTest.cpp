@@ -8,7 +8,9 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,10 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadHive{"cut_in_its_first_line", "REGED"},
                     BadHive{"blank", "\n \n"}, BadHive{"binary", std::string("\x7F" "ELF\0\x02\x01\0\xFF\xFE", 10)},
                     BadHive{"too_large", "REGEDIT4\n;" + std::string(kMaxHiveFileSize, 'x') + "\n"},
-                    BadHive{"nested_40000_levels", "REGEDIT4\n" + NestedKeyLine(40000)},
-                    // Written, each tab of the text takes six characters.
-                    BadHive{"written_larger_than_a_hive_may_be", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
-                                                                 "\"Tabs\"=\"" + std::string(3 << 20, '\t') + "\"\n"}),
+                    BadHive{"nested_40000_levels", "REGEDIT4\n" + NestedKeyLine(40000)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A hive cut mid-line is kept aside whole, and what came before the cut stays the hive; the
@@ -261,6 +260,25 @@ TEST_F(FileRegistryTest, AHiveCutMidLineKeepsWhatCameBeforeTheCut) {
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
             "\"DeciSize\"=dword:00000002\n");
   EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 2u);
+}
+
+// A hive that would be written larger than a hive file may be (each tab of the text takes six
+// characters) is kept aside whole, and its first lines, as many as are written within the limit,
+// stay the hive.
+TEST_F(FileRegistryTest, AHiveWrittenTooLargeKeepsTheLinesBeforeThatFit) {
+  const std::string bytes = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"DeciSize\"=dword:00000005\n"
+                            "\"Tabs\"=\"" + std::string(3 << 20, '\t') + "\"\n"
+                            "[HKEY_CURRENT_USER\\Software\\Mensurix\\Later]\n\"After\"=dword:00000001\n";
+  Put(user_, bytes);
+  FileRegistry r;
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"DeciSize"), 5u);
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"Tabs"), std::nullopt);
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix\\Later", u"After"), std::nullopt);
+  const std::vector<fs::path> aside = KeptAside(user_);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(FileText(aside[0]), bytes);
+  EXPECT_EQ(r.TakeFilesSetAside(Hive::CurrentUser), aside);
+  EXPECT_EQ(FileText(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"DeciSize\"=dword:00000005\n");
 }
 
 // One key line of 365 levels of 255-letter names: every later save of the hive is stored, in a
@@ -318,6 +336,55 @@ TEST_F(FileRegistryTest, AStoreLargerThanAHiveFileMayBeIsRefusedAndSaysWhy) {
   EXPECT_EQ(bytes, megabyte);
   EXPECT_FALSE(again.QueryValue(key, u"F1", type, bytes));
   again.CloseKey(key);
+}
+
+std::vector<fs::path> Temporaries(const fs::path& hive) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(hive.parent_path()))
+    if (entry.path().filename().string().starts_with("." + hive.filename().string() + ".tmp-")) found.push_back(entry.path());
+  return found;
+}
+
+// A writer killed in its write (here by the file size limit) leaves the hive as it was and its
+// temporary file beside it; the next store removes that file, and only those whose writer is gone.
+TEST_F(FileRegistryTest, TheTemporaryFilesOfKilledWritersGoAtTheNextStore) {
+  {
+    FileRegistry r;
+    WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
+  }
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const rlimit noCore{0, 0}, small{4096, 4096};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &small);
+    FileRegistry r;
+    RegKey key = 0;
+    if (!r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix", key)) _exit(3);
+    const std::vector<std::uint8_t> bytes(100000, 1);
+    r.SetValue(key, u"Large", ValueType::Binary, bytes.data(), bytes.size());
+    r.CloseKey(key);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  const std::vector<fs::path> left = Temporaries(user_);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].filename().string().starts_with(".user.reg.tmp-" + std::to_string(writer) + "-"));
+  // One begun by a process that still runs (the one that started this test), and one of the
+  // other hive, stay.
+  const fs::path running = folder_ / (".user.reg.tmp-" + std::to_string(getppid()) + "-0-1");
+  const fs::path otherHive = folder_ / (".machine.reg.tmp-" + std::to_string(writer) + "-0-1");
+  Put(running, "REGEDIT4\n");
+  Put(otherHive, "REGEDIT4\n");
+
+  FileRegistry r;
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"Large"), std::nullopt);
+  WriteDword(r, u"Software\\Mensurix", u"Category", 2);
+  EXPECT_EQ(Temporaries(user_), std::vector<fs::path>{running});
+  EXPECT_TRUE(fs::exists(otherHive));
+  EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 3u);
 }
 
 TEST_F(FileRegistryTest, AnEmptyFileReadsAsAnEmptyHive) {
