@@ -58,6 +58,7 @@ bool RatesStore::UserCopyExists() const {
 
 bool RatesStore::Parse() {
   rates_.clear();
+  weeks_.clear();
   const platform::FileBytes file = platform::ReadRegularFile(path_, kMostRatesFileBytes);
   if (file.outcome != platform::ReadOutcome::Read || file.bytes.empty()) return false;
   Adopt(ParseRatesText(file.bytes, platform::LocalNow()));
@@ -71,12 +72,18 @@ RatesLoad RatesStore::Load() {
 
 void RatesStore::Adopt(RatesText parsed) {
   rates_ = std::move(parsed.rates);
+  weeks_ = std::move(parsed.weeks);
   date_ = parsed.date;
 }
 
 double RatesStore::Rate(std::u16string_view code) const {
   const auto found = rates_.find(code);
   return found == rates_.end() ? 0.0 : found->second;
+}
+
+std::array<double, kRateColumns> RatesStore::Week(std::u16string_view code) const {
+  const auto found = weeks_.find(code);
+  return found == weeks_.end() ? std::array<double, kRateColumns>{} : found->second;
 }
 
 double RatesStore::CrossRate(std::u16string_view from, std::u16string_view to) const {
