@@ -38,7 +38,9 @@ bool SettingsUnsaved() {
 std::u16string NotSavedText() {
   platform::Registry* registry = platform::Core().registry;
   const std::filesystem::path file = registry ? registry->HiveFilePath(platform::Hive::CurrentUser) : std::filesystem::path();
-  return Filled(res::LoadString(res::kStringSettingsNotSaved), platform::ToU16(QString::fromStdString(file.string())));
+  const bool tooLarge = registry && registry->UnstoredChangesTooLarge(platform::Hive::CurrentUser);
+  return Filled(res::LoadString(tooLarge ? res::kStringSettingsTooLarge : res::kStringSettingsNotSaved),
+                platform::ToU16(QString::fromStdString(file.string())));
 }
 
 }  // namespace

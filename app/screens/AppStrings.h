@@ -79,6 +79,10 @@ inline constexpr StringEntry kAppStrings[] = {
      u"end is lost."},
     {kStringDensityNextStart,
      u"Mensurix shows at %d dpi from its next start. The open screens keep their size until then."},
+    {kStringSettingsTooLarge,
+     u"The settings cannot be saved to\n%s\n\nThey would make it larger than a settings file may be "
+     u"(16 MB). Mensurix keeps them while it runs and tries again when they change; what is not saved by "
+     u"the end is lost."},
 };
 static_assert(detail::SortedById<StringEntry>(kAppStrings));
 

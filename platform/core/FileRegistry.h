@@ -32,6 +32,9 @@ class FileRegistry : public TreeRegistry {
   std::vector<std::filesystem::path> TakeFilesSetAside(Hive hive) override;
   std::filesystem::path HiveFilePath(Hive hive) const override { return HivePath(hive); }
   void SetRemade(Hive hive, bool remade) override { (hive == Hive::CurrentUser ? userRemade_ : machineRemade_) = remade; }
+  bool UnstoredChangesTooLarge(Hive hive) const override {
+    return HasUnstoredChanges(hive) && (hive == Hive::CurrentUser ? userTooLarge_ : machineTooLarge_);
+  }
 
  protected:
   void Refresh(Hive hive) override;
@@ -76,6 +79,8 @@ class FileRegistry : public TreeRegistry {
   std::vector<std::filesystem::path> machineSetAside_;
   bool userRemade_ = false;  // SetRemade
   bool machineRemade_ = false;
+  bool userTooLarge_ = false;  // the hive's last write was refused: it would not fit its file
+  bool machineTooLarge_ = false;
 };
 
 }  // namespace mx::platform
