@@ -8,7 +8,7 @@
 //  - the rates information screen's opening to its first paint, the four targets' weeks drawn.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
-#include "bench/common/EventPump.h"
+#include "bench/common/ScreenBench.h"
 
 #include "currency/ui/CurrencyScreen.h"
 #include "currency/ui/RatesInfoScreen.h"
@@ -17,20 +17,16 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Folders.h"
 #include "platform/core/SystemServices.h"
-#include "platform/qt/Density.h"
-#include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/MenuBar.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QPixmap>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <vector>
 #include <unistd.h>
 
@@ -60,25 +56,18 @@ class BenchFolders : public platform::Folders {
   std::filesystem::path root_;
 };
 
-template <class Screen, class... Args>
-void OpenToFirstPaint(benchmark::State& state, const Args&... args) {
+// The services of the runs: the folders above and the system's clock.
+class CurrencyServices : public bench::BenchSetUp {
+ private:
+  BenchFolders folders_;
+  platform::SystemClock clock_;
+  platform::ScopedCoreServices services_{{.folders = &folders_, .clock = &clock_}};
+};
+
+template <class Screen>
+void OpenToFirstPaint(benchmark::State& state) {
   Settings() = SettingsStore{};
-  platform::Device device;
-  device.show();
-  Pump();
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    {
-      Screen screen(args...);
-      screen.Open();
-      const QPixmap painted = screen.grab();
-      const Clock::time_point end = Clock::now();
-      benchmark::DoNotOptimize(painted.cacheKey());
-      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-      screen.Close();
-    }
-    Pump();
-  }
+  bench::OpenToFirstPaint(state, &bench::OpenedScreen<Screen>, [](Screen&) { return true; }, "");
 }
 
 void BM_CurrencyScreenOpenToFirstPaint(benchmark::State& state) {
@@ -101,7 +90,14 @@ void BM_RatesInformationOpenToFirstPaint(benchmark::State& state) {
     screen.Close();
     Pump();
   }
-  OpenToFirstPaint<currency::RatesInfoScreen>(state, date, weeks);
+  bench::OpenToFirstPaint(
+      state,
+      [&] {
+        auto info = std::make_unique<currency::RatesInfoScreen>(date, weeks);
+        info->Open();
+        return info;
+      },
+      [](currency::RatesInfoScreen& info) { return info.Weeks().size() == 4; }, "the rates information has no weeks");
 }
 
 void ConvertToResults(benchmark::State& state, bool repaint) {
@@ -148,17 +144,8 @@ BENCHMARK(BM_CurrencyConvertToRepainted)->UseManualTime()->Unit(benchmark::kMicr
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  platform::OverrideScreenDensity({96, 96});
-  platform::PrepareDeviceApplication();
-  BenchFolders folders;
-  platform::SystemClock clock;
-  platform::ScopedCoreServices services({.folders = &folders, .clock = &clock});
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace mx::bench {
+
+std::unique_ptr<BenchSetUp> MakeBenchSetUp() { return std::make_unique<CurrencyServices>(); }
+
+}  // namespace mx::bench

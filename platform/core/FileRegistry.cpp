@@ -179,6 +179,9 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
   tooLarge = false;
   const FileDescriptor lock(Lock(hive));
   if (lock.get() < 0) return false;
+  // Every write of the hive holds its lock: the temporary files beside it now are those of
+  // writers killed before their rename.
+  RemoveAbandonedTemporaries(HivePath(hive));
   Loaded loaded = Load(hive, true);
   HiveFile& file = File(hive);
   if (!loaded.writable) {

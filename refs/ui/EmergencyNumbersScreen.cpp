@@ -10,7 +10,7 @@
 #include "platform/qt/Density.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 namespace mx::refs {
 
