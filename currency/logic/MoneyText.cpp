@@ -75,6 +75,7 @@ std::u16string ShortRateText(double rate) {
 }
 
 std::u16string RateText(double rate) {
+  if (rate == 0.0) return std::u16string();
   int decimals = kRateDigits;
   if (rate > 0 && rate < 0.1) decimals = DecimalsFor(rate, kRateSignificantDigits);
   std::string text = platform::FormatFixed(rate, decimals);

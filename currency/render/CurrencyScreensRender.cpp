@@ -1,7 +1,8 @@
 // The currency screen as it opens with the rates file delivered with the program four days after
-// its date, a conversion, Modify Rates with a rate of the user's, the rates nine days old with a
-// rate kept for a currency the file lacks, the currency picker over it (in the program's look on
-// this desktop and in the unthemed one), the rates information screen and the euro screen.
+// its date, a conversion, a currency without a rate, Modify Rates with a rate of the user's, the
+// rates nine days old with a rate kept for a currency the file lacks, the currency picker over it
+// (in the program's look on this desktop and in the unthemed one), the rates information screen
+// and the euro screen.
 
 #include "RenderRegistry.h"
 
@@ -10,9 +11,10 @@
 #include "currency/ui/EuroScreen.h"
 #include "currency/ui/RatesInfoScreen.h"
 
-#include "screenparts/KeypadIds.h"
 #include "currency/logic/CodeSelection.h"
 #include "currency/logic/RatesText.h"
+
+#include "screenparts/KeypadIds.h"
 
 #include "platform/core/Calendar.h"
 #include "platform/core/FileAccess.h"
@@ -111,6 +113,20 @@ void RenderModifyRates(RenderContext& context) {
   context.Pump();
 }
 
+// The Thai baht, which the bank no longer quotes, as the fourth target once its field is
+// recomputed (here by a swap there and back), and a conversion beside it.
+void RenderNoRate(RenderContext& context) {
+  context.Make<FirstRun>();
+  currency::StoreFieldText(u"USDCADHKDEURTHB", Settings().MoneySel);
+  auto& screen = context.Make<CurrencyScreen>();
+  context.Open(screen);
+  screen.SendCommand(CurrencyScreen::kCommandSwapFirst + 3);
+  screen.SendCommand(CurrencyScreen::kCommandSwapFirst + 3);
+  Type(screen, u"100");
+  screen.SendCommand(CurrencyScreen::kConvert);
+  context.Pump();
+}
+
 // The delivered rates nine days on, with a rate of the user's for a currency without one.
 void RenderStaleRates(RenderContext& context) {
   context.Make<FirstRun>();
@@ -154,6 +170,7 @@ void RenderEuroPicker(RenderContext& context) {
 constexpr RenderEntry kScreens[] = {
     {"currency-screen", &RenderOpening},
     {"currency-conversion", &RenderConversion},
+    {"currency-no-rate", &RenderNoRate},
     {"currency-modify-rates", &RenderModifyRates},
     {"currency-stale-rates", &RenderStaleRates},
     {"currency-picker", &RenderPicker<true>},

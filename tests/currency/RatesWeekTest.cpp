@@ -42,7 +42,7 @@ class RatesWeekTest : public test::CurrencyTest {
 };
 
 TEST_F(RatesWeekTest, EachCodesSevenDaysWithTheirLowestAndHighest) {
-  Load(test::Replaced(test::InstalledRatesFile(), "0.140845,0.140622", "NA,0.140622"));
+  Load(test::Replaced(test::RatesFileOf14April2014(), "0.140845,0.140622", "NA,0.140622"));
   const RatesWeek hongKong = WeekOf(store, u"HKD");
   EXPECT_EQ(hongKong.code, u"HKD");
   EXPECT_EQ(hongKong.rates, (std::array<double, 7>{0.141528, 0.141465, 0.0, 0.140622, 0.140742, 0.141371, 0.141487}));

@@ -42,7 +42,7 @@ const std::vector<std::string> kAnsiFiles = {
     "CurrencyCode.dat", "Euro.dat",     "Countries.dat",  "CountryAbbr.dat", "CanVat.dat",
     "UsaVat.dat",       "EuroVat.dat",  "VoltPlugs.dat",  "MetricCook.dat",  "UsFluidCook.dat",
     "UsDryCook.dat",    "OvenTemp.dat", "LargeNum.dat",   "ScrRes.dat",      "hdtvsys.dat",
-    "DvdCodes.dat",     "WireGauges.dat", "WedAnni.dat"};
+    "DvdCodes.dat",     "WireGauges.dat", "WedAnni.dat", "CountryFacts.dat"};
 const std::vector<std::string> kUtf16Files = {"CityArea.dat", "EmerNums.dat"};
 
 std::string FileBytes(const fs::path& path) {
@@ -355,17 +355,23 @@ TEST_F(ShippedFiles, RatesFileReadsAsSevenDaysOfRates) {
     EXPECT_EQ(date[4], u'-');
     EXPECT_EQ(date[7], u'-');
   }
-  EXPECT_EQ(rates.dates.back(), u"2014-04-14") << "column 7 is the one read";
   ASSERT_EQ(rates.firstEntries.size(), 7u);
-  EXPECT_NE(rates.firstEntries.back(), u"NA");
+  EXPECT_NE(rates.firstEntries.back(), u"NA") << "column 7 is the one read";
   EXPECT_EQ(rates.codes.front(), u"USD");
-  EXPECT_GT(rates.codes.size(), 50u);
+  EXPECT_GE(rates.codes.size(), 26u);
   std::vector<std::u16string> lines = RawLines(TextOf("exchange_eng.csv"));
+  std::size_t withoutRate = 0;
   for (std::size_t number = 12; number <= lines.size(); ++number) {
     std::vector<std::u16string> fields = CommaFields(lines[number - 1]);
     ASSERT_EQ(fields.size(), 9u) << "line " << number;
+    // A series the bank no longer quotes has no rate on any day, and no other line lacks one.
+    if (std::all_of(fields.begin() + 2, fields.end(), [](const std::u16string& f) { return f == u"NA"; })) {
+      ++withoutRate;
+      continue;
+    }
     EXPECT_GT(std::atof(Utf8Of(fields[8]).c_str()), 0.0) << "line " << number;
   }
+  EXPECT_LE(withoutRate, 3u) << "MYR, THB and VND stopped in 2019";
 }
 
 TEST_F(ShippedFiles, CurrencyLists) {
@@ -500,6 +506,26 @@ TEST_F(ShippedFiles, HeaderLineTables) {
       for (std::u16string_view field : row) EXPECT_FALSE(field.empty()) << Utf8Of(row.front());
     }
   }
+}
+
+// The country card's facts: a row for each ISO 3166-1 country and no other, its three codes,
+// a current ISO 4217 currency, and DVD regions the DVD table has.
+TEST_F(ShippedFiles, CountryFactsCoverEveryIsoCountry) {
+  std::optional<HeaderLineTable> table = ReadHeaderLineTable(kStage / "CountryFacts.dat", 7);
+  ASSERT_TRUE(table);
+  std::set<std::u16string> codes;
+  for (const std::vector<std::u16string_view>& row : table->rows) {
+    SCOPED_TRACE(Utf8Of(row[0]));
+    codes.emplace(row[0]);
+    EXPECT_EQ(row[1].size(), 3u);
+    EXPECT_EQ(row[2].size(), 3u);
+    EXPECT_TRUE(row[3] == u"-" || Facts().currencies.count(std::u16string(row[3])));
+    EXPECT_TRUE(row[4] == u"-" || row[3] == u"EUR") << "only the euro replaced a national currency";
+    EXPECT_TRUE(row[6] == u"-" || (row[6].size() == 1 && row[6][0] >= u'1' && row[6][0] <= u'6'));
+  }
+  std::set<std::u16string> iso;
+  for (const auto& [code, name] : Facts().countries) iso.insert(Utf16Of(code));
+  EXPECT_EQ(codes, iso);
 }
 
 TEST_F(ShippedFiles, EverySocketTypeOfTheVoltagesHasItsPicture) {

@@ -10,7 +10,8 @@ namespace {
 
 using platform::ListViewControl;
 
-constexpr std::u16string_view kNoticeAt96 = u"GSM Worldwide\t\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767";
+// The numbers that work almost anywhere: 112 from a GSM phone, and nothing nobody can confirm.
+constexpr std::u16string_view kNoticeAt96 = u"GSM Worldwide\t\tEmergency\t112";
 
 class EmergencyNumbers : public test::ReferenceScreenTest {};
 
@@ -63,7 +64,7 @@ TEST_F(EmergencyNumbers, AtExactly192DpiTheNoticeHasOneTabForTwo) {
     int dpi;
     std::u16string_view notice;
   };
-  for (const Case c : {Case{192, u"GSM Worldwide\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767"},
+  for (const Case c : {Case{192, u"GSM Worldwide\tEmergency\t112"},
                        Case{128, kNoticeAt96}, Case{131, kNoticeAt96}}) {
     Restart({.dpi = c.dpi});
     EmergencyNumbersScreen screen;
