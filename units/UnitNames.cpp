@@ -213,6 +213,12 @@ std::vector<UnitRef> UnitsNamed(std::u16string_view text) {
   return UnitsWhere([&](std::u16string_view name) { return Loose(name) == key; });
 }
 
+std::vector<UnitRef> UnitsBeginningWith(std::u16string_view text) {
+  const std::u16string key = Loose(text);
+  if (key.empty()) return {};
+  return UnitsWhere([&](std::u16string_view name) { return Loose(name).starts_with(key); });
+}
+
 UnitPair ResolveUnitPair(std::u16string_view from, std::u16string_view to) {
   const std::vector<UnitRef> fromUnits = UnitsNamed(from);
   const std::vector<UnitRef> toUnits = UnitsNamed(to);

@@ -33,6 +33,10 @@ std::span<const UnitSymbol> UnitSpelledNames();
 // case and spaces are ignored ("mhz" names both mHz and MHz, "MHz" only the one).
 std::vector<UnitRef> UnitsNamed(std::u16string_view text);
 
+// The units whose list name or symbol begins with the text, letter case and spaces aside, as a
+// unit list's type-ahead finds them: the candidates for a name that names no unit.
+std::vector<UnitRef> UnitsBeginningWith(std::u16string_view text);
+
 // How a pair of names resolves: the first category, in the tables' order, that holds a unit of
 // each name ("km" and "m" are Length before Astronomical, where they mean the same).
 struct UnitPair {

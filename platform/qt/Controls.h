@@ -133,6 +133,10 @@ class EditControl : public QLineEdit, public Control {
   // A marked field draws its text in italics and blue.
   void SetMarked(bool marked);
   bool IsMarked() const { return font().italic(); }
+  // The words an empty field shows in the place of a text, greyed (EM_SETCUEBANNER); they are
+  // no text of the field's.
+  void SetCue(std::u16string_view cue);
+  std::u16string Cue() const;
 
   int Caret() const { return cursorPosition(); }
   void SetCaret(int position) { setCursorPosition(position); }
@@ -256,6 +260,8 @@ class ComboControl : public QComboBox, public Control {
   std::u16string ShownText(int index) const;
   // Whether the closed box shows the text whole.
   bool ShowsWhole(std::u16string_view text) const;
+  // Opens the list within the device screen: as wide as its longest row, at most as tall as the
+  // screen, never past its edges (a turn of the screen closes it).
   void showPopup() override;
 
   // The entry field's text, or the selected row's text for a drop-down list.

@@ -1,4 +1,4 @@
-// The currency screen on the delivered rates file of 14 April 2014: opening, Convert, the
+// The currency screen on the bank's seven-day file of 14 April 2014: opening, Convert, the
 // pickers, Swap, Copy and Paste, Modify Rates, the Tools popup, what it stores, the rates
 // information screen and the load's two failures.
 
@@ -17,6 +17,7 @@
 #include "shared/settings/SettingsStore.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <array>
 #include <functional>
@@ -25,7 +26,6 @@ namespace mx::currency {
 namespace {
 
 using platform::IDOK;
-using test::DataFile;
 
 // Stores a settings field as the registry would have given it.
 void Put(std::span<char16_t> field, std::u16string_view text) { StoreFieldText(text, field); }
@@ -72,7 +72,7 @@ TEST_F(CurrencyScreenTest, TheDefaultsOpenWithTheBanksCrossRatesReadOnlyAndNoRes
   CurrencyScreen screen;
   driver().Open(screen);
   ASSERT_TRUE(screen.IsLoaded());
-  EXPECT_EQ(test::FileText(UserCopy()), DataFile("exchange_eng.csv"));  // refreshed from the installed one
+  EXPECT_EQ(test::FileText(UserCopy()), test::RatesFileOf14April2014());  // refreshed from the installed one
   EXPECT_EQ(Codes(), (Five{u"USD", u"CAD", u"HKD", u"EUR", u"CNY"}));
   EXPECT_EQ(Rates(), (Four{u"1.097000", u"7.753362", u"0.723376", u"6.218821"}));
   EXPECT_EQ(Results(), (Four{u"", u"", u"", u""}));
@@ -280,7 +280,7 @@ TEST_F(CurrencyScreenTest, ChoosingTheSourceRecomputesEveryRateAndConverts) {
   screen.Close();
 }
 
-TEST_F(CurrencyScreenTest, ATargetWithoutARateShowsZeroAndSwitchesModifyRatesOn) {
+TEST_F(CurrencyScreenTest, ATargetWithoutARateShowsNoRateAndSwitchesModifyRatesOn) {
   CurrencyScreen screen;
   driver().Open(screen);
   driver().ChooseMenu(kCommandModifyRates);
@@ -291,16 +291,34 @@ TEST_F(CurrencyScreenTest, ATargetWithoutARateShowsZeroAndSwitchesModifyRatesOn)
   Pick(TargetButton(1), u"AFN");
   EXPECT_EQ(preselected, u"CAD");
   EXPECT_EQ(Codes(), (Five{u"USD", u"AFN", u"HKD", u"EUR", u"CNY"}));
-  EXPECT_EQ(Rates(), (Four{u"0.000000", u"8", u"0.723376", u"6.218821"}));  // only its own field
+  EXPECT_EQ(Rates(), (Four{u"", u"8", u"0.723376", u"6.218821"}));  // only its own field
+  for (int target = 1; target <= 4; ++target) EXPECT_EQ(screen.Edit(RateField(target))->Cue(), u"no rate") << target;
   EXPECT_TRUE(screen.ModifyingRates());
   EXPECT_TRUE(IsMenuChecked(kCommandModifyRates));
   EXPECT_FALSE(screen.Edit(RateField(3))->IsReadOnly());
-  EXPECT_EQ(Results(), (Four{u"0.00", u"0.00", u"0.00", u"0.00"}));  // Convert followed, amount empty
+  EXPECT_EQ(Results(), (Four{u"no rate", u"0.00", u"0.00", u"0.00"}));  // Convert followed, amount empty
 
   // Already on, it stays on.
   Pick(TargetButton(4), u"AFN");
   EXPECT_TRUE(screen.ModifyingRates());
+  driver().PressKey(Qt::Key_Escape);
   screen.Close();
+  EXPECT_EQ(Field(Settings().MoneyAmount[0]), u"");
+
+  // Stored, the empty field is what the next opening shows while the currency has no rate; a
+  // rate typed from the keypad is the field's whole text.
+  CurrencyScreen again;
+  driver().Open(again);
+  EXPECT_EQ(Rates(), (Four{u"", u"7.753362", u"0.723376", u""}));
+  TypeInto(kAmountField, QStringLiteral("100"));
+  driver().ChooseMenu(kConvert);
+  EXPECT_EQ(Results(), (Four{u"no rate", u"775.34", u"72.34", u"no rate"}));
+  driver().Focus(RateField(1));
+  for (const int key : {kKeyDigit0, kKeyPoint, kKeyDigit0 + 5}) driver().Tap(key);
+  driver().ChooseMenu(kConvert);
+  EXPECT_EQ(Rate(1), u"0.5");
+  EXPECT_EQ(Result(1), u"50.00");
+  again.Close();
 }
 
 TEST_F(CurrencyScreenTest, SwapWithTargetThreeExchangesTheCodesAndRecomputesEverything) {
@@ -413,6 +431,61 @@ TEST_F(CurrencyScreenTest, AboutCurrencyDataShowsTheRatesDateAndLinksToTheBank) 
   });
   driver().ChooseMenu(kCommandAboutData);
   EXPECT_EQ(driver().shellOpener.opened.back(), u"http://127.0.0.1:8080/bank/");
+  screen.Close();
+}
+
+// The age line says the date of the rates and their age by the clock, in red once they are more
+// than a week old; a rate of the user's is marked, a rate of the file's is not.
+TEST_F(CurrencyScreenTest, TheRatesAgeIsShownAndATypedRateMarked) {
+  struct Case {
+    platform::DateTime today;
+    std::u16string_view age;
+    bool stale;
+  };
+  for (const Case& c : {Case{{2014, 4, 2, 15, 10, 30, 0, 0}, u"14 Apr 2014, 1 day old", false},
+                        Case{{2014, 4, 3, 23, 8, 0, 0, 0}, u"14 Apr 2014, 9 days old", true}}) {
+    driver().clock.now = c.today;
+    StoreFieldText(u"USDCADHKDEURBTN", Settings().MoneySel);
+    StoreFieldText(u"61.5", Settings().MoneyAmount[3]);
+    CurrencyScreen screen;
+    driver().Open(screen);
+    EXPECT_EQ(driver().Text(kRatesAge), c.age);
+    EXPECT_EQ(screen.RatesStale(), c.stale);
+    EXPECT_FALSE(screen.Edit(RateField(1))->IsMarked());
+    EXPECT_TRUE(screen.Edit(RateField(4))->IsMarked()) << "saved for a currency without a rate";
+    driver().Focus(RateField(2));
+    driver().Tap(kKeyClear);
+    EXPECT_TRUE(screen.Edit(RateField(2))->IsMarked()) << "typed";
+    Pick(TargetButton(2), u"GBP");
+    EXPECT_FALSE(screen.Edit(RateField(2))->IsMarked()) << "the file's rate again";
+    screen.Close();
+  }
+}
+
+// The rates information screen draws the week of the four targets against the Canadian dollar.
+TEST_F(CurrencyScreenTest, TheRatesInformationDrawsTheTargetsWeeks) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().ExpectModal([this](platform::Page& page) {
+    auto* info = dynamic_cast<RatesInfoScreen*>(&page);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->Weeks().size(), 4u);
+    EXPECT_EQ(info->Weeks()[1].code, u"HKD");
+    EXPECT_EQ(info->Weeks()[1].lowest, 0.140622);
+    EXPECT_EQ(info->Weeks()[1].highest, 0.141528);
+    const QImage drawn = page.grab().toImage();
+    const QRect area = info->WeekArea();
+    int lineDots = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor dot = drawn.pixelColor(x, y);
+        lineDots += dot.blue() > 120 && dot.red() < 100 && dot.green() < 100;  // the lines' blue
+      }
+    }
+    EXPECT_GT(lineDots, 100) << "the four lines are drawn";
+    driver().PressOk();
+  });
+  driver().ChooseMenu(kCommandAboutData);
   screen.Close();
 }
 

@@ -70,8 +70,8 @@ TEST(PictureRowLayout, PicturesThenTextStepByTheSystemIconWidth) {
 }
 
 TEST(EmergencyNotice, Only192DpiTakesOneTabForTwo) {
-  const std::u16string_view notice = u"GSM Worldwide\t\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767";
-  EXPECT_EQ(EmergencyNoticeFor(notice, 192), u"GSM Worldwide\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767");
+  const std::u16string_view notice = u"GSM Worldwide\t\tEmergency\t112";
+  EXPECT_EQ(EmergencyNoticeFor(notice, 192), u"GSM Worldwide\tEmergency\t112");
   for (int dpi : {96, 128, 131}) EXPECT_EQ(EmergencyNoticeFor(notice, dpi), notice) << dpi;
   EXPECT_EQ(EmergencyNoticeFor(u"a\t\t\tb\t\t\t\tc", 192), u"a\t\tb\t\tc");
 }

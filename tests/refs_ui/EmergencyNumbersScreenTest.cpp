@@ -3,6 +3,7 @@
 #include "refs/ui/EmergencyNumbersScreen.h"
 #include "refs/ui/ReferenceIds.h"
 
+#include "platform/qt/Density.h"
 #include "platform/qt/DialogUnits.h"
 
 namespace mx::refs {
@@ -10,7 +11,8 @@ namespace {
 
 using platform::ListViewControl;
 
-constexpr std::u16string_view kNoticeAt96 = u"GSM Worldwide\t\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767";
+// The numbers that work almost anywhere: 112 from a GSM phone, and nothing nobody can confirm.
+constexpr std::u16string_view kNoticeAt96 = u"GSM Worldwide\t\tEmergency\t112";
 
 class EmergencyNumbers : public test::ReferenceScreenTest {};
 
@@ -63,7 +65,7 @@ TEST_F(EmergencyNumbers, AtExactly192DpiTheNoticeHasOneTabForTwo) {
     int dpi;
     std::u16string_view notice;
   };
-  for (const Case c : {Case{192, u"GSM Worldwide\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767"},
+  for (const Case c : {Case{192, u"GSM Worldwide\tEmergency\t112"},
                        Case{128, kNoticeAt96}, Case{131, kNoticeAt96}}) {
     Restart({.dpi = c.dpi});
     EmergencyNumbersScreen screen;
@@ -71,6 +73,27 @@ TEST_F(EmergencyNumbers, AtExactly192DpiTheNoticeHasOneTabForTwo) {
     EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), c.notice) << c.dpi << " dpi";
     screen.Close();
   }
+}
+
+// A zoom makes the screen anew at the new density with the country and the row the user chose.
+TEST_F(EmergencyNumbers, AZoomMakesTheScreenAnewKeepingTheCountryAndTheRow) {
+  EmergencyNumbersScreen screen;
+  driver().Open(screen);
+  driver().ChooseComboRow(EmergencyNumbersScreen::kCountries, u"India");
+  screen.ListView()->SelectItem(3);
+  platform::OverrideScreenDensity({192, 192});
+  ASSERT_TRUE(driver().device().Rebuild());
+  driver().Pump();
+  EXPECT_EQ(driver().device().size(), QSize(480, 640));
+  EXPECT_EQ(screen.ItemRect(EmergencyNumbersScreen::kCountries),
+            QRect(8, platform::DialogUnitsToY(18), 464, platform::DialogUnitsToY(13)));
+  EXPECT_EQ(screen.Combo(EmergencyNumbersScreen::kCountries)->Text(), u"India");
+  const ListViewControl& list = *screen.ListView();
+  ASSERT_EQ(list.ItemCount(), 5);
+  EXPECT_EQ(RowText(list, 3), u"Nationwide | Fire | 101");
+  EXPECT_EQ(list.SelectedIndex(), 3);
+  EXPECT_EQ(list.width(), 480);
+  screen.Close();
 }
 
 TEST_F(EmergencyNumbers, AboutShowsTheReferenceNoticeWhateverTheFileHolds) {
