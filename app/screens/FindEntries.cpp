@@ -7,7 +7,10 @@
 #include "refs/CurrencyList.h"
 #include "refs/DataFolder.h"
 #include "refs/ui/ReferenceEntries.h"
+#include "refs/ui/CountryCardScreen.h"
 #include "refs/ui/ReferenceTitles.h"
+#include "currency/ui/CurrencyScreens.h"
+#include "units/ui/UnitScreen.h"
 
 #include <optional>
 #include <vector>
@@ -21,11 +24,21 @@ std::vector<std::u16string_view> TitlesOf(std::span<const EntryRow> rows) {
   return titles;
 }
 
-// The home screen's title of the list a screen opener opens.
-std::u16string_view HomeTitleOf(ScreenOpener open) {
+// The home screen's row of a screen opener; null when no row opens it.
+const EntryRow* HomeRowOf(ScreenOpener open) {
   for (const EntryRow& row : HomeEntries())
-    if (row.open == open) return row.title;
-  return {};
+    if (row.open == open) return &row;
+  return nullptr;
+}
+
+std::u16string_view HomeTitleOf(ScreenOpener open) {
+  const EntryRow* row = HomeRowOf(open);
+  return row ? row->title : std::u16string_view();
+}
+
+void OpenRow(std::span<const EntryRow> rows, int index) {
+  if (index >= 0 && index < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(index)].open)
+    rows[static_cast<std::size_t>(index)].open();
 }
 
 }  // namespace
@@ -39,6 +52,46 @@ FindTable ProgramFindTable() {
     table.AddCurrencies(currencies->rows);
   table.AddCountries(refs::CountryJoin::Read().Countries(), refs::kCountryCardTitle);
   return table;
+}
+
+int FindIconOf(FindKind kind) {
+  struct KindRow {
+    FindKind kind;
+    ScreenOpener homeRow;
+  };
+  static const KindRow kRows[] = {
+      {FindKind::Unit, &units::OpenUnitScreen},
+      {FindKind::Currency, currency::CurrencyConversionScreen()},
+      {FindKind::Country, &OpenReferencesList},
+      {FindKind::Calculator, &OpenCalculationsList},
+      {FindKind::Reference, &OpenReferencesList},
+  };
+  for (const KindRow& row : kRows) {
+    if (row.kind != kind) continue;
+    const EntryRow* home = HomeRowOf(row.homeRow);
+    return home ? home->iconId : 0;
+  }
+  return 0;
+}
+
+void OpenFound(const FindEntry& entry) {
+  switch (entry.kind) {
+    case FindKind::Unit:
+      units::OpenUnitScreenOn(entry.category, entry.index);
+      return;
+    case FindKind::Currency:
+      currency::OpenCurrencyScreenFrom(entry.name);
+      return;
+    case FindKind::Country:
+      refs::OpenCountryCard(entry.name);
+      return;
+    case FindKind::Calculator:
+      OpenRow(calc::CalculationEntries(), entry.index);
+      return;
+    case FindKind::Reference:
+      OpenRow(refs::ReferenceEntries(), entry.index);
+      return;
+  }
 }
 
 }  // namespace mx

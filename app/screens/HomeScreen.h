@@ -1,9 +1,12 @@
 #pragma once
 
-// The home screen: eight rows, each opening one of the program's screens. Ending it ends the
-// program.
+// The home screen: eight rows, each opening one of the program's screens. Typing on it opens the
+// find list (FindScreen) with what was typed, and its choice's screen over the home screen.
+// Ending it ends the program.
 
 #include "screenparts/ListScreen.h"
+
+#include <string>
 
 namespace mx {
 
@@ -14,6 +17,11 @@ class HomeScreen : public ListScreen {
   // The side of the row icons in pixels.
   int IconSize() const { return iconSize_; }
 
+  MX_MESSAGE_MAP(HomeScreen, ListScreen)
+
+  void OnTyped(platform::Message& m);
+  void OnFind();
+
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
   // Opens the selected row's screen.
@@ -21,6 +29,7 @@ class HomeScreen : public ListScreen {
 
  private:
   int iconSize_ = 0;
+  std::u16string typed_;  // typed since the find list was asked for, before it opens
 };
 
 }  // namespace mx

@@ -327,11 +327,19 @@ struct ListDisplayInfo {
   std::u16string_view text{};
 };
 
+// The record of LVN_KEYDOWN for a typed text (a letter, a digit, a sign): the page sets taken
+// when it takes the text, and the list then does not look for a row starting with it.
+struct ListKeyDown {
+  std::u16string_view text{};
+  bool taken = false;
+};
+
 // A report-style list view: rows of texts in columns, each row with an image index and a
 // number of its own (item data). With the sorted style rows are inserted in ascending order of
 // their text, ignoring case (Collation.h). A tap on no row clears the selection. Notifications:
-// NM_CLICK on the tap's release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_ITEMCHANGED when the
-// selection moves, NM_SETFOCUS and NM_KILLFOCUS, LVN_GETDISPINFO for the texts of callback rows.
+// NM_CLICK on the tap's release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_KEYDOWN for a typed
+// text, LVN_ITEMCHANGED when the selection moves, NM_SETFOCUS and NM_KILLFOCUS, LVN_GETDISPINFO for
+// the texts of callback rows.
 // Copy (Ctrl+C) puts the selected row on the clipboard as shown, its columns' texts tab-separated.
 //
 // The rows live in a flat model with rows of one height, so that a list of any length fills and
