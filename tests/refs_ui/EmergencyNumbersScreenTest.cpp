@@ -1,3 +1,4 @@
+#include "RedInk.h"
 #include "RefsUiFixture.h"
 
 #include "refs/ui/EmergencyNumbersScreen.h"
@@ -5,12 +6,20 @@
 
 #include "platform/qt/DialogUnits.h"
 
+#include <QFontMetrics>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
 namespace mx::refs {
 namespace {
 
 using platform::ListViewControl;
 
-constexpr std::u16string_view kNoticeAt96 = u"GSM Worldwide\t\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767";
+// The template's notice as the screen shows it: one tab between cells, its columns placed by their
+// measured widths.
+constexpr std::u16string_view kNoticeShown = u"GSM Worldwide\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767";
 
 class EmergencyNumbers : public test::ReferenceScreenTest {};
 
@@ -27,7 +36,7 @@ TEST_F(EmergencyNumbers, OpensOnTheFirstCountryUnderTheRedNotice) {
   EXPECT_EQ(list.SelectedIndex(), -1);
   EXPECT_EQ(list.EvenRowShade(), QColor(196, 255, 198));
 
-  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeAt96);
+  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeShown);
   const platform::ControlColors notice = screen.Label(EmergencyNumbersScreen::kNotice)->Colors();
   EXPECT_EQ(notice.text, QColor(255, 0, 0));
   EXPECT_EQ(notice.background, QColor(255, 255, 255));
@@ -58,17 +67,28 @@ TEST_F(EmergencyNumbers, ACountrysEntriesAreSortedByPlaceAndKeepTheFileOrderWith
   screen.Close();
 }
 
-TEST_F(EmergencyNumbers, AtExactly192DpiTheNoticeHasOneTabForTwo) {
-  struct Case {
-    int dpi;
-    std::u16string_view notice;
-  };
-  for (const Case c : {Case{192, u"GSM Worldwide\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767"},
-                       Case{128, kNoticeAt96}, Case{131, kNoticeAt96}}) {
-    Restart({.dpi = c.dpi});
+// "Emergency" starts at one x on both lines at every density, and so do "112" and "767" (give or
+// take the digits' side bearings), with room to spare after the longer name.
+TEST_F(EmergencyNumbers, TheNoticesColumnsLineUpAtEveryDensity) {
+  for (const int dpi : {96, 128, 131, 192}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    Restart({.dpi = dpi});
     EmergencyNumbersScreen screen;
     driver().Open(screen);
-    EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), c.notice) << c.dpi << " dpi";
+    platform::LabelControl& notice = *screen.Label(EmergencyNumbersScreen::kNotice);
+    EXPECT_EQ(notice.Text(), kNoticeShown);
+    const QImage picture = notice.grab().toImage();
+    const QFontMetrics metrics(notice.Colors().font);
+    const int line = metrics.lineSpacing();
+    const int space = metrics.horizontalAdvance(u' ');
+    const std::vector<int> gsm = test::RedRunStarts(picture, 0, line, 2 * space);
+    const std::vector<int> satellite = test::RedRunStarts(picture, line, 2 * line, 2 * space);
+    ASSERT_EQ(gsm.size(), 3u);
+    ASSERT_EQ(satellite.size(), 3u);
+    EXPECT_EQ(gsm[1], satellite[1]);
+    EXPECT_NEAR(gsm[2], satellite[2], dpi / 96);
+    EXPECT_GE(satellite[1], metrics.horizontalAdvance(QStringLiteral("Satellite Worldwide")) + 2 * metrics.horizontalAdvance(u' '));
+    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("767")) + satellite[2], notice.width()) << "the notice fits its label";
     screen.Close();
   }
 }
@@ -80,7 +100,7 @@ TEST_F(EmergencyNumbers, AboutShowsTheReferenceNoticeWhateverTheFileHolds) {
   EXPECT_EQ(screen.Combo(EmergencyNumbersScreen::kCountries)->Count(), 0);
   EXPECT_EQ(screen.ListView()->ItemCount(), 0);
   EXPECT_TRUE(driver().messageBoxes.shown.empty());
-  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeAt96);
+  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeShown);
   driver().messageBoxes.Answer(platform::IDOK);
   EXPECT_TRUE(driver().ChooseMenu(AboutMenuIds::kCommandAbout));
   ExpectInformation(

@@ -39,7 +39,9 @@ class TableSheets : public test::ReferenceScreenTest {
     EXPECT_EQ(ColumnWidths(list), sheet.widths);
     EXPECT_EQ(Alignments(list), sheet.aligns);
     EXPECT_EQ(list.ItemCount(), sheet.rows);
-    if (list.ItemCount() > 0) EXPECT_EQ(RowText(list, 0), sheet.firstRow);
+    if (list.ItemCount() > 0) {
+      EXPECT_EQ(RowText(list, 0), sheet.firstRow);
+    }
   }
   // The screen ended by Escape, and by Done.
   void ExpectClosing(const TableSheetScreenRow& row, bool cancelEnds) {
@@ -47,7 +49,9 @@ class TableSheets : public test::ReferenceScreenTest {
     driver().Open(screen);
     driver().PressKey(Qt::Key_Escape);
     EXPECT_EQ(screen.HasEnded(), cancelEnds);
-    if (cancelEnds) EXPECT_EQ(screen.Result(), platform::IDCANCEL);
+    if (cancelEnds) {
+      EXPECT_EQ(screen.Result(), platform::IDCANCEL);
+    }
     screen.Close();
     TableSheetScreen again(row);
     driver().Open(again);
