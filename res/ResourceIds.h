@@ -47,8 +47,12 @@ inline constexpr int kStringRatesUnreadable = 26;
 // The desktop's own messages: help, settings and the window.
 inline constexpr int kStringHelpNotShown = 61001;
 inline constexpr int kStringSettingsUnreadable = 61002;  // "%s": where the file was kept
-inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file
+inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file, then the cause
 inline constexpr int kStringDensityNextStart = 61004;    // "%d": the density chosen
+inline constexpr int kStringSettingsNotRead = 61010;     // "%s": the settings file, then the reason
+// The cause a settings file could not be saved, for kStringSettingsNotSaved; "%s": the reason.
+inline constexpr int kStringSettingsCauseNotRead = 61011;
+inline constexpr int kStringSettingsCauseNotWritten = 61012;
 
 inline constexpr int kReferenceCount = 14;
 inline constexpr int kCalculationCount = 15;

@@ -22,12 +22,14 @@ struct FileContent {
   HiveOutcome outcome = HiveOutcome::Missing;
   std::string text;
   struct stat status {};
+  int error = 0;  // when Unreadable
 };
 
 FileContent ReadHiveFile(const std::filesystem::path& path) {
   FileBytes file = ReadRegularFile(path, kMaxHiveFileSize);
   FileContent content;
   content.status = file.status;
+  content.error = file.error;
   switch (file.outcome) {
     case ReadOutcome::Read:
       content.outcome = HiveOutcome::Read;
@@ -105,12 +107,15 @@ FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
       break;
     case HiveOutcome::Unreadable:
       loaded.writable = false;
+      loaded.readError = content.error;
+      loaded.blockedError = content.error;
       break;
     case HiveOutcome::NotAHive:
       if (!locked) {
         const FileDescriptor lock(Lock(hive));
         if (lock.get() < 0) {
           loaded.writable = false;
+          loaded.blockedError = errno;
           break;
         }
         return Load(hive, true);
@@ -129,6 +134,7 @@ FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
         }
       } else {
         loaded.writable = false;
+        loaded.blockedError = errno;
       }
       break;
   }
@@ -173,22 +179,30 @@ void FileRegistry::Refresh(Hive hive) {
     if (now == file.identity) return;
   }
   Loaded loaded = Load(hive, false);
-  file = {true, loaded.identity, loaded.writable};
+  file = {true, loaded.identity, loaded.writable, loaded.readError, file.storeError};
   ReplaceTree(hive, std::move(loaded.tree));
 }
 
 bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
-  const FileDescriptor lock(Lock(hive));
-  if (lock.get() < 0) return false;
-  Loaded loaded = Load(hive, true);
   HiveFile& file = File(hive);
+  const FileDescriptor lock(Lock(hive));
+  if (lock.get() < 0) {
+    file.storeError = errno;
+    return false;
+  }
+  Loaded loaded = Load(hive, true);
   if (!loaded.writable) {
     file.writable = false;
+    file.readError = loaded.readError;
+    file.storeError = loaded.blockedError;
     return false;
   }
   for (const RegChange& change : changes) ApplyChange(loaded.tree, change);
   const std::string text = HiveText(loaded.tree, hive);
-  if (text.size() > kMaxHiveFileSize) return false;
+  if (text.size() > kMaxHiveFileSize) {
+    file.storeError = EFBIG;
+    return false;
+  }
 
   // Changes that leave the file as it is cost no write: a run that changes nothing writes nothing.
   if (loaded.identity.exists && text == loaded.text) {
@@ -201,7 +215,10 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
   // Everything else is written durably.
   const bool remade = (hive == Hive::CurrentUser ? userRemade_ : machineRemade_) && loaded.text.empty();
   const auto path = HivePath(hive);
-  if (!ReplaceFileAtomically(path, text, std::nullopt, remade ? FileSync::Deferred : FileSync::Durable)) return false;
+  if (!ReplaceFileAtomically(path, text, std::nullopt, remade ? FileSync::Deferred : FileSync::Durable)) {
+    file.storeError = errno;
+    return false;
+  }
 
   struct stat status {};
   FileIdentity written;
