@@ -45,19 +45,32 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
   return files;
 }
 
-pid_t Start(const fs::path& program) {
+// Starts a program without waiting for it; with an output file, its standard output and error go
+// there.
+pid_t Start(const std::vector<std::string>& words, const fs::path& output = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
   env.emplace_back("QT_QPA_PLATFORM=offscreen");
   std::vector<char*> envp;
   for (std::string& s : env) envp.push_back(s.data());
   envp.push_back(nullptr);
-  std::string path = program.string();
-  char* argv[] = {path.data(), nullptr};
+  std::vector<std::string> args = words;
+  std::vector<char*> argv;
+  for (std::string& word : args) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!output.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
   pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
+
+pid_t Start(const fs::path& program) { return Start(std::vector<std::string>{program.string()}); }
 
 bool LockHeld() {
   const int fd = open((Runtime() / "Mensurix.lock").c_str(), O_RDONLY | O_CLOEXEC);
@@ -82,6 +95,15 @@ int ExitCodeOfEnded(pid_t pid) {
   int status = 0;
   if (waitpid(pid, &status, WNOHANG) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Whether the file comes to hold the text within a few seconds.
+bool WaitForText(const fs::path& file, const std::string& text) {
+  for (int i = 0; i < 500; ++i) {
+    if (test::FileText(file).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
 }
 
 timespec Modified(const fs::path& path) {
@@ -146,7 +168,7 @@ TEST_F(SetupEndToEnd, AReinstallationClosesTheRunningProgramKeepingItsSettingsAn
   const test::CommandRun removed = test::RunCommand({(folder_ / "mensurix-setup").string(), "uninstall", "--prefix", prefix_});
   EXPECT_EQ(removed.exitCode, 0) << removed.output;
   EXPECT_EQ(FilesBelow(prefix_), std::set<std::string>{});
-  EXPECT_FALSE(fs::exists(folder_));
+  EXPECT_FALSE(fs::exists(prefix_)) << "the folders the installation made are removed with it";
   EXPECT_FALSE(fs::exists(DataHome() / "Mensurix"));
   EXPECT_EQ(test::FileText(MachineHive()).find("Mensurix.lnk"), std::string::npos);
   EXPECT_NE(test::FileText(UserHive()).find("\"DeciSize\"=dword:00000005"), std::string::npos) << "settings stay";
@@ -167,8 +189,9 @@ TEST_F(SetupEndToEnd, TheUsersOwnInstallationFollowsTheDesktopAndLeavesWhatIsNot
   EXPECT_EQ(removed.exitCode, 0) << removed.output;
   EXPECT_EQ(FilesBelow(home / ".local/lib"), std::set<std::string>{"mensurix/notes.txt"});
   EXPECT_EQ(test::FileText(home / ".local/bin/mensurix"), "#!/bin/sh\necho the user's own\n");
-  EXPECT_FALSE(fs::exists(DataHome() / "applications/mensurix.desktop"));
-  EXPECT_EQ(FilesBelow(DataHome() / "icons"), std::set<std::string>{});
+  EXPECT_FALSE(fs::exists(DataHome() / "applications"));
+  EXPECT_FALSE(fs::exists(DataHome() / "icons"));
+  EXPECT_TRUE(fs::exists(DataHome())) << "a folder that was there before stays";
 
   EXPECT_EQ(test::RunCommand({MX_SETUP_HOST, "uninstall", "--prefix", (home / "nowhere").string()}).exitCode, 2);
 }
@@ -178,7 +201,10 @@ TEST_F(SetupEndToEnd, CmakeInstallLaysOutTheSameFilesAsTheSetupHost) {
   ASSERT_EQ(test::RunCommand({MX_SETUP_HOST, "install", "--prefix", prefix_}).exitCode, 0);
   const test::CommandRun cmake = test::RunCommand({MX_CMAKE, "--install", MX_BUILD_DIR, "--prefix", other});
   ASSERT_EQ(cmake.exitCode, 0) << cmake.output;
-  EXPECT_EQ(FilesBelow(other), FilesBelow(prefix_));
+  // But for the setup host's record of the folders it made, which it removes them by.
+  std::set<std::string> installed = FilesBelow(prefix_);
+  EXPECT_EQ(installed.erase("lib/mensurix/Mensurix.folders"), 1u);
+  EXPECT_EQ(FilesBelow(other), installed);
   EXPECT_EQ(fs::read_symlink(other / "bin/mensurix"), other / "lib/mensurix/mensurix");
 
   std::string expected = test::FileText(prefix_ / "share/applications/mensurix.desktop");
@@ -189,6 +215,48 @@ TEST_F(SetupEndToEnd, CmakeInstallLaysOutTheSameFilesAsTheSetupHost) {
   const test::CommandRun removed = test::RunCommand({(other / "lib/mensurix/mensurix-setup").string(), "uninstall", "--prefix", other});
   EXPECT_EQ(removed.exitCode, 0) << removed.output;
   EXPECT_EQ(FilesBelow(other), std::set<std::string>{});
+}
+
+// A prefix that cannot be made gets one line with the system's reason, and nothing is installed
+// or left behind.
+TEST_F(SetupEndToEnd, AnInstallationThatCanPlaceNothingSaysWhyOnceAndThatItIsNotInstalled) {
+  const fs::path file = test::TemporaryHome() / "prefix";
+  test::WriteFile(file, "a file, not a folder");
+  const test::CommandRun run = test::RunCommand({MX_SETUP_HOST, "install", "--prefix", (file / "below").string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, "Could not make the folder " + (file / "below/lib/mensurix").string() +
+                            ": Not a directory.\nMensurix is not installed.\n");
+  EXPECT_TRUE(fs::is_regular_file(file));
+  fs::remove(file);
+}
+
+// Reinstalling while the running program waits on a message box (its settings file cannot be
+// read) says so, and replaces nothing until the box is answered and the program has ended.
+TEST_F(SetupEndToEnd, AReinstallationWaitsForARunningProgramsMessageAndSaysSo) {
+  ASSERT_EQ(test::RunCommand({MX_SETUP_HOST, "install", "--prefix", prefix_}).exitCode, 0);
+  fs::create_directories(UserHive());
+  const pid_t program = Start(prefix_ / "bin" / "mensurix");
+  ASSERT_TRUE(WaitUntilRunning(program));
+  const timespec before = Modified(folder_ / "mensurix");
+
+  const fs::path output = test::TemporaryHome() / "setup-output.txt";
+  const pid_t setup = Start({(folder_ / "mensurix-setup").string(), "install", "--prefix", prefix_.string()}, output);
+  const std::string waiting = "Mensurix is still running with a message open; it ends when the message is answered.\n";
+  EXPECT_TRUE(WaitForText(output, waiting)) << test::FileText(output);
+  EXPECT_EQ(ExitCodeOfEnded(setup), -1) << "the setup host waits";
+  const timespec still = Modified(folder_ / "mensurix");
+  EXPECT_TRUE(still.tv_sec == before.tv_sec && still.tv_nsec == before.tv_nsec) << "nothing replaced under it";
+
+  // A signal answers the box as its end does; then the installation goes on.
+  kill(program, SIGTERM);
+  int status = 0;
+  waitpid(program, &status, 0);
+  waitpid(setup, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::FileText(output);
+  EXPECT_EQ(test::FileText(output), waiting + "Mensurix is installed in " + folder_.string() +
+                                        ".\nStart it from the desktop's menu or with " +
+                                        (prefix_ / "bin/mensurix").string() + ".\n");
+  fs::remove_all(UserHive());
 }
 
 }  // namespace
