@@ -13,4 +13,6 @@ if(failed)
   message(FATAL_ERROR "No launcher can start ${program}")
 endif()
 message(STATUS "Installing: ${link}")
-file(CREATE_LINK "${program}" "${link}" SYMBOLIC)
+# Relative, so that the folder can be unpacked or moved below another root and still start.
+file(RELATIVE_PATH target "${prefix}/bin" "${program}")
+file(CREATE_LINK "${target}" "${link}" SYMBOLIC)

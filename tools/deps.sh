@@ -12,6 +12,7 @@ packages=(
   units
   xdg-utils xdotool openbox x11-utils
   ca-certificates
+  dpkg-dev lintian appstream
 )
 missing=()
 for p in "${packages[@]}"; do

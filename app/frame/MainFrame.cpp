@@ -2,7 +2,7 @@
 
 #include "app/frame/WindowSettings.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "platform/core/FileAccess.h"

@@ -1,6 +1,6 @@
 #include "app/frame/ProgramEntry.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "app/frame/ForcedDensity.h"
 #include "app/frame/InstanceListener.h"
 #include "app/frame/MainFrame.h"
@@ -9,6 +9,7 @@
 #include "app/frame/SignalListener.h"
 #include "app/frame/StartFailure.h"
 #include "app/frame/StartupProbe.h"
+#include "app/frame/SystemInstallation.h"
 #include "app/frame/WindowSettings.h"
 #include "platform/core/InstanceChannel.h"
 #include "platform/core/SystemServices.h"
@@ -70,6 +71,7 @@ int RunProgram(int argc, char** argv) {
   // The program ends through its home screen only.
   QApplication::setQuitOnLastWindowClosed(false);
 
+  TakeFirstStartStepsOfSystemInstallation();
   // The system's services: registry hives, folders and version record, then the shell's.
   platform::SystemServices system;
   platform::InstallDesktopServices();

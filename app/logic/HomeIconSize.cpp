@@ -1,6 +1,6 @@
 #include "app/logic/HomeIconSize.h"
 
-#include "platform/qt/Density.h"
+#include "platform/core/Scaling.h"
 
 namespace mx {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "RenderRegistry.h"
 
-#include "app/common/OptionsScreen.h"
+#include "screenparts/OptionsScreen.h"
 #include "app/frame/ResourceIcons.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"

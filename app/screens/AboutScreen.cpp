@@ -1,6 +1,6 @@
 #include "app/screens/AboutScreen.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "res/ResourceIds.h"
 
 namespace mx {

@@ -2,7 +2,7 @@
 
 // The program's icon, name and version under a title band.
 
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 #include "app/screens/AboutIds.h"
 
 namespace mx {

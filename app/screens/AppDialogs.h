@@ -2,11 +2,13 @@
 
 // The program shell's dialog templates: About, Options and the list screens'.
 
-#include "app/common/OptionsIds.h"
+#include "screenparts/OptionsIds.h"
 #include "app/screens/AboutIds.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"
+
+#include "ProgramVersion.h"
 
 namespace mx::res {
 
@@ -15,7 +17,7 @@ inline constexpr ControlTemplate kAboutControls[] = {
     {-1, ControlKind::Icon, 2, 6, 20, 20, u"", kStyleNone, kIconProgram},
     {AboutIds::kProgramName, ControlKind::Label, 30, 6, 118, 8, u"Mensurix"},
     {-1, ControlKind::Label, 30, 15, 26, 8, u"Version"},
-    {-1, ControlKind::Label, 56, 15, 59, 8, u"4.20.193.4"},
+    {-1, ControlKind::Label, 56, 15, 59, 8, kProgramVersion},
 };
 
 inline constexpr ControlTemplate kOptionsControls[] = {

@@ -3,7 +3,7 @@
 // The program shell's strings: titles, the decimal-places choices, the program's name and the
 // rows of the home screen and of the References and Calculations lists.
 
-#include "app/common/OptionsIds.h"
+#include "screenparts/OptionsIds.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"

@@ -1,6 +1,6 @@
 #include "app/screens/HomeEntries.h"
 
-#include "app/common/OptionsScreen.h"
+#include "screenparts/OptionsScreen.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/ListScreens.h"
 #include "calc/ui/CalculationLauncher.h"

@@ -3,7 +3,7 @@
 // The home screen: eight rows, each opening one of the program's screens. Ending it ends the
 // program.
 
-#include "app/common/ListScreen.h"
+#include "screenparts/ListScreen.h"
 
 namespace mx {
 

@@ -3,7 +3,7 @@
 // The References and Calculations lists: their entries in alphabetical order under a title band,
 // each row holding its entry's index; the chosen index goes to the list's launcher.
 
-#include "app/common/ListScreen.h"
+#include "screenparts/ListScreen.h"
 
 namespace mx {
 

@@ -27,6 +27,8 @@ Outcome<SexagesimalTexts, SexagesimalField> DecimalToSexagesimal(double x, int d
   const double s = f2 * kSixty;
   const SixtiesText shown =
       CarriedSixties(static_cast<std::int64_t>(degrees), static_cast<std::int64_t>(minutes), s, deciSize);
+  // The seconds' carry can raise the degrees to 2^31, which the way back refuses.
+  if (!IsWholeSized(static_cast<double>(shown.whole))) return Refuse(SexagesimalField::Decimal);
   return SexagesimalTexts{IntegerText(shown.whole), IntegerText(shown.minutes), Widened(shown.seconds)};
 }
 

@@ -18,7 +18,8 @@ struct SexagesimalTexts {
 // x split into whole degrees, whole minutes of the fraction × 60 and seconds of the fraction's
 // fraction × 60, each with the sign of x (-10.5 gives -10, -30 and "-0."). Seconds that show as
 // 60 at the precision carry into the minutes and degrees (30.2 gives 30, 12 and "0.0000" at four
-// places). An x that is not finite or of 2^31 or more in magnitude refuses the Decimal field.
+// places). An x that is not finite or of 2^31 or more in magnitude, or whose degrees reach 2^31
+// after that carry, refuses the Decimal field.
 Outcome<SexagesimalTexts, SexagesimalField> DecimalToSexagesimal(double x, int deciSize);
 
 struct SexagesimalInput {

@@ -17,7 +17,7 @@
 #include "calc/ui/TransferTimeScreenIds.h"
 #include "calc/ui/WindchillScreenIds.h"
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"
 

@@ -3,7 +3,7 @@
 #include "calc/logic/WholeNumber.h"
 #include "shared/numbers/NumberText.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/FieldInput.h"
 #include "platform/qt/MenuBar.h"

@@ -12,7 +12,7 @@
 #include "calc/logic/Outcome.h"
 #include "calc/ui/CalculatorIds.h"
 
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 #include "platform/qt/ShellServices.h"
 
 #include <cstddef>

@@ -6,7 +6,7 @@
 #include "calc/ui/CalculatorScreen.h"
 #include "calc/ui/HumidexScreenIds.h"
 
-#include "app/common/LinkLabel.h"
+#include "screenparts/LinkLabel.h"
 
 namespace mx::calc {
 

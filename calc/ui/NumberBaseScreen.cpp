@@ -1,6 +1,6 @@
 #include "calc/ui/NumberBaseScreen.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"

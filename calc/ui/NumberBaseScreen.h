@@ -9,7 +9,7 @@
 #include "calc/ui/CalculatorScreen.h"
 #include "calc/ui/NumberBaseScreenIds.h"
 
-#include "app/common/Keypad.h"
+#include "screenparts/Keypad.h"
 
 #include <QFont>
 

@@ -2,7 +2,7 @@
 
 #include "calc/logic/PackagePrice.h"
 
-#include "app/common/ScreenFont.h"
+#include "screenparts/ScreenFont.h"
 #include "platform/qt/SystemMetrics.h"
 #include "shared/numbers/NumberText.h"
 #include "shared/settings/SettingsStore.h"

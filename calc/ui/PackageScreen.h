@@ -6,7 +6,7 @@
 #include "calc/ui/CalculatorScreen.h"
 #include "calc/ui/PackageScreenIds.h"
 
-#include "app/common/Keypad.h"
+#include "screenparts/Keypad.h"
 
 #include <QFont>
 

@@ -87,7 +87,9 @@ class JsonDocument::Parser {
     }
   }
 
-  bool ParseContainer(int depth, Kind kind, char close) {
+  // The two loops that read nearly every byte start on a cache line of their own, so their speed
+  // does not change with where the link places the code before them.
+  [[gnu::aligned(64)]] bool ParseContainer(int depth, Kind kind, char close) {
     if (depth >= kMostDepth) return false;
     const std::uint32_t self = Add(kind, p_, p_);
     ++p_;
@@ -182,7 +184,7 @@ class JsonDocument::Parser {
     return true;
   }
 
-  bool ParseString() {
+  [[gnu::aligned(64)]] bool ParseString() {
     ++p_;  // the opening quote
     const std::uint32_t self = Add(Kind::String, p_, p_);
     while (true) {

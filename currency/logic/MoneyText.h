@@ -18,6 +18,8 @@ double ReadMoneyField(std::u16string_view text);
 std::u16string MoneyText(double amount, bool groupDigits, const platform::LocaleNumberValues& locale);
 // The same with the user's locale values (Core().locale).
 std::u16string MoneyText(double amount, bool groupDigits);
+// A converted amount already in the form of "%.2f", grouped as MoneyText groups.
+std::u16string MoneyTextOfFixed(std::string_view fixed, bool groupDigits);
 
 // A cross rate as the rate fields show it: "%.06f".
 std::u16string RateText(double rate);

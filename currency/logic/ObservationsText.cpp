@@ -18,6 +18,9 @@ namespace {
 constexpr std::string_view kUsDollar = "USD";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMostValueLength = 32;
+// The bank's names are short; a long description is cut so that an answer of every currency
+// the bank quotes still makes a file the store reads.
+constexpr std::size_t kMostNameLength = 64;
 
 // A rate as served, kept without an allocation of its own.
 struct ServedRate {
@@ -135,7 +138,7 @@ bool IsServedRate(std::string_view value) {
 }
 
 // A name for the file's first field: the description up to " to Canadian dollar", in the
-// file's code page, without commas or control characters.
+// file's code page, without commas or control characters, at most kMostNameLength characters.
 std::string FileName(std::string_view description, std::string_view code) {
   const std::size_t cut = description.find(" to Canadian dollar");
   if (cut != std::string_view::npos) description = description.substr(0, cut);
@@ -150,7 +153,8 @@ std::string FileName(std::string_view description, std::string_view code) {
   }
   const std::size_t first = ansi.find_first_not_of(' ');
   if (first == std::string::npos) return std::string(code);
-  return ansi.substr(first, ansi.find_last_not_of(' ') - first + 1);
+  ansi = ansi.substr(first, kMostNameLength);
+  return ansi.substr(0, ansi.find_last_not_of(' ') + 1);
 }
 
 // A later value for the same day replaces the earlier one.
@@ -182,9 +186,11 @@ std::optional<Observations> ReadJson(std::string_view answer) {
       Describe(read, *code, description ? description->Text(scratch) : std::string_view());
     });
   }
+  // The code is copied: an escaped member name is decoded into text that lasts only for its call.
   struct Point {
-    std::string_view code;
+    char code[3];
     std::string value;
+    std::string_view Code() const { return std::string_view(code, 3); }
   };
   std::vector<Point> points;
   std::string valueScratch;
@@ -201,12 +207,12 @@ std::optional<Observations> ReadJson(std::string_view answer) {
       const std::optional<JsonDocument::Value> value = point.Member("v");
       // The service writes its values as texts; a number would do as well.
       if (!value || !(value->Is(JsonDocument::Kind::String) || value->Is(JsonDocument::Kind::Number))) return;
-      points.push_back({*code, std::string(value->Text(valueScratch))});
+      points.push_back({{(*code)[0], (*code)[1], (*code)[2]}, std::string(value->Text(valueScratch))});
     });
     const std::optional<std::int64_t> day = DayOf(dateText);
     if (!day) return;
     read.dates[*day] = std::string(dateText);
-    for (const Point& point : points) AddRate(read, point.code, *day, point.value);
+    for (const Point& point : points) AddRate(read, point.Code(), *day, point.value);
   });
   return read;
 }

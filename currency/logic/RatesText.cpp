@@ -66,6 +66,23 @@ LineFields FieldsOf(std::u16string_view line, bool dataLine) {
   return fields;
 }
 
+// The fields a line has, counted as FieldsOf counts them but without its cap.
+int FieldCount(std::u16string_view line, bool dataLine) {
+  int count = dataLine && !line.empty() && line.front() == u',' ? 1 : 0;
+  std::size_t start = 0;
+  while (start <= line.size()) {
+    std::size_t comma = line.find(u',', start);
+    if (comma == std::u16string_view::npos) comma = line.size();
+    if (comma > start) ++count;
+    start = comma + 1;
+  }
+  return count;
+}
+
+bool EndsWithLineEnd(std::u16string_view text) {
+  return !text.empty() && (text.back() == u'\n' || text.back() == u'\r');
+}
+
 // Part of a field by position, only as far as the field goes.
 std::u16string_view Slice(std::u16string_view text, std::size_t position, std::size_t length) {
   return position < text.size() ? text.substr(position, length) : std::u16string_view();
@@ -99,11 +116,15 @@ RatesText ParseRatesText(std::string_view bytes, const platform::DateTime& now) 
   std::array<bool, kRateColumns> dated{};
   const std::u16string text = DecodedText(bytes);
   int number = 0;
+  int datesFields = -1;
+  bool linesWhole = true;
   refs::ForEachLine(text, refs::LineRules{}, [&](std::u16string_view line) {
     ++number;
     if (number < kDatesLine || (number > kSelectingLine && number < kFirstDataLine)) return;
     const LineFields fields = FieldsOf(line, number >= kSelectingLine);
+    if (number >= kSelectingLine) linesWhole = linesWhole && FieldCount(line, true) == datesFields;
     if (number == kDatesLine) {
+      datesFields = FieldCount(line, false);
       for (int column = 1; column <= kRateColumns && fields.Has(kFirstColumnField - 1 + column); ++column) {
         const std::optional<platform::DateTime> date = DateOf(fields(kFirstColumnField - 1 + column));
         dates[column - 1] = date.value_or(now);
@@ -127,6 +148,7 @@ RatesText ParseRatesText(std::string_view bytes, const platform::DateTime& now) 
     result.rates.insert_or_assign(std::u16string(fields(2)), RateOf(fields(entryField)));
   });
   result.rates.insert_or_assign(std::u16string(kBaseCurrency), 1.0);
+  result.whole = linesWhole && number >= kSelectingLine && EndsWithLineEnd(text);
   return result;
 }
 

@@ -23,6 +23,9 @@ struct RatesText {
   int selectedColumn = 0;  // 1 to 7; 0 when line 8 is missing or "NA" in all seven columns
   platform::DateTime date;  // the selected column's date; `now` when it has none
   bool dated = false;       // the date is the selected column's own, a real date of line 7
+  // The text ends with a line end and every data line has as many fields as the dates line: a
+  // body cut short in transit is neither.
+  bool whole = false;
 };
 
 // Reads a seven-day rate summary (the whole file's bytes): Windows-1252, or UTF-16 little-endian

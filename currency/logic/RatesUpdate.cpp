@@ -17,6 +17,7 @@ namespace {
 using platform::DownloadOutcome;
 
 constexpr std::u16string_view kDatePlaceholder = u"%s";
+constexpr std::size_t kMostNamedCodes = 5;
 
 // The server answered, but not with a rates file: the seven-day file is gone or moved.
 bool AnsweredWithoutRates(DownloadOutcome outcome) {
@@ -27,6 +28,12 @@ bool AnsweredWithoutRates(DownloadOutcome outcome) {
 UpdateOutcome Failed() {
   return {.succeeded = false, .messageId = res::kStringDownloadFailed,
           .message = std::u16string(res::LoadString(res::kStringDownloadFailed))};
+}
+
+UpdateOutcome Declined() {
+  UpdateOutcome outcome;
+  outcome.declined = true;
+  return outcome;
 }
 
 std::u16string DoneMessage(const platform::DateTime& date) {
@@ -40,12 +47,32 @@ std::u16string DoneMessage(const platform::DateTime& date) {
 }  // namespace
 
 std::optional<RatesText> AcceptedRates(std::string_view body, const platform::DateTime& now) {
-  if (body.empty()) return std::nullopt;
+  if (body.empty() || body.size() > kMostRatesFileBytes) return std::nullopt;
   RatesText parsed = ParseRatesText(body, now);
   const auto usDollar = parsed.rates.find(std::u16string_view(u"USD"));
-  if (parsed.selectedColumn == 0 || !parsed.dated || usDollar == parsed.rates.end() || !(usDollar->second > 0))
+  if (!parsed.whole || parsed.selectedColumn == 0 || !parsed.dated || usDollar == parsed.rates.end() ||
+      !(usDollar->second > 0))
     return std::nullopt;
   return parsed;
+}
+
+MissingCodes CodesWithoutRate(const RateTable& current, const RateTable& next) {
+  MissingCodes missing;
+  for (const auto& [code, rate] : current) {
+    if (code == kBaseCurrency || !(rate > 0)) continue;
+    const auto found = next.find(code);
+    if (found == next.end() || !(found->second > 0)) missing.push_back(code);
+  }
+  return missing;
+}
+
+std::u16string MissingRatesQuestion(std::span<const std::u16string> codes) {
+  std::u16string list;
+  for (std::size_t i = 0; i < codes.size() && i < kMostNamedCodes; ++i) list += (i ? u", " : u"") + codes[i];
+  if (codes.size() > kMostNamedCodes) list += u", ...";
+  const std::string count = std::to_string(codes.size());
+  return u"The new rates have no rate for " + std::u16string(count.begin(), count.end()) +
+         u" of the currencies you have now (" + list + u"). Replace them?";
 }
 
 UpdateOutcome UpdateRates(RatesStore& store, const UpdateOptions& options) {
@@ -75,6 +102,9 @@ UpdateOutcome UpdateRates(RatesStore& store, const UpdateOptions& options) {
     }
   }
   if (!accepted) return Failed();
+  if (const MissingCodes missing = CodesWithoutRate(store.Rates(), accepted->rates);
+      !missing.empty() && !(options.replaceDespiteMissing && options.replaceDespiteMissing(missing)))
+    return Declined();
 
   std::error_code ignored;
   std::filesystem::create_directories(store.path().parent_path(), ignored);

@@ -9,7 +9,7 @@
 #include "currency/ui/EuroScreen.h"
 #include "currency/ui/RatesInfoScreen.h"
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"

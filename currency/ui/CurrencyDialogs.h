@@ -3,7 +3,7 @@
 // The currency screens' dialog templates: the currency and euro screens' 106 and the rates
 // information screen's 109. The currency picker shows the references' list of codes (107).
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "currency/ui/CurrencyScreenIds.h"
 #include "currency/ui/RatesInfoIds.h"
 #include "res/ResourceTypes.h"

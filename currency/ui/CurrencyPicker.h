@@ -7,7 +7,7 @@
 #include "refs/CurrencyList.h"
 #include "refs/ui/CodeListIds.h"
 
-#include "app/common/ListScreen.h"
+#include "screenparts/ListScreen.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "currency/logic/RatesUpdate.h"
 #include "currency/ui/RatesInfoScreen.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/core/Downloader.h"
 #include "platform/core/Services.h"
 #include "platform/qt/BlockingTask.h"
@@ -13,6 +13,8 @@
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
+
+#include <optional>
 
 namespace mx::currency {
 
@@ -152,11 +154,19 @@ void CurrencyScreen::OnUpdate() {
   platform::BlockingTask task(platform::Device::Current());
   UpdateOutcome outcome;
   {
-    platform::ScopedWaitCursor wait;
-    outcome = UpdateRates(store_);
+    std::optional<platform::ScopedWaitCursor> wait(std::in_place);
+    // Rates that lack some of the current ones are put to the user, without the wait cursor.
+    const auto replace = [&](const MissingCodes& codes) {
+      task.TakeWaitingInput();
+      wait.reset();
+      return platform::ShowMessage(MissingRatesQuestion(codes), MessageBoxIcon::Warning,
+                                   platform::MessageBoxButtons::OkCancel) == platform::IDOK;
+    };
+    outcome = UpdateRates(store_, {.replaceDespiteMissing = replace});
     task.TakeWaitingInput();
   }
-  platform::ShowMessage(outcome.message, outcome.succeeded ? MessageBoxIcon::Information : MessageBoxIcon::Error);
+  if (!outcome.declined)
+    platform::ShowMessage(outcome.message, outcome.succeeded ? MessageBoxIcon::Information : MessageBoxIcon::Error);
   if (outcome.succeeded) ShowRates(conversion_.RecomputeAll());
   PostCommand(kConvert);
 }

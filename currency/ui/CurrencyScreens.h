@@ -3,7 +3,7 @@
 // The currency screens that other subsystems open: the home screen's currency conversion and
 // the Calculations list's euro fixed-rate conversion.
 
-#include "app/common/ScreenOpener.h"
+#include "screenparts/ScreenOpener.h"
 
 namespace mx::currency {
 

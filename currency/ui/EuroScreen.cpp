@@ -2,7 +2,7 @@
 
 #include "currency/logic/EuroRates.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/qt/Controls.h"
 #include "shared/settings/SettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "currency/ui/MoneyScreen.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/qt/Controls.h"
 
 #include <QPainter>

@@ -8,8 +8,8 @@
 #include "currency/ui/CurrencyPicker.h"
 #include "currency/ui/CurrencyScreenIds.h"
 
-#include "app/common/Keypad.h"
-#include "app/common/StandardScreen.h"
+#include "screenparts/Keypad.h"
+#include "screenparts/StandardScreen.h"
 
 #include <QColor>
 

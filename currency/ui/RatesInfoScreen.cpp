@@ -2,7 +2,7 @@
 
 #include "currency/logic/CurrencyAddresses.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/core/LocaleInfo.h"
 
 namespace mx::currency {

@@ -5,8 +5,8 @@
 
 #include "currency/ui/RatesInfoIds.h"
 
-#include "app/common/LinkLabel.h"
-#include "app/common/StandardScreen.h"
+#include "screenparts/LinkLabel.h"
+#include "screenparts/StandardScreen.h"
 #include "platform/core/Calendar.h"
 
 namespace mx::currency {

@@ -79,7 +79,7 @@ std::optional<Package> PackageOf(std::string_view text) {
   std::istringstream lines{std::string(text)};
   std::string line;
   while (std::getline(lines, line)) {
-    if (line.empty() || line.front() == '#') continue;
+    if (line.find_first_not_of(" \t\r\v\f") == std::string::npos || line.front() == '#') continue;
     std::optional<PackageFile> file = FileOf(line);
     if (!file) return std::nullopt;
     if (file->role == PackageRole::Program) {

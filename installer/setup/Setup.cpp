@@ -124,9 +124,14 @@ std::vector<fs::path> Destinations(const InstallLayout& layout, const PackageFil
   return {layout.programFolder / file.path};
 }
 
+// A link written relative to its folder (as `cmake --install` and the Debian package make it)
+// is ours as much as an absolute one.
 bool LinksTo(const fs::path& link, const fs::path& target) {
   std::error_code error;
-  return fs::is_symlink(fs::symlink_status(link, error)) && fs::read_symlink(link, error) == target && !error;
+  if (!fs::is_symlink(fs::symlink_status(link, error))) return false;
+  const fs::path written = fs::read_symlink(link, error);
+  if (error) return false;
+  return (written.is_absolute() ? written : (link.parent_path() / written).lexically_normal()) == target;
 }
 
 // Removes a file; one that is not there is fine.

@@ -1,7 +1,9 @@
 #pragma once
 
 // The screen's logical density in dots per inch, read once and kept, and the program's scaling
-// of sizes designed for 96 dpi.
+// of sizes designed for 96 dpi by it.
+
+#include "platform/core/Scaling.h"
 
 namespace mx::platform {
 
@@ -10,12 +12,6 @@ struct Density {
   int y = 96;
   bool operator==(const Density&) const = default;
 };
-
-// scaled(n) for one axis: n x dpi / 96 rounded to the nearest integer, halves away from zero.
-constexpr int ScaleBy(int n, int dpi) {
-  const long long product = static_cast<long long>(n) * dpi;
-  return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
-}
 
 // The density of the device screen: the one the program forced, else, read on first use, the
 // logical density of the desktop's primary screen.

@@ -2,7 +2,7 @@
 
 #include "refs/CodeSearch.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 
 namespace mx::refs {
 

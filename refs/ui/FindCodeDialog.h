@@ -7,7 +7,7 @@
 
 #include "refs/ui/FindCodeIds.h"
 
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 
 #include <cstdint>
 

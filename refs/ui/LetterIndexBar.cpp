@@ -2,7 +2,7 @@
 
 #include "refs/ui/ReferenceMessages.h"
 
-#include "app/common/ScreenFont.h"
+#include "screenparts/ScreenFont.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"

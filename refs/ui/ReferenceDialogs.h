@@ -53,11 +53,11 @@ inline constexpr ControlTemplate kSocketListControls[] = {
 
 inline constexpr ControlTemplate kTaxInfoControls[] = {
     {TaxInfoIds::kCanadaHeading, ControlKind::Label, 2, 2, 96, 8, u"Canadian Sales Tax Info:"},
-    {-1, ControlKind::Label, 2, 15, 130, 8, u"Last Update: Jan 4, 2012"},
+    {-1, ControlKind::Label, 2, 15, 130, 8, u"Last Update: Jan 1, 2027"},
     {TaxInfoIds::kUsHeading, ControlKind::Label, 2, 28, 96, 8, u"US Sales Tax Info:"},
-    {-1, ControlKind::Label, 2, 41, 130, 8, u"Last Update: Jan 1, 2010"},
+    {-1, ControlKind::Label, 2, 41, 130, 8, u"Last Update: Jan 1, 2027"},
     {TaxInfoIds::kEuropeHeading, ControlKind::Label, 2, 56, 96, 8, u"European VAT Info:"},
-    {-1, ControlKind::Label, 2, 69, 130, 8, u"Last Update: Jan 4, 2011"},
+    {-1, ControlKind::Label, 2, 69, 130, 8, u"Last Update: Jan 1, 2027"},
     {-1, ControlKind::Label, 2, 85, 155, 26,
      u"Tax rates are for reference only. Please consult the local government for latest rates."},
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/common/ScreenOpener.h"
+#include "screenparts/ScreenOpener.h"
 
 #include <span>
 

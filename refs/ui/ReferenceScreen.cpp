@@ -3,7 +3,7 @@
 #include "refs/ui/ReferenceIds.h"
 #include "refs/ui/ReferenceMessages.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/SystemMetrics.h"
 

@@ -9,7 +9,7 @@
 #include "refs/ListLayout.h"
 #include "refs/ui/LetterIndexBar.h"
 
-#include "app/common/ListScreen.h"
+#include "screenparts/ListScreen.h"
 #include "res/ResourceIds.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "refs/ui/TaxInfoPage.h"
 
-#include "app/common/ScreenFont.h"
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenFont.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/qt/SystemMetrics.h"
 
 namespace mx::refs {

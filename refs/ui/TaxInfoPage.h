@@ -5,7 +5,7 @@
 
 #include "refs/ui/TaxInfoIds.h"
 
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 
 #include <QFont>
 

@@ -49,10 +49,23 @@ class FixedText {
 
 }  // namespace
 
-double ParseNumber(std::u16string_view text) {
+namespace {
+
+std::string AnsiField(std::u16string_view text) {
   std::string ansi = platform::Utf16ToAnsi(text);
   if (ansi.size() > kMostAnsiBytes) ansi.resize(kMostAnsiBytes);
-  return platform::ReadLeadingNumber(ansi).value;
+  return ansi;
+}
+
+}  // namespace
+
+double ParseNumber(std::u16string_view text) { return platform::ReadLeadingNumber(AnsiField(text)).value; }
+
+std::string ParsedNumberText(std::u16string_view text) {
+  std::string ansi = AnsiField(text);
+  ansi.resize(platform::ReadLeadingNumber(ansi).length);
+  const std::size_t first = ansi.find_first_not_of(" \t\n\v\f\r");
+  return first == std::string::npos ? std::string() : ansi.substr(first);
 }
 
 std::u16string FormatResult(double value, int deciSize, bool groupDigits,

@@ -11,6 +11,9 @@ namespace mx {
 // The leading decimal number of a field's text in the C conventions ("." as the point whatever
 // the user's locale), read from its ANSI form (at most 63 bytes); 0 when there is none.
 double ParseNumber(std::u16string_view text);
+// The part of that ANSI form ParseNumber reads, without the white space before it: "" when
+// there is no number.
+std::string ParsedNumberText(std::u16string_view text);
 
 // The display text of a result by the settings' decimal places (DeciSize) and digit grouping
 // (GroupDigits), grouped with the user's locale values (Core().locale).

@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 
-#include "app/common/GradientList.h"
-#include "app/common/OptionsScreen.h"
+#include "screenparts/GradientList.h"
+#include "screenparts/OptionsScreen.h"
 #include "app/logic/HomeIconSize.h"
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"

@@ -2,7 +2,7 @@
 #include "ScreenFixture.h"
 #include "TestEnvironment.h"
 
-#include "app/common/OptionsScreen.h"
+#include "screenparts/OptionsScreen.h"
 #include "app/frame/MainFrame.h"
 #include "app/frame/MessageLoop.h"
 #include "app/screens/AboutScreen.h"

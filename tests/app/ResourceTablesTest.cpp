@@ -1,4 +1,4 @@
-#include "app/common/OptionsIds.h"
+#include "screenparts/OptionsIds.h"
 #include "app/screens/AboutIds.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"

@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
 
-#include "app/common/ScreenServices.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/core/Services.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 
 #include "FrameTest.h"
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "app/frame/WindowSettings.h"
 #include "res/ResourceIds.h"
 #include "units/ui/UnitScreen.h"

@@ -45,8 +45,9 @@ TEST(SexagesimalTest, SplitsADecimalIntoDegreesMinutesAndSeconds) {
     EXPECT_EQ(texts->minutes, row.minutes) << row.name;
     EXPECT_EQ(texts->seconds, row.seconds) << row.name;
   }
-  for (double x : {kInfinity, -kInfinity, 2147483648.0, -2147483648.0}) {
-    EXPECT_EQ(DecimalToSexagesimal(x, kFourPlaces).refusal(), Refuse(SexagesimalField::Decimal)) << x;
+  // Seconds that carry into degrees of 2^31 would show what the reverse refuses.
+  for (double x : {kInfinity, -kInfinity, 2147483648.0, -2147483648.0, 2147483647.9999998, -2147483647.9999998}) {
+    EXPECT_EQ(DecimalToSexagesimal(x, 1).refusal(), Refuse(SexagesimalField::Decimal)) << x;
   }
 }
 

@@ -3,7 +3,7 @@
 #include "calc/ui/CalculatorIds.h"
 
 #include "TestEnvironment.h"
-#include "app/common/OptionsScreen.h"
+#include "screenparts/OptionsScreen.h"
 #include "platform/qt/Text.h"
 
 #include <QApplication>

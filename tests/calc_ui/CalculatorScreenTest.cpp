@@ -7,7 +7,7 @@
 
 #include "calc/ui/CalculatorScreen.h"
 
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 #include "res/ResourceTypes.h"
 
 namespace mx::calc {

@@ -6,7 +6,7 @@
 
 #include "calc/ui/NumberBaseScreen.h"
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "platform/qt/Text.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "calc/ui/PackageScreen.h"
 #include "calc/ui/SexagesimalScreen.h"
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "platform/qt/Text.h"
 
 

@@ -96,6 +96,13 @@ Response Response::CutShort(std::string body, std::size_t sent) {
   return response;
 }
 
+Response Response::CloseDelimited(std::string body, std::optional<std::size_t> sent) {
+  Response response = Ok(std::move(body));
+  response.closeDelimited = true;
+  response.sendOnly = sent;
+  return response;
+}
+
 LoopbackHttpServer::LoopbackHttpServer() {
   listener_ = ListenOnLoopback(port_);
   if (pipe2(wake_, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
@@ -175,7 +182,11 @@ void LoopbackHttpServer::Answer(int connection) {
   std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
   for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
   head += "Connection: close\r\n";
-  head += response.chunked ? "Transfer-Encoding: chunked\r\n" : "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+  if (response.chunked) {
+    head += "Transfer-Encoding: chunked\r\n";
+  } else if (!response.closeDelimited) {
+    head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+  }
   head += "\r\n";
   SendAll(connection, head);
   if (response.chunked) {

@@ -24,6 +24,7 @@ class LoopbackHttpServer {
     bool silent = false;                  // reads the request and never answers
     std::optional<std::size_t> sendOnly;  // announces the whole body, sends this much, then closes
     bool chunked = false;                 // the body in chunks, without a length
+    bool closeDelimited = false;          // no length: the body (or sendOnly of it) ends at the close
 
     static Response Ok(std::string body, std::string contentType = {});
     static Response Status(int status, std::string body = {});
@@ -31,6 +32,8 @@ class LoopbackHttpServer {
     static Response Silent();
     static Response Chunked(std::string body);
     static Response CutShort(std::string body, std::size_t sent);
+    // Without a length or chunks; when `sent` is given the connection closes after that much.
+    static Response CloseDelimited(std::string body, std::optional<std::size_t> sent = std::nullopt);
   };
 
   LoopbackHttpServer();

@@ -90,6 +90,32 @@ TEST(ObservationsText, NewestUsDollarDatesInAnyOrderPaddedWithNa) {
   EXPECT_EQ(accepted->date, (DateTime{2024, 3, 2, 5, 0, 0, 0, 0}));
 }
 
+// Any JSON writer may escape a name: each one is read as the name it spells, for the series'
+// details and the observations alike.
+TEST(ObservationsText, EscapedNamesReadAsTheNamesTheySpell) {
+  const std::string answer = R"({"seriesDetail": {"FX\u0045URCAD": {"description": "European euro"},
+      "FXJPYCAD": {"d\u0065scription": "Japanese yen"}},
+    "observations": [
+      {"d": "2025-12-29", "FX\u0055SDCAD": {"v": "1.3686"}, "FXEURCAD": {"v": "1.6100"}},
+      {"\u0064": "2025-12-30", "FXUSDCAD": {"v": "1.3735"}, "FX\u0045URCAD": {"v": "1.6"}, "FX\u004aPYCAD": {"v": "NA"}},
+      {"d": "2025-12-31", "FX\u0055SDCAD": {"\u0076": "1.3700"}, "FX\u0045URCAD": {"v": "1.6050"},
+       "FX\u004aPYCAD": {"v": "0.0088"}}
+    ]})";
+  const std::optional<std::string> text = SevenDayTextOfObservations(answer);
+  ASSERT_TRUE(text);
+  const std::vector<std::string> lines = LinesOf(*text);
+  ASSERT_EQ(lines.size(), 13u);
+  EXPECT_EQ(lines[6], "Date (<y>-<m>-<d>), ISO4217, NA, NA, NA, NA, 2025-12-29, 2025-12-30, 2025-12-31");
+  EXPECT_EQ(lines[7], "US dollar, USD,NA,NA,NA,NA,1.3686,1.3735,1.3700");
+  EXPECT_EQ(lines[11], "European euro, EUR,NA,NA,NA,NA,1.6100,1.6,1.6050");
+  EXPECT_EQ(lines[12], "Japanese yen, JPY,NA,NA,NA,NA,NA,NA,0.0088");
+  const std::optional<RatesText> accepted = AcceptedRates(*text, kNow);
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(accepted->date, (DateTime{2025, 12, 3, 31, 0, 0, 0, 0}));
+  EXPECT_EQ(RateIn(*accepted, u"EUR"), 1.6050);
+  EXPECT_EQ(RateIn(*accepted, u"JPY"), 0.0088);
+}
+
 TEST(ObservationsText, TheServicesCsvBecomesASevenDayFile) {
   const std::optional<std::string> text = SevenDayTextOfObservations(Fixture("boc-valet-fx-daily-2017-01.csv"));
   ASSERT_TRUE(text);

@@ -57,7 +57,14 @@ class RatesUpdateTest : public test::CurrencyTest {
     registry.CloseKey(key);
   }
 
-  UpdateOutcome Update() { return UpdateRates(store, {.timeout = kTimeout}); }
+  // Rates lacking some of the current ones are written when `replace` says so; the codes asked
+  // about are kept in `asked`.
+  UpdateOutcome Update(bool replace = false) {
+    return UpdateRates(store, {.timeout = kTimeout, .replaceDespiteMissing = [this, replace](const MissingCodes& codes) {
+                                 asked.push_back(codes);
+                                 return replace;
+                               }});
+  }
 
   void ExpectNothingChanged(const UpdateOutcome& outcome) {
     EXPECT_FALSE(outcome.succeeded);
@@ -72,6 +79,7 @@ class RatesUpdateTest : public test::CurrencyTest {
   test::LoopbackHttpServer server;
   platform::LibraryDownloader downloader{MX_DOWNLOAD_LIBRARY};
   RatesStore store;
+  std::vector<MissingCodes> asked;
 
  private:
   platform::ScopedCoreServices downloads_;
@@ -93,7 +101,7 @@ TEST_F(RatesUpdateTest, TheSevenDayFileReplacesTheCopyAndDatesTheMessage) {
 
 TEST_F(RatesUpdateTest, AfterA404TheServicesJsonIsWrittenAsASevenDayFile) {
   server.Route(kObservationsPath, Response::Ok(Fixture("boc-valet-fx-daily-2025-12.json"), "application/json"));
-  const UpdateOutcome outcome = Update();
+  const UpdateOutcome outcome = Update(true);
   EXPECT_TRUE(outcome.succeeded);
   EXPECT_EQ(outcome.source, UpdateSource::ObservationsService);
   EXPECT_EQ(outcome.message, u"Rate File(Tuesday, December 30, 2025) has been successfully downloaded.");
@@ -109,14 +117,93 @@ TEST_F(RatesUpdateTest, AfterA404TheServicesJsonIsWrittenAsASevenDayFile) {
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
 }
 
-TEST_F(RatesUpdateTest, AfterAServerErrorTheServicesCsvIsTakenLikewise) {
+// The service's CSV of two series would leave the 2014 file's other 55 currencies without a rate:
+// the user is asked, and only a yes replaces the copy.
+TEST_F(RatesUpdateTest, AnAnswerOfTwoSeriesAsksBeforeTheOtherRatesGo) {
   server.Route(kSevenDayPath, Response::Status(500, "oops"));
   server.Route(kObservationsPath, Response::Ok(Fixture("boc-valet-fx-daily-2017-01.csv"), "text/csv"));
-  const UpdateOutcome outcome = Update();
+  const UpdateOutcome kept = Update(false);
+  EXPECT_TRUE(kept.declined);
+  EXPECT_EQ(kept.messageId, 0);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].size(), 55u);
+  EXPECT_EQ(MissingRatesQuestion(asked[0]),
+            u"The new rates have no rate for 55 of the currencies you have now (AED, ANG, ARS, AUD, BRL, ...). "
+            u"Replace them?");
+  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
+  EXPECT_EQ(store.Rate(u"HKD"), 0.141487);
+
+  const UpdateOutcome outcome = Update(true);
   EXPECT_TRUE(outcome.succeeded);
   EXPECT_EQ(outcome.message, u"Rate File(Thursday, January 12, 2017) has been successfully downloaded.");
   EXPECT_EQ(store.Rate(u"EUR"), 1.3966);
-  EXPECT_EQ(store.Rate(u"GBP"), 0.0) << "the old rates are gone with the old file";
+  EXPECT_EQ(store.Rate(u"HKD"), 0.0);
+}
+
+// Without a length the close is the body's end: a body cut by it is no rates file, wherever the
+// cut falls (in a line, in a number, just before the last line end), and a cut at a line end
+// asks as a thinner file does.
+TEST_F(RatesUpdateTest, ABodyCutByTheClosingIsRefusedOrAskedAbout) {
+  const std::string file = InstalledRatesFile();
+  const std::size_t inHongKong = file.find("0.141487\n") + 4;  // HKD reading "0.14"
+  for (const std::size_t cut : {std::size_t{2500}, inHongKong, file.find("U.S. dollar ,"), file.size() - 1}) {
+    SCOPED_TRACE(cut);
+    server.Route(kSevenDayPath, Response::CloseDelimited(file, cut));
+    ExpectNothingChanged(Update(true));
+  }
+  EXPECT_TRUE(asked.empty());
+
+  const std::size_t afterHongKong = inHongKong + 5;
+  server.Route(kSevenDayPath, Response::CloseDelimited(file, afterHongKong));
+  EXPECT_TRUE(Update(false).declined);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].size(), 37u);
+  EXPECT_EQ(MissingRatesQuestion(asked[0]),
+            u"The new rates have no rate for 37 of the currencies you have now (AED, ANG, CHF, GBP, HUF, ...). "
+            u"Replace them?");
+  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+
+  server.Route(kSevenDayPath, Response::CloseDelimited(Replaced(file, "2014-04-14", "2014-04-15")));
+  EXPECT_TRUE(Update().succeeded) << "a whole body without a length";
+  EXPECT_EQ(asked.size(), 1u);
+}
+
+// The December 2025 answer with descriptions of 60 KB converts to 1.5 MB, which the store would
+// refuse to read at every later opening: the names are cut, and a text still too large is not
+// written.
+TEST_F(RatesUpdateTest, TheConvertedAnswerFitsWhatTheStoreReads) {
+  std::string json = Fixture("boc-valet-fx-daily-2025-12.json");
+  const std::string longName(60000, 'n');
+  for (std::size_t at = 0; (at = json.find("\"description\": \"", at)) != std::string::npos; at += longName.size())
+    json.insert(at + 16, longName);
+  server.Route(kObservationsPath, Response::Ok(json, "application/json"));
+  ASSERT_TRUE(Update(true).succeeded);
+  const std::string written = ReadBytes(UserCopy());
+  EXPECT_LT(written.size(), 8000u);
+  EXPECT_NE(written.find("\n" + std::string(64, 'n') + ", AUD,"), std::string::npos);
+  RatesStore reopened;
+  EXPECT_EQ(reopened.Load(), RatesLoad::Loaded);
+  EXPECT_EQ(reopened.Rate(u"AUD"), store.Rate(u"AUD"));
+
+  // Every three-letter code the service could name, each with its name of 64 letters.
+  test::WriteBytes(UserCopy(), InstalledRatesFile());
+  ASSERT_EQ(store.Load(), RatesLoad::Loaded);
+  std::string many = R"({"seriesDetail": {)";
+  std::string day = R"({"d": "2025-12-30", "FXUSDCAD": {"v": "1.3693"})";
+  for (char a = 'A'; a <= 'Z'; ++a) {
+    for (char b = 'A'; b <= 'Z'; ++b) {
+      for (char c = 'A'; c <= 'Z'; ++c) {
+        const std::string series = std::string("FX") + a + b + c + "CAD";
+        many += "\"" + series + "\": {\"description\": \"" + longName.substr(0, 70) + "\"},";
+        day += ", \"" + series + "\": {\"v\": \"1.2345\"}";
+      }
+    }
+  }
+  many.back() = '}';
+  many += R"(, "observations": [)" + day + "}]}";
+  server.Route(kObservationsPath, Response::Ok(many, "application/json"));
+  ExpectNothingChanged(Update(true));
 }
 
 TEST_F(RatesUpdateTest, EveryFailedDownloadLeavesTheCopyAsItWas) {

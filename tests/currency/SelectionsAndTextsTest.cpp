@@ -76,7 +76,7 @@ TEST(EuroRates, LaterMembersAreAppendedAndUnknownCodesAreTheEuro) {
   EXPECT_EQ(EuroButtonCode(u"XYZ"), u"EUR");
   EXPECT_EQ(OpenEuroSelection(FieldOf(u"DEMXYZFR")), (SelectionCodes{u"DEM", u"EUR", u"FRF", u"ITL", u"NLG"}));
   EXPECT_EQ(EuroButtonCode(u"HRK"), u"HRK");
-  EXPECT_EQ(ConvertEuro(1000, u"HRK", u"EUR"), 1000 / 7.53450 * 1.0);
+  EXPECT_EQ(ConvertEuro(u"1000", u"HRK", u"EUR", false), u"132.72");
 }
 
 TEST(EuroRates, TheEuroScreensListHoldsTheTablesCodesInItsOrder) {

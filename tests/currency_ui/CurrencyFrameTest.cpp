@@ -87,6 +87,7 @@ TEST_F(CurrencyInTheProgram, TheInstallersCloseRequestDuringADownloadWaitsForIts
   platform::FakeInstanceChannel channel;
   std::uint64_t request = 0;
   driver().messageBoxes.Answer(IDOK);
+  driver().messageBoxes.Answer(IDOK);  // the four currencies of kJanuary2012 replace the others
   driver().messageBoxes.Answer(IDOK);
   driver().downloader.AnswerBody(kJanuary2012);
   driver().downloader.delay = std::chrono::milliseconds(200);
@@ -99,8 +100,8 @@ TEST_F(CurrencyInTheProgram, TheInstallersCloseRequestDuringADownloadWaitsForIts
   EXPECT_EQ(RunProgram(std::make_unique<BorrowedChannel>(channel)), MainFrame::kExitCode);
   EXPECT_EQ(channel.AnswerTo(request), 1);
   EXPECT_EQ(driver().downloader.requests.size(), 1u);
-  ASSERT_EQ(driver().messageBoxes.shown.size(), 2u);
-  EXPECT_EQ(driver().messageBoxes.shown[1].text, u"Rate File(Monday, January 16, 2012) has been successfully downloaded.");
+  ASSERT_EQ(driver().messageBoxes.shown.size(), 3u);
+  EXPECT_EQ(driver().messageBoxes.shown[2].text, u"Rate File(Monday, January 16, 2012) has been successfully downloaded.");
   // Saved after the download, with its rates.
   EXPECT_EQ(StoredText(u"Money", u"C0"), u"1.012300");
   EXPECT_EQ(StoredText(u"Money", u"C2"), u"0.781699");

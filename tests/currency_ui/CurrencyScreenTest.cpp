@@ -11,7 +11,7 @@
 #include "currency/ui/CurrencyScreen.h"
 #include "currency/ui/RatesInfoScreen.h"
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/Text.h"
 #include "shared/settings/SettingsStore.h"

@@ -27,6 +27,9 @@ using test::kJanuary2012;
 
 constexpr std::u16string_view kQuestion =
     u"Download is about to begin. Please make sure an Internet connection is connected and ready.";
+// kJanuary2012 has four of the 57 currencies of the delivered file.
+constexpr std::u16string_view kReplaceQuestion =
+    u"The new rates have no rate for 53 of the currencies you have now (AED, ANG, ARS, AUD, BRL, ...). Replace them?";
 
 std::u16string Field(std::span<const char16_t> field) { return std::u16string(FieldText(field)); }
 
@@ -50,15 +53,18 @@ TEST_F(CurrencyUpdateTest, AGoodFileShowsItsOwnDateAndItsRatesWithoutReopening) 
 
   driver().messageBoxes.Answer(IDOK);
   driver().messageBoxes.Answer(IDOK);
+  driver().messageBoxes.Answer(IDOK);
   driver().downloader.AnswerBody(kJanuary2012);
   EXPECT_TRUE(driver().ChooseMenu(kCommandUpdate));
 
-  ASSERT_EQ(Boxes().size(), 2u);
+  ASSERT_EQ(Boxes().size(), 3u);
   EXPECT_EQ(Boxes()[0].text, kQuestion);
   EXPECT_EQ(Boxes()[0].icon, MessageBoxIcon::Warning);
   EXPECT_EQ(Boxes()[0].buttons, MessageBoxButtons::OkCancel);
-  EXPECT_EQ(Boxes()[1].text, u"Rate File(Monday, January 16, 2012) has been successfully downloaded.");
-  EXPECT_EQ(Boxes()[1].icon, MessageBoxIcon::Information);
+  EXPECT_EQ(Boxes()[1].text, kReplaceQuestion);
+  EXPECT_EQ(Boxes()[1].buttons, MessageBoxButtons::OkCancel);
+  EXPECT_EQ(Boxes()[2].text, u"Rate File(Monday, January 16, 2012) has been successfully downloaded.");
+  EXPECT_EQ(Boxes()[2].icon, MessageBoxIcon::Information);
   ASSERT_EQ(driver().downloader.requests.size(), 1u);
   EXPECT_EQ(driver().downloader.requests[0].address, u"http://127.0.0.1:8080/stats/assets/csv/fx-seven-day.csv");
   EXPECT_EQ(driver().waitCursor.shown, 1);
@@ -96,6 +102,25 @@ TEST_F(CurrencyUpdateTest, AFailedDownloadSaysSoAndKeepsTheRates) {
   screen.Close();
 }
 
+// Cancel at the question about the currencies the new file lacks keeps the copy byte for byte
+// and the rates shown, without a message of failure or success.
+TEST_F(CurrencyUpdateTest, CancelWhenCurrenciesWouldBeLostKeepsTheCopy) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().Type(kAmountField, QStringLiteral("100"));
+  driver().messageBoxes.Answer(IDOK);
+  driver().messageBoxes.Answer(IDCANCEL);
+  driver().downloader.AnswerBody(kJanuary2012);
+  driver().ChooseMenu(kCommandUpdate);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[1].text, kReplaceQuestion);
+  EXPECT_EQ(driver().waitCursor.depth, 0);
+  EXPECT_EQ(test::FileText(UserCopy()), test::DataFile("exchange_eng.csv"));
+  EXPECT_EQ(Rates(), (Four{u"1.097000", u"7.753362", u"0.723376", u"6.218821"}));
+  EXPECT_EQ(Results(), (Four{u"109.70", u"775.34", u"72.34", u"621.88"}));
+  screen.Close();
+}
+
 TEST_F(CurrencyUpdateTest, CancelAtTheQuestionTouchesNothing) {
   CurrencyScreen screen;
   driver().Open(screen);
@@ -115,6 +140,7 @@ TEST_F(CurrencyUpdateTest, CancelAtTheQuestionTouchesNothing) {
 // only once the new rates are shown, storing them.
 TEST_F(CurrencyUpdateTest, WhileTheDownloadRunsInputWaitsAndClosingComesAfter) {
   CurrencyScreen screen;
+  driver().messageBoxes.Answer(IDOK);
   driver().messageBoxes.Answer(IDOK);
   driver().messageBoxes.Answer(IDOK);
   driver().downloader.AnswerBody(kJanuary2012);
@@ -138,7 +164,7 @@ TEST_F(CurrencyUpdateTest, WhileTheDownloadRunsInputWaitsAndClosingComesAfter) {
   EXPECT_TRUE(midway);
   EXPECT_TRUE(screen.HasEnded());
   EXPECT_EQ(driver().downloader.requests.size(), 1u);
-  EXPECT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes().size(), 3u);
   EXPECT_EQ(screen.ItemText(kAmountField), u"1007");  // the key pressed meanwhile, after
   EXPECT_EQ(Field(Settings().MoneyAmount[0]), u"1.012300");
   EXPECT_EQ(Field(Settings().MoneyAmount[3]), u"6.322923");

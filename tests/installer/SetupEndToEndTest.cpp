@@ -137,8 +137,8 @@ TEST_F(SetupEndToEnd, AReinstallationClosesTheRunningProgramKeepingItsSettingsAn
   EXPECT_NE(fs::status(folder_ / "mensurix").permissions() & fs::perms::others_exec, fs::perms::none);
   EXPECT_EQ(fs::read_symlink(prefix_ / "bin" / "mensurix"), folder_ / "mensurix");
   for (const char* size : {"16x16", "48x48", "128x128", "scalable"})
-    EXPECT_TRUE(fs::exists(prefix_ / "share/icons/hicolor" / size / "apps/mensurix.svg")) << size;
-  const fs::path launcher = prefix_ / "share/applications/mensurix.desktop";
+    EXPECT_TRUE(fs::exists(prefix_ / "share/icons/hicolor" / size / "apps/org.mensurix.Mensurix.svg")) << size;
+  const fs::path launcher = prefix_ / "share/applications/org.mensurix.Mensurix.desktop";
   const test::CommandRun valid = test::RunCommand({"desktop-file-validate", launcher});
   EXPECT_EQ(valid.exitCode, 0) << valid.output;
   EXPECT_NE(test::FileText(launcher).find("\nExec=\"" + (folder_ / "mensurix").string() + "\"\n"), std::string::npos);
@@ -181,8 +181,8 @@ TEST_F(SetupEndToEnd, TheUsersOwnInstallationFollowsTheDesktopAndLeavesWhatIsNot
   EXPECT_EQ(installed.exitCode, 1) << "the link could not be made, and the setup host says so";
   EXPECT_NE(installed.output.find("is not a link to this installation"), std::string::npos) << installed.output;
   EXPECT_TRUE(fs::is_regular_file(home / ".local/lib/mensurix/mensurix"));
-  EXPECT_TRUE(fs::is_regular_file(DataHome() / "applications/mensurix.desktop"));
-  EXPECT_TRUE(fs::is_regular_file(DataHome() / "icons/hicolor/48x48/apps/mensurix.svg"));
+  EXPECT_TRUE(fs::is_regular_file(DataHome() / "applications/org.mensurix.Mensurix.desktop"));
+  EXPECT_TRUE(fs::is_regular_file(DataHome() / "icons/hicolor/48x48/apps/org.mensurix.Mensurix.svg"));
 
   test::WriteFile(home / ".local/lib/mensurix/notes.txt", "mine");
   const test::CommandRun removed = test::RunCommand({MX_SETUP_HOST, "uninstall"});
@@ -205,11 +205,11 @@ TEST_F(SetupEndToEnd, CmakeInstallLaysOutTheSameFilesAsTheSetupHost) {
   std::set<std::string> installed = FilesBelow(prefix_);
   EXPECT_EQ(installed.erase("lib/mensurix/Mensurix.folders"), 1u);
   EXPECT_EQ(FilesBelow(other), installed);
-  EXPECT_EQ(fs::read_symlink(other / "bin/mensurix"), other / "lib/mensurix/mensurix");
+  EXPECT_EQ(fs::read_symlink(other / "bin/mensurix"), "../lib/mensurix/mensurix");
 
-  std::string expected = test::FileText(prefix_ / "share/applications/mensurix.desktop");
+  std::string expected = test::FileText(prefix_ / "share/applications/org.mensurix.Mensurix.desktop");
   expected.replace(expected.find(prefix_.string()), prefix_.string().size(), other.string());
-  EXPECT_EQ(test::FileText(other / "share/applications/mensurix.desktop"), expected);
+  EXPECT_EQ(test::FileText(other / "share/applications/org.mensurix.Mensurix.desktop"), expected);
 
   // Its own setup host removes it.
   const test::CommandRun removed = test::RunCommand({(other / "lib/mensurix/mensurix-setup").string(), "uninstall", "--prefix", other});

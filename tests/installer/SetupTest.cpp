@@ -17,9 +17,10 @@ namespace fs = std::filesystem;
 
 constexpr char kBase[] = "program mensurix\nhooks libInstavo.so\n";
 
+// Empty lines, lines of blanks alone and "#" lines are left out.
 TEST(PackageList, ReadsTheFourKindsOfLine) {
   const auto package = PackageOf(
-      "# written by the build\n\nprogram mensurix\nhooks libInstavo.so\nfile CanVat.dat\r\n"
+      "# written by the build\n\nprogram mensurix\n   \nhooks libInstavo.so\n\t \nfile CanVat.dat\r\n\r\n"
       "icon 16x16 icons/16x16.svg\nicon scalable icons/128x128.svg\n");
   ASSERT_TRUE(package);
   EXPECT_EQ(package->program, "mensurix");
@@ -64,14 +65,14 @@ TEST(InstallLayout, TheUsersOwnFollowsTheDesktopsFoldersAndAPrefixHoldsEverythin
   const fs::path home = test::TemporaryHome();
   EXPECT_EQ(user.programFolder, home / ".local/lib/mensurix");
   EXPECT_EQ(user.binFolder, home / ".local/bin");
-  EXPECT_EQ(user.Launcher(), "/data/home/applications/mensurix.desktop");
-  EXPECT_EQ(user.ThemeIcon("16x16", "icons/16x16.svg"), "/data/home/icons/hicolor/16x16/apps/mensurix.svg");
+  EXPECT_EQ(user.Launcher(), "/data/home/applications/org.mensurix.Mensurix.desktop");
+  EXPECT_EQ(user.ThemeIcon("16x16", "icons/16x16.svg"), "/data/home/icons/hicolor/16x16/apps/org.mensurix.Mensurix.svg");
 
   const InstallLayout opt = PrefixLayout("/opt/x/../mensurix");
   EXPECT_EQ(opt.programFolder, "/opt/mensurix/lib/mensurix");
   EXPECT_EQ(opt.binFolder, "/opt/mensurix/bin");
-  EXPECT_EQ(opt.Launcher(), "/opt/mensurix/share/applications/mensurix.desktop");
-  EXPECT_EQ(opt.ThemeIcon("scalable", "icons/128x128.svg"), "/opt/mensurix/share/icons/hicolor/scalable/apps/mensurix.svg");
+  EXPECT_EQ(opt.Launcher(), "/opt/mensurix/share/applications/org.mensurix.Mensurix.desktop");
+  EXPECT_EQ(opt.ThemeIcon("scalable", "icons/128x128.svg"), "/opt/mensurix/share/icons/hicolor/scalable/apps/org.mensurix.Mensurix.svg");
   EXPECT_TRUE(PrefixLayout("relative").programFolder.is_absolute());
 }
 

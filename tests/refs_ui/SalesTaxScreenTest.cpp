@@ -111,8 +111,8 @@ TEST_F(SalesTax, AboutShowsTheUpdateDatesWithTheHeadingsBoldAndOnlyOkClosesIt) {
     std::vector<std::u16string> texts;
     for (QWidget* item : page.Items()) texts.push_back(dynamic_cast<platform::LabelControl*>(item)->Text());
     EXPECT_EQ(texts, (std::vector<std::u16string>{
-                         u"Canadian Sales Tax Info:", u"Last Update: Jan 4, 2012", u"US Sales Tax Info:",
-                         u"Last Update: Jan 1, 2010", u"European VAT Info:", u"Last Update: Jan 4, 2011",
+                         u"Canadian Sales Tax Info:", u"Last Update: Jan 1, 2027", u"US Sales Tax Info:",
+                         u"Last Update: Jan 1, 2027", u"European VAT Info:", u"Last Update: Jan 1, 2027",
                          u"Tax rates are for reference only. Please consult the local government for latest rates."}));
     for (const int heading : {TaxInfoIds::kCanadaHeading, TaxInfoIds::kUsHeading, TaxInfoIds::kEuropeHeading}) {
       EXPECT_TRUE(page.Label(heading)->Colors().font.bold()) << heading;

@@ -3,7 +3,7 @@
 
 #include "UnitsUiFixture.h"
 
-#include "app/common/Keypad.h"
+#include "screenparts/Keypad.h"
 #include "platform/qt/MenuBar.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "units/ui/CategoryChooser.h"
 #include "units/ui/UnitButtonSize.h"
 
-#include "app/common/Keypad.h"
+#include "screenparts/Keypad.h"
 #include "platform/qt/Density.h"
 #include "res/ResourceIds.h"
 

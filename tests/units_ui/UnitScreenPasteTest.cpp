@@ -4,7 +4,7 @@
 
 #include "UnitsUiFixture.h"
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "platform/qt/Text.h"
 
 namespace mx::units {

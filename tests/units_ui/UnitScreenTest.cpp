@@ -6,7 +6,7 @@
 #include "units/ui/CategoryChooser.h"
 #include "units/ui/UnitListScreen.h"
 
-#include "app/common/OptionsScreen.h"
+#include "screenparts/OptionsScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Text.h"

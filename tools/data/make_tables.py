@@ -6,11 +6,14 @@ Computed here from their definitions: the wire gauges (the AWG formula), the coo
 the Celsius conversion), the names of large numbers (powers of ten of both scales), the totals of
 the Canadian sales tax and the aspect ratios of the display resolutions.
 
-Written by hand, since no maintained package holds them: the tax rates in force on the dates the
-tax information page names, the mains voltages and socket types, the display, HDTV and DVD names,
+Read from tax-rates-2027.tsv, where each row names its source: the tax rates in force on the date
+the tax information page names.
+
+Written by hand, since no maintained package holds them: the mains voltages and socket types, the display, HDTV and DVD names,
 and the anniversary gifts.
 """
 import os
+import re
 import sys
 from decimal import ROUND_HALF_UP, Decimal
 from fractions import Fraction
@@ -41,76 +44,73 @@ def percent(rate):
     return f'{rate.normalize():f}%'
 
 
-# Canada on 4 January 2012: the GST, and each province's own tax (HST where harmonised with the
-# GST; the PST of Prince Edward Island and the QST of Quebec were then charged on the price with
-# the GST included).
+# The tax rates in force on 1 January 2027, one row a province, state or country, with the source
+# and the day each rate took effect (tax-rates-2027.tsv beside this script).
+TAX_FACTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'tax-rates-2027.tsv')
+
+
+def tax_facts(table):
+    """The rows of one sheet of the facts file ('CA', 'US' or 'EU'): name, kind and rates text."""
+    with open(TAX_FACTS, encoding='utf-8') as f:
+        lines = f.read().splitlines()
+    header = lines[0].split('\t')
+    rows = [dict(zip(header, line.split('\t'))) for line in lines[1:] if line]
+    return [row for row in rows if row['table'] == table]
+
+
+def leading_percent(text, what):
+    """The rate a rates text begins with, '7.25% (statewide base ...)' giving 7.25."""
+    match = re.match(r'([0-9]+(?:\.[0-9]+)?)%', text)
+    if not match:
+        raise DataError(f'{what}: no rate in {text!r}')
+    return Decimal(match.group(1))
+
+
+# Canada: the GST everywhere, and the province's own tax (HST where harmonised with the GST; the
+# PST and the QST are charged on the price without the GST).
 GST = Decimal('5')
-CANADA = {
-    'AB': ('GST', Decimal('0'), False),
-    'BC': ('HST', Decimal('7'), False),
-    'MB': ('GST+PST', Decimal('7'), False),
-    'NB': ('HST', Decimal('8'), False),
-    'NL': ('HST', Decimal('8'), False),
-    'NS': ('HST', Decimal('10'), False),
-    'NT': ('GST', Decimal('0'), False),
-    'NU': ('GST', Decimal('0'), False),
-    'ON': ('HST', Decimal('8'), False),
-    'PE': ('GST+PST', Decimal('10'), True),
-    'QC': ('GST+QST', Decimal('9.5'), True),
-    'SK': ('GST+PST', Decimal('5'), False),
-    'YT': ('GST', Decimal('0'), False),
-}
-
-
-# Shorter names where iso-codes' name is wider than the province column.
-CANADA_NAMES = {'NL': 'Nfld. and Labrador'}
+CANADA_KINDS = {'GST', 'HST', 'GST+PST', 'GST+QST'}
 
 
 def canada_rows():
-    provinces = subdivision_names('CA') | CANADA_NAMES
-    if set(provinces) != set(CANADA):
+    facts = tax_facts('CA')
+    names = subdivision_names('CA') | {'NL': 'Nfld. and Labrador'}
+    if sorted(row['name'] for row in facts) != sorted(names.values()):
         raise DataError('the Canadian table does not name every province and territory')
     rows = []
-    for code, (kind, provincial, on_gst_price) in CANADA.items():
-        total = GST + provincial * (1 + GST / 100) if on_gst_price else GST + provincial
-        rows.append([provinces[code], kind, percent(provincial), percent(total)])
+    for row in facts:
+        what = row['name']
+        parts = dict(part.strip().split(' ', 1) for part in row['rates'].split(';'))
+        federal, provincial, total = (leading_percent(parts[key], what) for key in ('federal', 'provincial', 'total'))
+        if row['kind'] not in CANADA_KINDS or federal != GST or total != GST + provincial:
+            raise DataError(f'{what}: {row["kind"]} {row["rates"]} is not the GST plus the provincial rate')
+        rows.append([what, row['kind'], percent(provincial), percent(total)])
     return sorted(rows, key=lambda row: sort_key(row[0]))
 
 
-# State sales tax rates in force on 1 January 2010 (local sales taxes come on top of them).
-USA = {
-    'AL': '4', 'AK': '0', 'AZ': '5.6', 'AR': '6', 'CA': '8.25', 'CO': '2.9', 'CT': '6', 'DE': '0',
-    'DC': '6', 'FL': '6', 'GA': '4', 'HI': '4', 'ID': '6', 'IL': '6.25', 'IN': '7', 'IA': '6',
-    'KS': '5.3', 'KY': '6', 'LA': '4', 'ME': '5', 'MD': '6', 'MA': '6.25', 'MI': '6', 'MN': '6.875',
-    'MS': '7', 'MO': '4.225', 'MT': '0', 'NE': '5.5', 'NV': '6.85', 'NH': '0', 'NJ': '7', 'NM': '5',
-    'NY': '4', 'NC': '5.75', 'ND': '5', 'OH': '5.5', 'OK': '4.5', 'OR': '0', 'PA': '6', 'RI': '7',
-    'SC': '6', 'SD': '4', 'TN': '7', 'TX': '6.25', 'UT': '4.7', 'VT': '6', 'VA': '5', 'WA': '6.5',
-    'WV': '6', 'WI': '5', 'WY': '4',
-}
-
-
+# The US: the state-wide base rate of each state and the District of Columbia (local sales taxes
+# come on top; California's and Virginia's state-wide local parts are in it).
 def usa_rows():
-    states = subdivision_names('US')
-    if len(USA) != 51:
+    facts = tax_facts('US')
+    names = {row['name'] for row in facts}
+    if len(facts) != 51 or len(names) != 51 or not names <= set(subdivision_names('US').values()):
         raise DataError('the US table must name the fifty states and the District of Columbia')
-    rows = [[states[code], percent(Decimal(rate))] for code, rate in USA.items()]
+    rows = [[row['name'], percent(leading_percent(row['rates'], row['name']))] for row in facts]
     return sorted(rows, key=lambda row: sort_key(row[0]))
 
 
-# Standard VAT rates in force on 4 January 2011 (the day the United Kingdom's rate rose to 20%):
-# the European Union, the EFTA countries and the candidate countries that then had a VAT.
-EUROPE = {
-    'AT': '20', 'BE': '21', 'BG': '20', 'CY': '15', 'CZ': '20', 'DK': '25', 'EE': '20', 'FI': '23',
-    'FR': '19.6', 'DE': '19', 'GR': '23', 'HU': '25', 'IE': '21', 'IT': '20', 'LV': '22', 'LT': '21',
-    'LU': '15', 'MT': '18', 'NL': '19', 'PL': '23', 'PT': '23', 'RO': '24', 'SK': '20', 'SI': '20',
-    'ES': '18', 'SE': '25', 'GB': '20',
-    'IS': '25.5', 'LI': '8', 'NO': '25', 'CH': '8',
-    'HR': '23', 'MK': '18', 'TR': '18',
-}
+# Europe: the standard VAT rate of the European Union's members, the EFTA countries, the United
+# Kingdom, and the candidate countries that have a VAT.
+EUROPE = ['AT', 'BE', 'BG', 'CY', 'CZ', 'DK', 'EE', 'FI', 'FR', 'DE', 'GR', 'HU', 'IE', 'IT', 'LV',
+          'LT', 'LU', 'MT', 'NL', 'PL', 'PT', 'RO', 'SK', 'SI', 'ES', 'SE', 'GB', 'IS', 'LI', 'NO',
+          'CH', 'HR', 'MK', 'TR']
 
 
 def europe_rows(names):
-    rows = [[names[code], percent(Decimal(rate))] for code, rate in EUROPE.items()]
+    facts = tax_facts('EU')
+    if sorted(row['name'] for row in facts) != sorted(names[code] for code in EUROPE):
+        raise DataError('the European table does not name the countries it is made for')
+    rows = [[row['name'], percent(leading_percent(row['rates'], row['name']))] for row in facts]
     return sorted(rows, key=lambda row: sort_key(row[0]))
 
 

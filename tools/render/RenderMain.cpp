@@ -2,13 +2,15 @@
 // in both orientations:
 //
 //   mx_render [--out DIR] [--dpi 96,128,131,192] [--orientation portrait,landscape]
-//             [--prefix PREFIX,...] [--list] [--check-prefixes PREFIX,...] [NAME...]
+//             [--prefix PREFIX,...] [--list] [--check-prefixes PREFIX,...] [--compare DIR] [NAME...]
 //
 // Files are named NAME-DPI-ORIENTATION.png. The pictures drawn are those named, else those whose
 // names start with one of the prefixes, else all. Every page a picture opens is checked for the
 // resources it names (platform/qt/ResourceCheck.h), and at every density and orientation for texts
 // its controls cut (platform/qt/TextFitCheck.h): a lack or a cut fails the picture. --check-prefixes
-// only tells whether every picture's name starts with one of the prefixes.
+// only tells whether every picture's name starts with one of the prefixes. With --compare
+// nothing is written: each picture is compared pixel for pixel with the file of its name in
+// DIR, and one that differs fails.
 //
 // The tool runs with a home folder of its own, so the screens see a first run and nothing of the
 // user's is read or written; the density is forced per picture, whatever MX_DPI says.
@@ -96,7 +98,7 @@ std::vector<std::string> SplitList(const std::string& text) {
 int Usage() {
   std::fprintf(stderr,
                "usage: mx_render [--out DIR] [--dpi 96,128,131,192] [--orientation portrait,landscape] "
-               "[--prefix PREFIX,...] [--list] [--check-prefixes PREFIX,...] [NAME...]\n");
+               "[--prefix PREFIX,...] [--list] [--check-prefixes PREFIX,...] [--compare DIR] [NAME...]\n");
   return 2;
 }
 
@@ -131,6 +133,21 @@ int ReportCutTexts(const std::string& picture, const render::RenderContext& cont
   return cuts;
 }
 
+// Whether a picture drawn now is the one in a file, pixel for pixel (however either is compressed).
+bool SamePixels(const QImage& picture, const std::string& file) {
+  const QImage stored(QString::fromStdString(file));
+  if (stored.isNull()) {
+    std::fprintf(stderr, "%s: no picture to compare with\n", file.c_str());
+    return false;
+  }
+  if (stored.convertToFormat(QImage::Format_ARGB32) != picture.convertToFormat(QImage::Format_ARGB32)) {
+    std::fprintf(stderr, "%s differs from the picture drawn now\n", file.c_str());
+    return false;
+  }
+  std::printf("%s is the picture drawn now\n", file.c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +157,7 @@ int main(int argc, char** argv) {
   std::set<std::string> wanted;
   std::vector<std::string> prefixes;
   std::vector<std::string> checkedPrefixes;
+  std::string compared;
   bool list = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -162,6 +180,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--check-prefixes" && i + 1 < argc) {
       checkedPrefixes = SplitList(argv[++i]);
       if (checkedPrefixes.empty()) return Usage();
+    } else if (arg == "--compare" && i + 1 < argc) {
+      compared = argv[++i];
     } else if (arg == "--list") {
       list = true;
     } else if (!arg.empty() && arg[0] == '-') {
@@ -208,7 +228,7 @@ int main(int argc, char** argv) {
   platform::Shell().messageBoxes = &boxes;
   platform::Shell().shellOpener = &opener;
   platform::Shell().processes = &processes;
-  QDir().mkpath(QString::fromStdString(out));
+  if (compared.empty()) QDir().mkpath(QString::fromStdString(out));
 
   const auto drawn = [&](const render::RenderEntry& entry) {
     if (!wanted.empty()) return wanted.contains(std::string(entry.name));
@@ -237,7 +257,12 @@ int main(int argc, char** argv) {
           failures += ReportCutTexts(std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation, context);
           picture = device.grab().toImage();
         }
-        const std::string file = out + "/" + std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation + ".png";
+        const std::string name = std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation + ".png";
+        if (!compared.empty()) {
+          failures += SamePixels(picture, compared + "/" + name) ? 0 : 1;
+          continue;
+        }
+        const std::string file = out + "/" + name;
         if (picture.isNull() || !picture.save(QString::fromStdString(file))) {
           std::fprintf(stderr, "could not render %s\n", file.c_str());
           ++failures;

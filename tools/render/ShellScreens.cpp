@@ -1,10 +1,10 @@
 // The device shell's own pieces: a keypad entry screen and a list screen under a title band,
 // with a two-key menu bar and a four-button one with its image button.
 
-#include "KeypadScreen.h"
+#include "tools/render/KeypadScreen.h"
 #include "RenderRegistry.h"
 
-#include "app/common/StandardScreen.h"
+#include "screenparts/StandardScreen.h"
 #include "app/frame/ResourceIcons.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/SystemMetrics.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr int kEuroMenuBar = 119;  // "Convert" and the "Tools" drop-down
 
 void RenderKeypad(RenderContext& context) {
-  auto& screen = context.Make<test::KeypadScreen>();
+  auto& screen = context.Make<KeypadScreen>();
   context.Open(screen);
   screen.SetWindowText(u"Keypad");
   screen.MakeMenuBar(kEuroMenuBar);

@@ -3,7 +3,7 @@
 // The list of the twenty unit categories, in alphabetical order under the "Mensurix" title
 // band, each row holding its category id. The current category is selected when it opens.
 
-#include "app/common/ListScreen.h"
+#include "screenparts/ListScreen.h"
 
 namespace mx::units {
 

@@ -4,7 +4,7 @@
 #include "units/ui/UnitListScreen.h"
 #include "units/ui/UnitMessages.h"
 
-#include "app/common/ScreenFont.h"
+#include "screenparts/ScreenFont.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/IconResources.h"
 #include "platform/qt/Messages.h"

@@ -2,7 +2,7 @@
 
 // The unit screens' dialog templates: the unit screen and the unit list.
 
-#include "app/common/KeypadIds.h"
+#include "screenparts/KeypadIds.h"
 #include "res/ResourceIds.h"
 #include "res/ResourceTypes.h"
 #include "res/TableLookup.h"

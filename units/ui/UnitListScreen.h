@@ -3,7 +3,7 @@
 // The full-screen list of a category's units that a unit button opens: rows in unit order, the
 // button's unit selected. A tap on a row or the Enter key takes the selected unit.
 
-#include "app/common/ListScreen.h"
+#include "screenparts/ListScreen.h"
 #include "units/ui/UnitListIds.h"
 
 namespace mx::units {

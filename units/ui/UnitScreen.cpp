@@ -4,9 +4,9 @@
 #include "units/ui/CategoryChooser.h"
 #include "units/ui/UnitMessages.h"
 
-#include "app/common/OptionsScreen.h"
-#include "app/common/ScreenFont.h"
-#include "app/common/ScreenServices.h"
+#include "screenparts/OptionsScreen.h"
+#include "screenparts/ScreenFont.h"
+#include "screenparts/ScreenServices.h"
 #include "platform/core/OsInfo.h"
 #include "platform/core/Services.h"
 #include "platform/qt/Density.h"

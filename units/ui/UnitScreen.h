@@ -9,8 +9,8 @@
 #include "units/ui/UnitButton.h"
 #include "units/ui/UnitScreenIds.h"
 
-#include "app/common/Keypad.h"
-#include "app/common/StandardScreen.h"
+#include "screenparts/Keypad.h"
+#include "screenparts/StandardScreen.h"
 
 #include <QFont>
 #include <QImage>
