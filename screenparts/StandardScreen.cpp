@@ -1,5 +1,6 @@
 #include "screenparts/StandardScreen.h"
 
+#include "screenparts/ScreenServices.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/SystemMetrics.h"
 
@@ -19,6 +20,7 @@ std::span<const platform::MessageEntry<StandardScreen>> StandardScreen::Messages
       OnMessage(WM_INITDIALOG, &StandardScreen::OnInitDialog),
       OnMessage(WM_PAINT, &StandardScreen::OnPaint),
       OnMessage(WM_SETTINGCHANGE, &StandardScreen::OnSettingChange),
+      OnMessage(WM_HELP, &StandardScreen::OnHelp),
       OnCommand(IDOK, &StandardScreen::OnOk),
       OnCommand(IDCANCEL, &StandardScreen::OnCancel),
       OnCommand(IDM_SHAREDDONE, &StandardScreen::OnDone),
@@ -58,6 +60,14 @@ void StandardScreen::OnPaint(Message& m) {
 
 // The input panel never covers the screen on a desktop with a keyboard: nothing moves.
 void StandardScreen::OnSettingChange(Message&) {}
+
+void StandardScreen::OnHelp(Message& m) {
+  if (helpAnchor_.empty()) {
+    m.handled = false;
+    return;
+  }
+  ShowHelp(helpAnchor_);
+}
 
 void StandardScreen::OnOk() { EndDialog(platform::IDOK); }
 void StandardScreen::OnCancel() { EndDialog(platform::IDCANCEL); }

@@ -5,7 +5,7 @@
 
 namespace mx {
 
-AboutScreen::AboutScreen() : StandardScreen(kDialog) {}
+AboutScreen::AboutScreen() : StandardScreen(kDialog) { SetHelpAnchor(u"#about"); }
 
 std::span<const platform::MessageEntry<AboutScreen>> AboutScreen::Messages() {
   static constexpr platform::MessageEntry<AboutScreen> kMessages[] = {

@@ -8,7 +8,12 @@
 
 namespace mx {
 
-HomeScreen::HomeScreen() : ListScreen({.dialogId = res::kDialogList}) {}
+// Escape does nothing here: going back from the home screen would end the program, which only
+// Ctrl+Q, OK and the window's close do.
+HomeScreen::HomeScreen() : ListScreen({.dialogId = res::kDialogList}) {
+  SetBackCommand(0);
+  SetHelpAnchor(u"#home");
+}
 
 int HomeScreen::FillRows(GradientList& rows, platform::ListViewControl& list) {
   list.SetSorted(false);  // the entries keep the table's order

@@ -13,15 +13,18 @@ using platform::Message;
 namespace {
 
 constexpr EntryListKind kReferences{res::kStringReferencesTitle, res::kStringReferenceFirst,
-                                    res::kReferenceCount, res::kIconReferencesRow, &refs::LaunchReference};
+                                    res::kReferenceCount, res::kIconReferencesRow, &refs::LaunchReference,
+                                    u"#references"};
 constexpr EntryListKind kCalculations{res::kStringCalculationsTitle, res::kStringCalculationFirst,
                                       res::kCalculationCount, res::kIconCalculationsRow,
-                                      &calc::LaunchCalculation};
+                                      &calc::LaunchCalculation, u"#calculations"};
 
 }  // namespace
 
 EntryListScreen::EntryListScreen(const EntryListKind& kind)
-    : ListScreen({.dialogId = res::kDialogList, .band = TitleBand::Shown}), kind_(kind) {}
+    : ListScreen({.dialogId = res::kDialogList, .band = TitleBand::Shown}), kind_(kind) {
+  SetHelpAnchor(kind.helpAnchor);
+}
 
 std::span<const platform::MessageEntry<EntryListScreen>> EntryListScreen::Messages() {
   static constexpr platform::MessageEntry<EntryListScreen> kMessages[] = {

@@ -5,6 +5,8 @@
 
 #include "screenparts/ListScreen.h"
 
+#include <string_view>
+
 namespace mx {
 
 // What tells the two lists apart.
@@ -14,6 +16,7 @@ struct EntryListKind {
   int entryCount;
   int rowIconId;
   bool (*launch)(int index);
+  std::u16string_view helpAnchor;
 };
 
 class EntryListScreen : public ListScreen {

@@ -11,7 +11,7 @@ namespace {
 
 using Ids = AddDaysScreenIds;
 
-constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate};
+constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .helpAnchor = u"#addsub"};
 
 // The label shows the platform's long date, at most 64 characters.
 constexpr std::size_t kLongDateLength = 64;

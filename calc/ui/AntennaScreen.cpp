@@ -16,6 +16,7 @@ constexpr FieldLimit kLimits[] = {{Ids::kFrequencyField}};
 
 constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog,
                                  .menuBarId = Ids::kMenuBarCalculate,
+                                 .helpAnchor = u"#antenna",
                                  .limits = kLimits,
                                  .closing = CalculatorClosing::Standard,
                                  .band = StandardScreen::TitleBand::Shown};

@@ -11,7 +11,8 @@ using Ids = BmiScreenIds;
 
 constexpr FieldLimit kLimits[] = {{Ids::kWeightField}, {Ids::kHeightField}};
 
-constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .limits = kLimits};
+constexpr CalculatorFrame kFrame{
+    .dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .helpAnchor = u"#bmi", .limits = kLimits};
 
 // By BmiField.
 constexpr int kFieldsByEnum[] = {Ids::kWeightField, Ids::kHeightField};

@@ -17,11 +17,26 @@ namespace mx::calc {
 
 using platform::Message;
 
+namespace {
+
+// Escape goes back as the screen's own end does: a screen that takes no Cancel ends on OK.
+int BackCommandOf(CalculatorClosing closing) {
+  return closing == CalculatorClosing::Ok ? platform::IDOK : platform::IDCANCEL;
+}
+
+}  // namespace
+
 CalculatorScreen::CalculatorScreen(const CalculatorFrame& frame)
-    : StandardScreen(frame.dialogId, frame.band), frame_(frame) {}
+    : StandardScreen(frame.dialogId, frame.band), frame_(frame) {
+  SetBackCommand(BackCommandOf(frame.closing));
+  SetHelpAnchor(frame.helpAnchor);
+}
 
 CalculatorScreen::CalculatorScreen(const res::DialogTemplate& dialog, const CalculatorFrame& frame)
-    : StandardScreen(dialog, frame.band), frame_(frame) {}
+    : StandardScreen(dialog, frame.band), frame_(frame) {
+  SetBackCommand(BackCommandOf(frame.closing));
+  SetHelpAnchor(frame.helpAnchor);
+}
 
 std::span<const platform::MessageEntry<CalculatorScreen>> CalculatorScreen::Messages() {
   using namespace platform;
@@ -29,7 +44,6 @@ std::span<const platform::MessageEntry<CalculatorScreen>> CalculatorScreen::Mess
       Chain(&CalculatorScreen::ForClosing),
       Chain(&CalculatorScreen::ForFormulaCombo),
       OnMessage(WM_INITDIALOG, &CalculatorScreen::OnInitDialog),
-      OnMessage(WM_HELP, &CalculatorScreen::OnHelp),
   };
   return kMessages;
 }
@@ -74,14 +88,6 @@ void CalculatorScreen::MarkNumberFields() {
       platform::SetNumberField(*combo->Field(), true);
     }
   }
-}
-
-void CalculatorScreen::OnHelp(Message& m) {
-  if (frame_.helpAnchor.empty()) {
-    m.handled = false;
-    return;
-  }
-  ShowHelp(frame_.helpAnchor);
 }
 
 // Not a row of the map: the screens without a formula combo would name a control they lack.

@@ -32,7 +32,7 @@ struct FieldLimit {
 
 // Which commands end a calculator screen, and with which code.
 enum class CalculatorClosing {
-  Ok,          // command 1 (the OK button) ends with 1; Escape's command 2 does nothing
+  Ok,          // command 1 (the OK button) ends with 1, and Escape sends it; command 2 does nothing
   OkOrCancel,  // command 1 ends with 1 and command 2 with 2
   Standard,    // the standard screen's: 1 and 2, and the menu's Done and Cancel with 1 and 2
 };
@@ -41,7 +41,7 @@ enum class CalculatorClosing {
 struct CalculatorFrame {
   int dialogId;
   int menuBarId = res::kMenuBarEmpty;
-  std::u16string_view helpAnchor = {};  // none: the help request goes on to the platform
+  std::u16string_view helpAnchor = {};  // the screen's section of the help file
   std::span<const FieldLimit> limits = {};
   CalculatorClosing closing = CalculatorClosing::Ok;
   StandardScreen::TitleBand band = StandardScreen::TitleBand::None;
@@ -61,7 +61,6 @@ class CalculatorScreen : public StandardScreen {
   // selected the fields stay as they are.
   bool ForFormulaCombo(platform::Message& m);
   void OnInitDialog(platform::Message& m);
-  void OnHelp(platform::Message& m);
 
   // Sets up the screen's own controls at initialisation: fills the combo boxes and selects their
   // first rows (and attaches a keypad or a link where the screen has one).

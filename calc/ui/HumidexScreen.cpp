@@ -9,7 +9,8 @@ namespace {
 
 using Ids = HumidexScreenIds;
 
-constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate};
+// The help file describes windchill and humidex in one section.
+constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .helpAnchor = u"#windchill"};
 
 // By HumidexField.
 constexpr int kFieldsByEnum[] = {Ids::kTemperatureField, Ids::kHumidityField};

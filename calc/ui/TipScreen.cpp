@@ -12,7 +12,7 @@ namespace {
 using Ids = TipScreenIds;
 
 constexpr CalculatorFrame kFrame{
-    .dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .closing = CalculatorClosing::OkOrCancel};
+    .dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .helpAnchor = u"#tip", .closing = CalculatorClosing::OkOrCancel};
 
 // By TipField.
 constexpr int kFieldsByEnum[] = {Ids::kBeforeTaxField, Ids::kAfterTaxField};

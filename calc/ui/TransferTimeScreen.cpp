@@ -13,7 +13,8 @@ using Ids = TransferTimeScreenIds;
 
 constexpr FieldLimit kLimits[] = {{Ids::kSizeField, Ids::kSizeFieldLimit}};
 
-constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .limits = kLimits};
+constexpr CalculatorFrame kFrame{
+    .dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .helpAnchor = u"#transfer", .limits = kLimits};
 
 // By TransferField.
 constexpr int kFieldsByEnum[] = {Ids::kSizeField};

@@ -10,7 +10,9 @@ namespace mx::currency {
 using platform::Message;
 
 MoneyScreen::MoneyScreen(PickerList list, std::u16string_view helpAnchor)
-    : StandardScreen(kDialog, TitleBand::None), list_(list), helpAnchor_(helpAnchor), keypad_(*this) {}
+    : StandardScreen(kDialog, TitleBand::None), list_(list), keypad_(*this) {
+  SetHelpAnchor(helpAnchor);
+}
 
 std::span<const platform::MessageEntry<MoneyScreen>> MoneyScreen::Messages() {
   using namespace platform;
@@ -19,7 +21,6 @@ std::span<const platform::MessageEntry<MoneyScreen>> MoneyScreen::Messages() {
       OnMessage(WM_PAINT, &MoneyScreen::OnPaint),
       OnMessage(WM_CTLCOLORSTATIC, &MoneyScreen::OnLabelColors),
       OnMessage(WM_CTLCOLORBTN, &MoneyScreen::OnButtonColors),
-      OnMessage(WM_HELP, &MoneyScreen::OnHelp),
       OnCommandRange(kSourceButton, kSourceButton, &MoneyScreen::OnCodeButton),
       OnCommandRange(kTargetButtonFirst, kTargetButtonLast, &MoneyScreen::OnCodeButton),
   };
@@ -78,7 +79,5 @@ void MoneyScreen::OnButtonColors(Message& m) {
   colors.background = kButtonFace;
   colors.text = kButtonText;
 }
-
-void MoneyScreen::OnHelp(Message&) { ShowHelp(helpAnchor_); }
 
 }  // namespace mx::currency

@@ -35,7 +35,6 @@ class MoneyScreen : public StandardScreen, public CurrencyScreenIds {
   void OnPaint(platform::Message& m);
   void OnLabelColors(platform::Message& m);
   void OnButtonColors(platform::Message& m);
-  void OnHelp(platform::Message& m);
   void OnCodeButton(int id);
 
  protected:
@@ -51,7 +50,6 @@ class MoneyScreen : public StandardScreen, public CurrencyScreenIds {
 
  private:
   PickerList list_;
-  std::u16string_view helpAnchor_;
   Keypad keypad_;
 };
 

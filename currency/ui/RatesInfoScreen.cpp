@@ -7,7 +7,9 @@
 
 namespace mx::currency {
 
-RatesInfoScreen::RatesInfoScreen(const platform::DateTime& date) : StandardScreen(kDialog), date_(date) {}
+RatesInfoScreen::RatesInfoScreen(const platform::DateTime& date) : StandardScreen(kDialog), date_(date) {
+  SetHelpAnchor(u"#rates");
+}
 
 std::span<const platform::MessageEntry<RatesInfoScreen>> RatesInfoScreen::Messages() {
   static constexpr platform::MessageEntry<RatesInfoScreen> kMessages[] = {

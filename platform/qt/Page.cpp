@@ -272,7 +272,7 @@ ButtonControl* Page::DefaultButton() const {
 void Page::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Escape:
-      SendCommand(IDCANCEL);
+      if (backCommand_ != 0) SendCommand(backCommand_);
       return;
     case Qt::Key_F1:
       SendMessage(WM_HELP);

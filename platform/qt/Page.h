@@ -10,7 +10,8 @@
 // The device screen's navigation bar shows the top page's title and, after ShowFullScreen,
 // its OK button, which sends command 1 (IDOK); its menu bar shows the page's menu bar.
 //
-// Keys: Escape sends command 2 (IDCANCEL) and F1 sends WM_HELP; Enter that no control took
+// Keys: Escape, the desktop's back key, sends the page's back command (by default command 2,
+// IDCANCEL; see SetBackCommand) and F1 sends WM_HELP; Enter that no control took
 // sends the page's default command when it has one (SetDefaultCommand), or else presses the
 // template's default button (kDefaultButton), when it has one; F9 presses the left soft key of
 // the menu bar and F10 the right one (a bar of more buttons: its last drop-down). Taps on the page itself (not
@@ -112,6 +113,12 @@ class Page : public Window {
   void SetDefaultCommand(int command) { defaultCommand_ = command; }
   int DefaultCommand() const { return defaultCommand_; }
 
+  // The command the Escape key sends: what the page ends with when the user goes back. IDCANCEL
+  // by default; IDOK for a page that ends only by its OK or Done; 0 sends none (the home screen,
+  // whose end is the program's).
+  void SetBackCommand(int command) { backCommand_ = command; }
+  int BackCommand() const { return backCommand_; }
+
  protected:
   bool ProcessMessage(Message& m) override;
   void WindowTextChanged() override;
@@ -144,6 +151,7 @@ class Page : public Window {
   bool okButton_ = false;
   int result_ = 0;
   int defaultCommand_ = 0;
+  int backCommand_ = IDCANCEL;
   QEventLoop* loop_ = nullptr;
   QPointer<QWidget> savedFocus_;  // the focus when a page opened over this one
   friend class Device;

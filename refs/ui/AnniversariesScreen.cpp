@@ -9,7 +9,8 @@ AnniversariesScreen::AnniversariesScreen()
     : ReferenceScreen({.dialogId = kDialog,
                        .menuBarId = DoneMenuIds::kMenuBar,
                        .layout = ListScreenLayout::WholeList,
-                       .closing = ReferenceClosing::DoneCancelOrMenuBar}) {}
+                       .closing = ReferenceClosing::DoneCancelOrMenuBar,
+                       .helpAnchor = u"#anniversaries"}) {}
 
 int AnniversariesScreen::FillRows(GradientList&, platform::ListViewControl& list) {
   list.SetHeadingsShown(true);

@@ -7,7 +7,10 @@
 namespace mx::refs {
 
 CareLabelsScreen::CareLabelsScreen()
-    : ReferenceScreen({.dialogId = kDialog, .layout = ListScreenLayout::CareLabels, .shade = RowShade::None}),
+    : ReferenceScreen({.dialogId = kDialog,
+                       .layout = ListScreenLayout::CareLabels,
+                       .shade = RowShade::None,
+                       .helpAnchor = u"#care"}),
       pictures_(kCareLabelLibrary) {}
 
 std::span<const platform::MessageEntry<CareLabelsScreen>> CareLabelsScreen::Messages() {

@@ -15,7 +15,8 @@ CityAreaCodesScreen::CityAreaCodesScreen()
                         .menuBarId = FindCodeIds::kMenuBar,
                         .layout = ListScreenLayout::LetterBarGroups,
                         .shade = RowShade::PaleGreen,
-                        .letterBar = true},
+                        .letterBar = true,
+                        .helpAnchor = u"#cityarea"},
                        FindCodeIds::kStringAreaCodeNotFound) {}
 
 std::span<const platform::MessageEntry<CityAreaCodesScreen>> CityAreaCodesScreen::Messages() {

@@ -11,7 +11,8 @@ CountryCodesScreen::CountryCodesScreen()
     : ReferenceScreen({.dialogId = kDialog,
                        .layout = ListScreenLayout::LetterBarList,
                        .shade = RowShade::PaleBlue,
-                       .letterBar = true}) {}
+                       .letterBar = true,
+                       .helpAnchor = u"#countries"}) {}
 
 int CountryCodesScreen::FillRows(GradientList&, platform::ListViewControl& list) {
   InsertColumns(list, list_columns::kCountryCodes, ShareWidth());

@@ -12,7 +12,8 @@ DialingCodesScreen::DialingCodesScreen()
                         .menuBarId = FindCodeIds::kMenuBar,
                         .layout = ListScreenLayout::LetterBarList,
                         .shade = RowShade::PaleBlue,
-                        .letterBar = true},
+                        .letterBar = true,
+                        .helpAnchor = u"#dialing"},
                        FindCodeIds::kStringIddCodeNotFound) {}
 
 int DialingCodesScreen::FillRows(GradientList&, platform::ListViewControl& list) {

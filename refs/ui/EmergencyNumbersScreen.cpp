@@ -25,7 +25,8 @@ EmergencyNumbersScreen::EmergencyNumbersScreen()
                        .menuBarId = AboutMenuIds::kMenuBar,
                        .layout = ListScreenLayout::EmergencyNumbers,
                        .shade = RowShade::PaleGreen,
-                       .letterBar = true}) {}
+                       .letterBar = true,
+                       .helpAnchor = u"#emergency"}) {}
 
 std::span<const platform::MessageEntry<EmergencyNumbersScreen>> EmergencyNumbersScreen::Messages() {
   using namespace platform;

@@ -8,7 +8,7 @@
 namespace mx::refs {
 
 LargeNumbersScreen::LargeNumbersScreen()
-    : ReferenceScreen({.dialogId = kDialog, .layout = ListScreenLayout::LargeNumbers}) {}
+    : ReferenceScreen({.dialogId = kDialog, .layout = ListScreenLayout::LargeNumbers, .helpAnchor = u"#largenum"}) {}
 
 int LargeNumbersScreen::FillRows(GradientList&, platform::ListViewControl& list) {
   list.SetHeadingsShown(true);

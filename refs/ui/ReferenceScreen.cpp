@@ -63,7 +63,11 @@ ReferenceScreen::ReferenceScreen(const ReferenceFrame& frame)
                   .menuBarId = frame.menuBarId,
                   .taps = ListTaps::Select,
                   .look = ListLook::OwnColumns}),
-      frame_(frame) {}
+      frame_(frame) {
+  // Escape goes back as the screen's own end does: by Done where the screen takes no Cancel.
+  if (frame.closing == ReferenceClosing::Done) SetBackCommand(platform::IDOK);
+  SetHelpAnchor(frame.helpAnchor);
+}
 
 ReferenceScreen::~ReferenceScreen() = default;
 
@@ -72,7 +76,6 @@ std::span<const platform::MessageEntry<ReferenceScreen>> ReferenceScreen::Messag
   static constexpr MessageEntry<ReferenceScreen> kMessages[] = {
       OnMessage(WM_INITDIALOG, &ReferenceScreen::OnInitDialog),
       OnMessage(WM_LETTERCELL, &ReferenceScreen::OnLetterCell),
-      OnMessage(WM_HELP, &ReferenceScreen::OnHelp),
       OnCommand(IDCANCEL, &ReferenceScreen::OnCancel),
       OnCommand(IDM_SHAREDDONE, &ReferenceScreen::OnMenuDone),
       OnCommand(IDM_SHAREDCANCEL, &ReferenceScreen::OnMenuCancel),
@@ -104,14 +107,6 @@ void ReferenceScreen::OnLetterCell(Message& m) {
   const std::optional<int> row = LetterJump(ListJumpRows(*list), static_cast<int>(m.wParam));
   if (row) list->SelectItem(*row);
   list->setFocus(Qt::OtherFocusReason);
-}
-
-void ReferenceScreen::OnHelp(Message& m) {
-  if (frame_.helpAnchor.empty()) {
-    m.handled = false;
-    return;
-  }
-  ShowHelp(frame_.helpAnchor);
 }
 
 void ReferenceScreen::OnCancel() {

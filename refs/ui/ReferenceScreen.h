@@ -29,8 +29,8 @@ enum class RowShade {
 
 // How the screen may be ended besides its Done button (IDOK).
 enum class ReferenceClosing {
-  Done,                 // only the Done button
-  DoneOrCancel,         // IDCANCEL too (the Escape key)
+  Done,                 // only the Done button, which the Escape key sends
+  DoneOrCancel,         // IDCANCEL too, which the Escape key sends
   DoneCancelOrMenuBar,  // IDCANCEL and the menu bar's "Done" and "Cancel" too
 };
 
@@ -41,7 +41,7 @@ struct ReferenceFrame {
   RowShade shade = RowShade::PaleBlue;
   bool letterBar = false;
   ReferenceClosing closing = ReferenceClosing::Done;
-  std::u16string_view helpAnchor{};  // empty: the help request passes up to the screen below
+  std::u16string_view helpAnchor{};  // the screen's section of the help file
 };
 
 QColor ShadeColor(RowShade shade);
@@ -64,7 +64,6 @@ class ReferenceScreen : public ListScreen {
  protected:
   void OnInitDialog(platform::Message& m);
   void OnLetterCell(platform::Message& m);
-  void OnHelp(platform::Message& m);
   void OnCancel();
   void OnMenuDone();
   void OnMenuCancel();

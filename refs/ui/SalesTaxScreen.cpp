@@ -20,7 +20,7 @@ SalesTaxScreen::SalesTaxScreen()
                    .menuBarId = AboutMenuIds::kMenuBar,
                    .layout = ListScreenLayout::Sheet,
                    .shade = RowShade::PaleBlue,
-                   .helpAnchor = u"#clothes"}) {}
+                   .helpAnchor = u"#tax"}) {}
 
 std::span<const platform::MessageEntry<SalesTaxScreen>> SalesTaxScreen::Messages() {
   using namespace platform;

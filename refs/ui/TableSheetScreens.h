@@ -23,15 +23,17 @@ inline constexpr TableSheet kWireGauges[] = {{WireGaugeIds::kStringWireGauges, k
 
 // Entry 7 of the References list; help opens at "clothes".
 inline constexpr TableSheetScreenRow kDisplayStandardsScreen{
-    {.dialogId = SheetListIds::kDialog, .helpAnchor = u"#clothes"}, table_sheets::kDisplayStandards};
+    {.dialogId = SheetListIds::kDialog, .helpAnchor = u"#display"}, table_sheets::kDisplayStandards};
 // Entry 12.
-inline constexpr TableSheetScreenRow kCookingUnitsScreen{{.dialogId = SheetListIds::kDialog},
+inline constexpr TableSheetScreenRow kCookingUnitsScreen{{.dialogId = SheetListIds::kDialog, .helpAnchor = u"#cooking"},
                                                          table_sheets::kCookingUnits};
 // Entry 8; Cancel ends it too.
 inline constexpr TableSheetScreenRow kHdtvDvdScreen{
-    {.dialogId = SheetListIds::kDialog, .closing = ReferenceClosing::DoneOrCancel}, table_sheets::kHdtvDvd};
+    {.dialogId = SheetListIds::kDialog, .closing = ReferenceClosing::DoneOrCancel, .helpAnchor = u"#hdtv"},
+    table_sheets::kHdtvDvd};
 // Entry 10; Cancel ends it too.
 inline constexpr TableSheetScreenRow kWireGaugesScreen{
-    {.dialogId = SheetListIds::kDialog, .closing = ReferenceClosing::DoneOrCancel}, table_sheets::kWireGauges};
+    {.dialogId = SheetListIds::kDialog, .closing = ReferenceClosing::DoneOrCancel, .helpAnchor = u"#wires"},
+    table_sheets::kWireGauges};
 
 }  // namespace mx::refs

@@ -6,7 +6,12 @@
 
 namespace mx::refs {
 
-TaxInfoPage::TaxInfoPage() : StandardScreen(kDialog, TitleBand::None) {}
+// Only OK closes the page: Escape and Enter send it.
+TaxInfoPage::TaxInfoPage() : StandardScreen(kDialog, TitleBand::None) {
+  SetBackCommand(platform::IDOK);
+  SetDefaultCommand(platform::IDOK);
+  SetHelpAnchor(u"#tax");
+}
 
 std::span<const platform::MessageEntry<TaxInfoPage>> TaxInfoPage::Messages() {
   using namespace platform;
@@ -30,7 +35,6 @@ void TaxInfoPage::OnLabelColors(platform::Message& m) {
   }
 }
 
-// Only OK closes the page.
 void TaxInfoPage::OnCancel() {}
 
 void RunTaxInfoPage() {

@@ -18,7 +18,10 @@ constexpr int kSocketView = 1;
 }  // namespace
 
 VoltagesScreen::VoltagesScreen()
-    : ReferenceScreen({.dialogId = kDialog, .layout = ListScreenLayout::Sheet, .closing = ReferenceClosing::DoneOrCancel}),
+    : ReferenceScreen({.dialogId = kDialog,
+                       .layout = ListScreenLayout::Sheet,
+                       .closing = ReferenceClosing::DoneOrCancel,
+                       .helpAnchor = u"#sockets"}),
       pictures_(kSocketLibrary) {}
 
 std::span<const platform::MessageEntry<VoltagesScreen>> VoltagesScreen::Messages() {

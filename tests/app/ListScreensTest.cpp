@@ -119,7 +119,7 @@ bool RecordLaunch(int index) {
   return true;
 }
 constexpr EntryListKind kThreeEntries{res::kStringReferencesTitle, res::kStringReferenceFirst, 3,
-                                      res::kIconReferencesRow, &RecordLaunch};
+                                      res::kIconReferencesRow, &RecordLaunch, u"#references"};
 
 TEST_F(ListScreens, ATapOnARowHandsItsIndexOnAndATapBelowTheRowsDoesNothing) {
   g_launched.clear();

@@ -345,7 +345,7 @@ TEST_F(Frame, ASettingsFileThatCannotBeReadIsSaidWithItsReasonAndLeftAsItIs) {
   }
 }
 
-TEST_F(Frame, HelpFromTheHomeScreenOpensTheUnitAnchor) {
+TEST_F(Frame, HelpFromTheHomeScreenOpensItsSectionAndEscapeLeavesItOpen) {
   const std::filesystem::path folder = test::TemporaryHome() / "program";
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Mensurix.htm") << "<html></html>";
@@ -353,12 +353,14 @@ TEST_F(Frame, HelpFromTheHomeScreenOpensTheUnitAnchor) {
 
   driver().ExpectModal([this](platform::Page& home) {
     driver().PressKey(Qt::Key_F1);
+    driver().PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(home.HasEnded()) << "Escape on the home screen ended the program";
     home.EndDialog(platform::IDOK);
   });
   EXPECT_EQ(RunFrame(), 1);
   const std::vector<std::u16string>& opened = driver().shellOpener.opened;
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_TRUE(platform::ToQString(opened[0]).endsWith(QStringLiteral("Mensurix.htm#unit")))
+  EXPECT_TRUE(platform::ToQString(opened[0]).endsWith(QStringLiteral("Mensurix.htm#home")))
       << platform::ToQString(opened[0]).toStdString();
 }
 

@@ -168,9 +168,8 @@ TEST_F(AddDaysScreenTest, RefusesCountsBeyondThirtyTwoBitsAndDatesOutsideTheRang
   }
 }
 
-TEST_F(AddDaysScreenTest, HasNoHelpOfItsOwnAndOnlyOkEndsIt) {
-  driver().PressKey(Qt::Key_F1);
-  EXPECT_TRUE(driver().shellOpener.opened.empty());
+TEST_F(AddDaysScreenTest, HelpOpensItsAnchorAndOnlyOkEndsIt) {
+  ExpectHelpAt(u"#addsub");
   screen->Close();
   ExpectOnlyOkEnds(*screen);
 }

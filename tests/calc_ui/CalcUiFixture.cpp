@@ -81,12 +81,14 @@ void CalcUiTest::ExpectHelpAt(std::u16string_view anchor) {
 }
 
 void CalcUiTest::ExpectOnlyOkEnds(platform::Page& screen) {
-  const int result = driver().Run(screen, [&](platform::Page&) {
-    driver().PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(screen.HasEnded()) << "Escape ended a screen that ends only on OK";
-    driver().PressOk();
-  });
-  EXPECT_EQ(result, platform::IDOK);
+  EXPECT_EQ(driver().Run(screen,
+                         [&](platform::Page&) {
+                           screen.SendCommand(platform::IDCANCEL);
+                           EXPECT_FALSE(screen.HasEnded()) << "Cancel ended a screen that ends only on OK";
+                           driver().PressKey(Qt::Key_Escape);
+                         }),
+            platform::IDOK);
+  EXPECT_EQ(driver().Run(screen, [&](platform::Page&) { driver().PressOk(); }), platform::IDOK);
 }
 
 }  // namespace mx::test

@@ -44,7 +44,8 @@ class CalcUiTest : public ScreenTest {
 
   // F1 on the top page opens the help file of the program folder at the anchor.
   void ExpectHelpAt(std::u16string_view anchor);
-  // Runs the closed screen: Escape leaves it open, the OK button ends it with 1.
+  // Runs the closed screen: the Cancel command leaves it open; Escape, going back, and the OK
+  // button each end it with 1.
   void ExpectOnlyOkEnds(platform::Page& screen);
 };
 

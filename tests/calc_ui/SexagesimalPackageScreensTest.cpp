@@ -258,13 +258,7 @@ TEST_F(PackageScreenTest, ClearAllEmptiesTheSixFieldsAndOnlyOkEndsIt) {
   EXPECT_TRUE(IsFocused(P::kPrice1Field));
 
   screen->Close();
-  EXPECT_EQ(driver().Run(*screen,
-                         [&](platform::Page&) {
-                           driver().PressKey(Qt::Key_Escape);
-                           EXPECT_FALSE(screen->HasEnded());
-                           driver().PressOk();
-                         }),
-            platform::IDOK);
+  ExpectOnlyOkEnds(*screen);
 }
 
 TEST_F(PackageScreenTest, ALandscapeScreenHidesTheKeypad) {

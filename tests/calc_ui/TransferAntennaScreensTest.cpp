@@ -112,13 +112,7 @@ TEST_F(TransferTimeScreenTest, TheListFillsTheScreenBelowItsTopWithHalfColumns) 
 
 TEST_F(TransferTimeScreenTest, OnlyOkEndsIt) {
   screen = std::make_unique<TransferTimeScreen>();
-  EXPECT_EQ(driver().Run(*screen,
-                         [&](platform::Page&) {
-                           driver().PressKey(Qt::Key_Escape);
-                           EXPECT_FALSE(screen->HasEnded());
-                           driver().PressOk();
-                         }),
-            platform::IDOK);
+  ExpectOnlyOkEnds(*screen);
 }
 
 using AntennaScreenTest = test::CalcScreenTest<AntennaScreen>;

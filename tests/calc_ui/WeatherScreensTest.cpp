@@ -217,13 +217,7 @@ TEST_F(HumidexScreenTest, TheLabelOpensTheHumidityBrochureAndOnlyOkEndsIt) {
   EXPECT_EQ(driver().shellOpener.opened[0], u"https://www.msc.ec.gc.ca/cd/brochures/humidity_e.cfm#2");
 
   screen->Close();
-  EXPECT_EQ(driver().Run(*screen,
-                         [&](platform::Page&) {
-                           driver().PressKey(Qt::Key_Escape);
-                           EXPECT_FALSE(screen->HasEnded()) << "Escape ended a screen that ends only on OK";
-                           driver().PressOk();
-                         }),
-            platform::IDOK);
+  ExpectOnlyOkEnds(*screen);
 }
 
 }  // namespace

@@ -159,9 +159,9 @@ TEST_F(CareLabels, TheColumnFollowsTheWidthAndOnlyDoneEndsTheScreen) {
   driver().Resize(QSize(320, 240));
   EXPECT_EQ(ColumnWidths(List(screen)), (std::vector<int>{320 - 13}));
   EXPECT_EQ(screen.ItemRect(CareLabelIds::kCategories).width(), 320 - 8);
-  driver().PressKey(Qt::Key_Escape);
+  screen.SendCommand(platform::IDCANCEL);
   EXPECT_FALSE(screen.HasEnded());
-  driver().PressOk();
+  driver().PressKey(Qt::Key_Escape);  // goes back by Done
   EXPECT_EQ(screen.Result(), platform::IDOK);
   screen.Close();
 }

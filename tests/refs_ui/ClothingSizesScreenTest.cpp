@@ -137,9 +137,9 @@ TEST_F(ClothingSizes, HelpOpensAtClothesAndOnlyDoneEndsTheScreen) {
   driver().PressKey(Qt::Key_F1);
   ASSERT_EQ(driver().shellOpener.opened.size(), 1u);
   EXPECT_TRUE(platform::ToQString(driver().shellOpener.opened[0]).endsWith(QStringLiteral("/Mensurix.htm#clothes")));
-  driver().PressKey(Qt::Key_Escape);
+  screen.SendCommand(platform::IDCANCEL);
   EXPECT_FALSE(screen.HasEnded());
-  driver().PressOk();
+  driver().PressKey(Qt::Key_Escape);  // goes back by Done
   EXPECT_EQ(screen.Result(), platform::IDOK);
   screen.Close();
 }

@@ -163,13 +163,17 @@ TEST_F(DialingCodes, AMissingOrEmptyFileGivesAnEmptyListAndFindReportsTheCode) {
   }
 }
 
-TEST_F(DialingCodes, OnlyDoneEndsTheScreen) {
+TEST_F(DialingCodes, OnlyDoneEndsTheScreenAndEscapeGoesBackByIt) {
   DialingCodesScreen screen;
   driver().Open(screen);
-  driver().PressKey(Qt::Key_Escape);
+  screen.SendCommand(platform::IDCANCEL);
   EXPECT_FALSE(screen.HasEnded());
-  driver().PressOk();
+  driver().PressKey(Qt::Key_Escape);
   EXPECT_TRUE(screen.HasEnded());
+  EXPECT_EQ(screen.Result(), platform::IDOK);
+  screen.Close();
+  driver().Open(screen);
+  driver().PressOk();
   EXPECT_EQ(screen.Result(), platform::IDOK);
   screen.Close();
 }

@@ -43,9 +43,9 @@ TEST_F(LargeNumbers, OpensUnderItsHeadingsWithTheNamesTakingWhatTheNumbersLeaveA
   EXPECT_EQ(list.EvenRowShade(), QColor(207, 217, 246));
   EXPECT_EQ(driver().waitCursor.shown, 1);
   EXPECT_EQ(driver().waitCursor.depth, 0);
-  driver().PressKey(Qt::Key_Escape);
+  screen.SendCommand(platform::IDCANCEL);
   EXPECT_FALSE(screen.HasEnded()) << "only Done ends it";
-  driver().PressOk();
+  driver().PressKey(Qt::Key_Escape);  // goes back by Done
   EXPECT_EQ(screen.Result(), platform::IDOK);
   screen.Close();
 }

@@ -5,6 +5,7 @@
 
 #include "refs/ui/DialingCodesScreen.h"
 
+#include "screenparts/StandardScreen.h"
 #include "platform/qt/SystemMetrics.h"
 #include "res/ResourceIds.h"
 
@@ -174,10 +175,12 @@ std::span<const platform::MessageEntry<HelpCatcher>> HelpCatcher::Messages() {
   return kMessages;
 }
 
+// A screen without a section of its own (the find dialog, the currency picker) passes F1 to the
+// screen below, whose section is the one.
 TEST_F(ReferenceConventions, AScreenWithoutAnAnchorPassesTheHelpRequestUp) {
   HelpCatcher below;
   driver().Open(below);
-  DialingCodesScreen screen;
+  StandardScreen screen(res::kDialogList);
   driver().Open(screen);
   driver().PressKey(Qt::Key_F1);
   EXPECT_EQ(below.helpRequests, 1);

@@ -119,22 +119,36 @@ TEST_F(SalesTax, AboutShowsTheUpdateDatesWithTheHeadingsBoldAndOnlyOkClosesIt) {
     }
     EXPECT_FALSE(dynamic_cast<platform::LabelControl*>(page.Items()[1])->Colors().font.bold());
     EXPECT_EQ(page.Bar()->ButtonCount(), 0);
-    driver().PressKey(Qt::Key_Escape);
+    page.SendCommand(platform::IDCANCEL);
     EXPECT_FALSE(page.HasEnded());
-    driver().PressOk();
+    driver().PressKey(Qt::Key_Escape);  // goes back by OK
+    EXPECT_EQ(page.Result(), platform::IDOK);
   });
   EXPECT_TRUE(driver().ChooseMenu(AboutMenuIds::kCommandAbout));
   EXPECT_EQ(driver().PendingModals(), 0);
   screen.Close();
 }
 
-TEST_F(SalesTax, HelpOpensAtTheClothesAnchor) {
+// Enter closes the about page as OK does.
+TEST_F(SalesTax, EnterClosesTheAboutPage) {
+  SalesTaxScreen screen;
+  driver().Open(screen);
+  driver().ExpectModal([&](platform::Page& page) {
+    driver().PressKey(Qt::Key_Return);
+    EXPECT_EQ(page.Result(), platform::IDOK);
+  });
+  EXPECT_TRUE(driver().ChooseMenu(AboutMenuIds::kCommandAbout));
+  EXPECT_EQ(driver().PendingModals(), 0);
+  screen.Close();
+}
+
+TEST_F(SalesTax, HelpOpensAtTheTaxSection) {
   SalesTaxScreen screen;
   driver().Open(screen);
   driver().PressKey(Qt::Key_F1);
   ASSERT_EQ(driver().shellOpener.opened.size(), 1u);
   const std::u16string opened = driver().shellOpener.opened[0];
-  EXPECT_TRUE(opened.ends_with(u"/Mensurix.htm#clothes")) << QString::fromStdU16String(opened).toStdString();
+  EXPECT_TRUE(opened.ends_with(u"/Mensurix.htm#tax")) << QString::fromStdU16String(opened).toStdString();
   screen.Close();
 }
 

@@ -43,15 +43,16 @@ class TableSheets : public test::ReferenceScreenTest {
       EXPECT_EQ(RowText(list, 0), sheet.firstRow);
     }
   }
-  // The screen ended by Escape, and by Done.
+  // The screen ended by Cancel where it takes it, by Escape as Cancel or Done, and by Done.
   void ExpectClosing(const TableSheetScreenRow& row, bool cancelEnds) {
     TableSheetScreen screen(row);
     driver().Open(screen);
-    driver().PressKey(Qt::Key_Escape);
+    screen.SendCommand(platform::IDCANCEL);
     EXPECT_EQ(screen.HasEnded(), cancelEnds);
-    if (cancelEnds) {
-      EXPECT_EQ(screen.Result(), platform::IDCANCEL);
-    }
+    screen.Close();
+    driver().Open(screen);
+    driver().PressKey(Qt::Key_Escape);
+    EXPECT_EQ(screen.Result(), cancelEnds ? platform::IDCANCEL : platform::IDOK);
     screen.Close();
     TableSheetScreen again(row);
     driver().Open(again);
@@ -85,8 +86,6 @@ TEST_F(TableSheets, TheCookingSheetsEachReadTheirFileWithTheirColumnsAndAlignmen
   ChooseSheet(u"Metric Measures");
   ExpectSheet(list, {{u"Measure", u"Symbol", u"mL"}, {80, 80, 55}, {L, L, R}, 9, u"Millilitre | mL | 1"});
   EXPECT_TRUE(driver().messageBoxes.shown.empty());
-  driver().PressKey(Qt::Key_F1);
-  EXPECT_TRUE(driver().shellOpener.opened.empty()) << "the cooking units have no help of their own";
   screen.Close();
 }
 
@@ -110,7 +109,7 @@ TEST_F(TableSheets, ASheetWhoseFileIsMissingIsEmptyAndTheOthersStillLoad) {
   screen.Close();
 }
 
-TEST_F(TableSheets, TheDisplayStandardsSheetIsReadAgainWhenChosenAgainAndHelpOpensAtClothes) {
+TEST_F(TableSheets, TheDisplayStandardsSheetIsReadAgainWhenChosenAgainAndHelpOpensAtItsSection) {
   CopyShippedFile("ScrRes.dat");
   CopyShippedFile("Mensurix.htm");
   TableSheetScreen screen(kDisplayStandardsScreen);
@@ -126,7 +125,7 @@ TEST_F(TableSheets, TheDisplayStandardsSheetIsReadAgainWhenChosenAgainAndHelpOpe
 
   driver().PressKey(Qt::Key_F1);
   ASSERT_EQ(driver().shellOpener.opened.size(), 1u);
-  EXPECT_TRUE(platform::ToQString(driver().shellOpener.opened[0]).endsWith(QStringLiteral("#clothes")));
+  EXPECT_TRUE(platform::ToQString(driver().shellOpener.opened[0]).endsWith(QStringLiteral("#display")));
   screen.Close();
 }
 

@@ -10,7 +10,9 @@
 namespace mx::units {
 
 CategoryChooser::CategoryChooser(int choice)
-    : ListScreen({.dialogId = res::kDialogList, .band = TitleBand::Shown}), choice_(choice) {}
+    : ListScreen({.dialogId = res::kDialogList, .band = TitleBand::Shown}), choice_(choice) {
+  SetHelpAnchor(u"#category");
+}
 
 std::span<const platform::MessageEntry<CategoryChooser>> CategoryChooser::Messages() {
   static constexpr platform::MessageEntry<CategoryChooser> kMessages[] = {

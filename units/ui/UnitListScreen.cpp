@@ -7,7 +7,9 @@
 namespace mx::units {
 
 UnitListScreen::UnitListScreen(const UnitCategory& category, int selectedIndex)
-    : ListScreen({.dialogId = kDialog}), category_(category), selected_(selectedIndex) {}
+    : ListScreen({.dialogId = kDialog}), category_(category), selected_(selectedIndex) {
+  SetHelpAnchor(u"#converting");
+}
 
 std::span<const platform::MessageEntry<UnitListScreen>> UnitListScreen::Messages() {
   static constexpr platform::MessageEntry<UnitListScreen> kMessages[] = {

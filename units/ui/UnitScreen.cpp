@@ -46,7 +46,7 @@ std::uint32_t OsMajorVersion() {
 
 }  // namespace
 
-UnitScreen::UnitScreen() : StandardScreen(kDialog, TitleBand::None), keypad_(*this) {}
+UnitScreen::UnitScreen() : StandardScreen(kDialog, TitleBand::None), keypad_(*this) { SetHelpAnchor(u"#unit"); }
 
 UnitScreen::~UnitScreen() {
   from_.SetCategory(nullptr, -1);
