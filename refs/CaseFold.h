@@ -15,4 +15,7 @@ std::u16string FoldCase(std::u16string_view text);
 // Whether two texts are equal when letter case is ignored.
 bool EqualIgnoringCase(std::u16string_view a, std::u16string_view b);
 
+// Whether text begins with prefix when letter case is ignored, as a list's type-ahead finds a row.
+bool StartsWithIgnoringCase(std::u16string_view text, std::u16string_view prefix);
+
 }  // namespace mx::refs

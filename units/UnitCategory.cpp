@@ -9,19 +9,18 @@ namespace {
 // Each conversion is written one IEEE operation at a time, left to right, in the order users'
 // results were always computed; the build forbids contraction and wider intermediates.
 
-class FactorCategory final : public UnitCategory {
- public:
-  explicit FactorCategory(int id) : UnitCategory(id) {}
+const UnitRow* RowOf(const CategoryTable& table, int index) {
+  return index >= 0 && index < static_cast<int>(table.units.size()) ? &table.units[static_cast<std::size_t>(index)]
+                                                                     : nullptr;
+}
 
-  double Convert(double value, int from, int to) override {
-    SetSelection(from, to);
-    const UnitRow* source = Unit(from);
-    const UnitRow* target = Unit(to);
-    if (!source || !target) return 0;
-    const double inReference = value * source->factor;
-    return inReference / target->factor;
-  }
-};
+double ConvertByFactors(const CategoryTable& table, double value, int from, int to) {
+  const UnitRow* source = RowOf(table, from);
+  const UnitRow* target = RowOf(table, to);
+  if (!source || !target) return 0;
+  const double inReference = value * source->factor;
+  return inReference / target->factor;
+}
 
 // The double nearest to -273.15, subtracted for °C to K and added for K to °C.
 constexpr double kCelsiusFromKelvin = -273.15;
@@ -41,30 +40,33 @@ constexpr double (*kTemperatureFormulas[3][3])(double) = {
     {KelvinToCelsius, KelvinToFahrenheit, Unchanged},
 };
 
-class TemperatureCategory final : public UnitCategory {
- public:
-  explicit TemperatureCategory(int id) : UnitCategory(id) {}
-
-  double Convert(double value, int from, int to) override {
-    SetSelection(from, to);
-    if (!Unit(from) || !Unit(to)) return 0;
-    return kTemperatureFormulas[from][to](value);
-  }
-};
+double ConvertTemperature(const CategoryTable& table, double value, int from, int to) {
+  if (!RowOf(table, from) || !RowOf(table, to)) return 0;
+  return kTemperatureFormulas[from][to](value);
+}
 
 // Always two steps through l/100km, also when From equals To.
-class FuelConsumptionCategory final : public UnitCategory {
+double ConvertFuelConsumption(const CategoryTable& table, double value, int from, int to) {
+  const UnitRow* source = RowOf(table, from);
+  const UnitRow* target = RowOf(table, to);
+  double litresPer100km = 0;
+  if (source) litresPer100km = source->reciprocal ? source->factor / value : value * source->factor;
+  if (!target) return 0;
+  return target->reciprocal ? target->factor / litresPer100km : litresPer100km / target->factor;
+}
+
+// By ConversionKind.
+static_assert(static_cast<int>(ConversionKind::FuelConsumption) == 2);
+constexpr double (*kConversions[])(const CategoryTable&, double, int, int) = {
+    ConvertByFactors, ConvertTemperature, ConvertFuelConsumption};
+
+class TableCategory final : public UnitCategory {
  public:
-  explicit FuelConsumptionCategory(int id) : UnitCategory(id) {}
+  explicit TableCategory(int id) : UnitCategory(id) {}
 
   double Convert(double value, int from, int to) override {
     SetSelection(from, to);
-    const UnitRow* source = Unit(from);
-    const UnitRow* target = Unit(to);
-    double litresPer100km = 0;
-    if (source) litresPer100km = source->reciprocal ? source->factor / value : value * source->factor;
-    if (!target) return 0;
-    return target->reciprocal ? target->factor / litresPer100km : litresPer100km / target->factor;
+    return ConvertUnits(Id(), value, from, to);
   }
 };
 
@@ -78,9 +80,7 @@ UnitCategory::~UnitCategory() {
   SaveSettings();
 }
 
-const UnitRow* UnitCategory::Unit(int index) const {
-  return index >= 0 && index < UnitCount() ? &table_.units[static_cast<std::size_t>(index)] : nullptr;
-}
+const UnitRow* UnitCategory::Unit(int index) const { return RowOf(table_, index); }
 
 std::u16string_view UnitCategory::UnitName(int index) const {
   const UnitRow* unit = Unit(index);
@@ -108,17 +108,15 @@ void UnitCategory::SetSelection(int from, int to) {
                (static_cast<std::uint32_t>(from) & 0xFFu);
 }
 
+double ConvertUnits(int categoryId, double value, int from, int to) {
+  if (categoryId < 0 || categoryId >= kCategoryCount) return 0;
+  const CategoryTable& table = CategoryTables()[static_cast<std::size_t>(categoryId)];
+  return kConversions[static_cast<int>(table.kind)](table, value, from, to);
+}
+
 std::unique_ptr<UnitCategory> CreateUnitCategory(int id) {
   if (id < 0 || id >= kCategoryCount) return nullptr;
-  switch (CategoryTables()[static_cast<std::size_t>(id)].kind) {
-    case ConversionKind::Temperature:
-      return std::unique_ptr<UnitCategory>(new TemperatureCategory(id));
-    case ConversionKind::FuelConsumption:
-      return std::unique_ptr<UnitCategory>(new FuelConsumptionCategory(id));
-    case ConversionKind::Factor:
-      break;
-  }
-  return std::unique_ptr<UnitCategory>(new FactorCategory(id));
+  return std::unique_ptr<UnitCategory>(new TableCategory(id));
 }
 
 }  // namespace mx::units

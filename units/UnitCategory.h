@@ -52,6 +52,10 @@ class UnitCategory {
   std::uint32_t selection_ = 0;
 };
 
+// The conversion of a category's table as Convert computes it, without recording a selection
+// (the commands convert without touching the settings); 0 for an id or index outside the tables.
+double ConvertUnits(int categoryId, double value, int from, int to);
+
 // A new category for ids 0 to 19; nothing for any other id.
 std::unique_ptr<UnitCategory> CreateUnitCategory(int id);
 

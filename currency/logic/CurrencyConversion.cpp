@@ -8,22 +8,14 @@ namespace mx::currency {
 
 const std::u16string& RateField::ShowRate(double rate) {
   shown_ = RateText(rate);
-  exactRate_ = rate;
-  hasExact_ = true;
-  edited_ = false;
+  fromStore_ = true;
   return shown_;
 }
 
 const std::u16string& RateField::ShowText(std::u16string_view text) {
   shown_ = text;
-  hasExact_ = false;
-  edited_ = false;
+  fromStore_ = false;
   return shown_;
-}
-
-double RateField::RateFor(std::u16string_view current) {
-  edited_ = current != shown_;
-  return hasExact_ && !edited_ ? exactRate_ : ReadMoneyField(current);
 }
 
 RateFieldsView CurrencyConversion::Open(std::span<const char16_t> moneySel,
@@ -58,6 +50,19 @@ RateFieldsView CurrencyConversion::RecomputeAll() {
   return View(anyMissing);
 }
 
+RateFieldsView CurrencyConversion::AfterDownload(const TargetTexts& current) {
+  bool anyMissing = false;
+  for (int target = 1; target <= kTargets; ++target) {
+    RateField& field = fields_[target - 1];
+    const bool typed = field.Typed(current[target - 1]);
+    if (!Recompute(target)) {
+      anyMissing = true;
+      if (typed) field.ShowText(current[target - 1]);
+    }
+  }
+  return View(anyMissing);
+}
+
 bool CurrencyConversion::Recompute(int target) {
   const double rate = store_.CrossRate(codes_[0], codes_[target]);
   fields_[target - 1].ShowRate(rate);
@@ -71,10 +76,13 @@ RateFieldsView CurrencyConversion::View(bool anyMissing) const {
   return view;
 }
 
-TargetTexts CurrencyConversion::Convert(std::u16string_view amountText, const TargetTexts& rateTexts, bool groupDigits) {
+TargetTexts CurrencyConversion::Convert(std::u16string_view amountText, const TargetTexts& rateTexts, bool groupDigits,
+                                       const FieldFits& fits) const {
   const double amount = ReadMoneyField(amountText);
   TargetTexts results;
-  for (int i = 0; i < kTargets; ++i) results[i] = MoneyText(amount * fields_[i].RateFor(rateTexts[i]), groupDigits);
+  for (int i = 0; i < kTargets; ++i) {
+    results[i] = FittedMoneyText(amount * ReadMoneyField(rateTexts[i]), groupDigits, i + 1, fits);
+  }
   return results;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "currency/logic/CodeSelection.h"
+#include "currency/logic/MoneyText.h"
 #include "currency/logic/RatesStore.h"
 
 #include <array>
@@ -12,28 +13,20 @@ namespace mx::currency {
 
 using TargetTexts = std::array<std::u16string, kTargets>;
 
-// What a rate field shows, and the rate Convert takes from it. A field showing the store's cross
-// rate converts with the exact rate, not with the six decimals it shows (which lose up to 1% on
-// small rates), until the user edits it; a typed or saved text converts as it reads.
+// What a rate field shows: the store's rate or a text of the user's (a saved rate), and whether
+// its current text is one the user typed or saved rather than the store's.
 class RateField {
  public:
-  // The store's rate, shown with six decimals.
   const std::u16string& ShowRate(double rate);
-  // A text of the user's (a saved rate).
   const std::u16string& ShowText(std::u16string_view text);
-  // The rate for the field's current text; a text other than the one shown marks the field
-  // edited for as long as it shows that text.
-  double RateFor(std::u16string_view current);
+  // The field's current text is the user's: a saved text, or one other than the rate shown.
+  bool Typed(std::u16string_view current) const { return !fromStore_ || current != shown_; }
 
   const std::u16string& shown() const { return shown_; }
-  bool edited() const { return edited_; }
-  bool exact() const { return hasExact_; }
 
  private:
   std::u16string shown_;
-  double exactRate_ = 0;
-  bool hasExact_ = false;
-  bool edited_ = false;
+  bool fromStore_ = false;
 };
 
 // What the screen writes after opening or a recomputation.
@@ -57,11 +50,16 @@ class CurrencyConversion {
   RateFieldsView ChooseCode(int position, std::u16string_view code);
   // Swap with target 1 to 4: the two codes change places and every field is recomputed.
   RateFieldsView Swap(int target);
-  // After a download: every field from the store again, typed rates replaced.
+  // Every field from the store again, typed rates replaced.
   RateFieldsView RecomputeAll();
+  // After a download: every field from the new rates, but a rate the user typed or saved (the
+  // fields' current texts) stays where the new rates have none for its currency.
+  RateFieldsView AfterDownload(const TargetTexts& current);
 
-  // Convert: the amount times each field's rate (see RateField), as the result fields show it.
-  TargetTexts Convert(std::u16string_view amountText, const TargetTexts& rateTexts, bool groupDigits);
+  // Convert: the amount times each field's rate as it reads, as the result fields show it (in a
+  // form that fits them, see FittedMoneyText).
+  TargetTexts Convert(std::u16string_view amountText, const TargetTexts& rateTexts, bool groupDigits,
+                      const FieldFits& fits = {}) const;
 
   // Closing: MoneySel from the codes (fifteen characters), MoneyAmount from the rate fields.
   void Store(const TargetTexts& rateTexts, std::span<char16_t> moneySel,

@@ -33,18 +33,18 @@ SelectionCodes OpenEuroSelection(std::span<const char16_t> euroSel) {
 }
 
 std::u16string ConvertEuro(std::u16string_view amountText, std::u16string_view source, std::u16string_view target,
-                           bool groupDigits) {
+                           bool groupDigits, int field, const FieldFits& fits) {
   const double amount = ReadMoneyField(amountText);
   if (!std::isfinite(amount)) return MoneyText(amount, groupDigits);
   const ExactDecimal exact = ReadExactDecimal(ParsedNumberText(amountText)).value_or(ExactDecimal{});
   const std::string cents = CentsText(exact, RateOf(target), RateOf(source));
-  return MoneyTextOfFixed(cents, groupDigits);
+  return FittedMoneyText(cents, groupDigits, field, fits);
 }
 
 std::array<std::u16string, kTargets> EuroResults(std::u16string_view amountText, const SelectionCodes& codes,
-                                                 bool groupDigits) {
+                                                 bool groupDigits, const FieldFits& fits) {
   std::array<std::u16string, kTargets> results;
-  for (int i = 0; i < kTargets; ++i) results[i] = ConvertEuro(amountText, codes[0], codes[i + 1], groupDigits);
+  for (int i = 0; i < kTargets; ++i) results[i] = ConvertEuro(amountText, codes[0], codes[i + 1], groupDigits, i + 1, fits);
   return results;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "currency/logic/CodeSelection.h"
+#include "currency/logic/MoneyText.h"
 
 #include <array>
 #include <string>
@@ -40,11 +41,11 @@ SelectionCodes OpenEuroSelection(std::span<const char16_t> euroSel);
 // rounded up (away from zero); as the result field shows it. An amount beyond the range of
 // numbers reads "Infinity" or "-Infinity".
 std::u16string ConvertEuro(std::u16string_view amountText, std::u16string_view source, std::u16string_view target,
-                           bool groupDigits);
+                           bool groupDigits, int field = 1, const FieldFits& fits = {});
 
 // The euro screen's Convert: the amount field's text converted from codes[0] into each of the
-// four targets.
+// four targets (result field 1 to 4).
 std::array<std::u16string, kTargets> EuroResults(std::u16string_view amountText, const SelectionCodes& codes,
-                                                 bool groupDigits);
+                                                 bool groupDigits, const FieldFits& fits = {});
 
 }  // namespace mx::currency

@@ -1,5 +1,6 @@
 #include "currency/logic/ExactDecimal.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace mx::currency {
@@ -120,6 +121,38 @@ std::string CentsText(const ExactDecimal& amount, const ExactDecimal& times, con
   if (cents.size() < 3) cents.insert(0, 3 - cents.size(), '0');
   const bool negative = amount.negative != (times.negative != by.negative) && cents.find_first_not_of('0') != std::string::npos;
   return (negative ? "-" : "") + cents.substr(0, cents.size() - 2) + "." + cents.substr(cents.size() - 2);
+}
+
+std::string ScientificText(std::string_view fixed, int significant) {
+  const bool negative = !fixed.empty() && fixed.front() == '-';
+  if (negative) fixed.remove_prefix(1);
+  const std::size_t point = std::min(fixed.find('.'), fixed.size());
+  std::string digits;
+  for (const char c : fixed) {
+    if (IsDigit(c)) digits += c;
+  }
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return "0";
+  int exponent = static_cast<int>(point) - 1 - static_cast<int>(first);
+  digits.erase(0, first);
+  const std::size_t keep = static_cast<std::size_t>(std::max(significant, 1));
+  if (digits.size() > keep) {
+    const bool up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (up) digits = PlusOne(digits);
+    if (digits.size() > keep) {  // 9.99 became 10.0
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  std::string text = negative ? "-" : "";
+  text += digits[0];
+  if (digits.size() > 1) text += "." + digits.substr(1);
+  const std::string power = std::to_string(exponent < 0 ? -exponent : exponent);
+  text += exponent < 0 ? "E-" : "E+";
+  text += power.size() < 2 ? "0" + power : power;
+  return text;
 }
 
 }  // namespace mx::currency

@@ -24,4 +24,8 @@ std::optional<ExactDecimal> ReadExactDecimal(std::string_view text);
 // and `by` is not zero.
 std::string CentsText(const ExactDecimal& amount, const ExactDecimal& times, const ExactDecimal& by);
 
+// A fixed-point text ("-1096999999999.90") in scientific notation with `significant` digits
+// (at least 1), rounded half up, trailing zeros of the fraction dropped: "-1.097E+12".
+std::string ScientificText(std::string_view fixed, int significant);
+
 }  // namespace mx::currency

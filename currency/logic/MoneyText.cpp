@@ -1,5 +1,6 @@
 #include "currency/logic/MoneyText.h"
 
+#include "currency/logic/ExactDecimal.h"
 #include "platform/core/CNumber.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr int kMoneyDigits = 2;
 constexpr int kRateDigits = 6;
+constexpr int kRateSignificantDigits = 6;
+constexpr std::size_t kMostRateCharacters = 15;  // the rate field's limit
+constexpr int kMostScientificDigits = 17;
 
 std::u16string Widened(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
@@ -40,10 +44,27 @@ std::u16string MoneyText(double amount, bool groupDigits) {
   return MoneyText(amount, groupDigits, UserValues(groupDigits));
 }
 
-std::u16string MoneyTextOfFixed(std::string_view fixed, bool groupDigits) {
-  return Grouped(Widened(fixed), groupDigits, UserValues(groupDigits));
+std::u16string FittedMoneyText(std::string_view fixed, bool groupDigits, int target, const FieldFits& fits) {
+  std::u16string shown = Grouped(Widened(fixed), groupDigits, UserValues(groupDigits));
+  if (!fits || fits(target, shown)) return shown;
+  for (int digits = kMostScientificDigits; digits > 1; --digits) {
+    shown = Widened(ScientificText(fixed, digits));
+    if (fits(target, shown)) return shown;
+  }
+  return Widened(ScientificText(fixed, 1));
 }
 
-std::u16string RateText(double rate) { return Widened(platform::FormatFixed(rate, kRateDigits)); }
+std::u16string FittedMoneyText(double amount, bool groupDigits, int target, const FieldFits& fits) {
+  if (!std::isfinite(amount)) return MoneyText(amount, groupDigits);
+  return FittedMoneyText(platform::FormatFixed(amount, kMoneyDigits), groupDigits, target, fits);
+}
+
+std::u16string RateText(double rate) {
+  int decimals = kRateDigits;
+  if (rate > 0 && rate < 0.1) decimals = kRateSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(rate)));
+  std::string text = platform::FormatFixed(rate, decimals);
+  while (text.size() > kMostRateCharacters && decimals > 0) text = platform::FormatFixed(rate, --decimals);
+  return Widened(text);
+}
 
 }  // namespace mx::currency

@@ -2,6 +2,7 @@
 
 #include "platform/core/LocaleInfo.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,21 @@ double ReadMoneyField(std::u16string_view text);
 std::u16string MoneyText(double amount, bool groupDigits, const platform::LocaleNumberValues& locale);
 // The same with the user's locale values (Core().locale).
 std::u16string MoneyText(double amount, bool groupDigits);
-// A converted amount already in the form of "%.2f", grouped as MoneyText groups.
-std::u16string MoneyTextOfFixed(std::string_view fixed, bool groupDigits);
 
-// A cross rate as the rate fields show it: "%.06f".
+
+// Whether a text shows whole in the field of target 1 to 4 (the screen measures it).
+using FieldFits = std::function<bool(int target, std::u16string_view text)>;
+
+// A converted amount already in the form of "%.2f" for target 1 to 4: grouped as MoneyText
+// groups, or, when that is too wide for its field, the shortest form that shows the amount
+// whole: its leading digits in scientific notation, as many as fit ("1.097E+12").
+std::u16string FittedMoneyText(std::string_view fixed, bool groupDigits, int target, const FieldFits& fits);
+// The same for an amount: "%.2f" of it; an infinite or undefined one as MoneyText shows it.
+std::u16string FittedMoneyText(double amount, bool groupDigits, int target, const FieldFits& fits);
+
+// A cross rate as the rate fields show it: six decimals ("%.06f"), more for a rate below 0.1 so
+// that it keeps six significant digits, within the field's fifteen characters. Convert takes the
+// rate as shown, so the rate times the amount gives the result shown.
 std::u16string RateText(double rate);
 
 }  // namespace mx::currency

@@ -84,7 +84,9 @@ TargetTexts CurrencyScreen::RateTexts() const {
 
 void CurrencyScreen::OnConvert() {
   if (!loaded_) return;
-  const TargetTexts results = conversion_.Convert(ItemText(kAmountField), RateTexts(), Settings().GroupDigits);
+  const TargetTexts results =
+      conversion_.Convert(ItemText(kAmountField), RateTexts(), Settings().GroupDigits,
+                          [this](int target, std::u16string_view text) { return ResultShowsWhole(target, text); });
   for (int target = 1; target <= kTargets; ++target) SetItemText(ResultField(target), results[target - 1]);
 }
 
@@ -167,7 +169,7 @@ void CurrencyScreen::OnUpdate() {
   }
   if (!outcome.declined)
     platform::ShowMessage(outcome.message, outcome.succeeded ? MessageBoxIcon::Information : MessageBoxIcon::Error);
-  if (outcome.succeeded) ShowRates(conversion_.RecomputeAll());
+  if (outcome.succeeded) ShowRates(conversion_.AfterDownload(RateTexts()));
   PostCommand(kConvert);
 }
 

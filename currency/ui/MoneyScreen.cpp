@@ -52,6 +52,13 @@ std::u16string MoneyScreen::ShownCode(int position) const {
 void MoneyScreen::OnCodeButton(int id) {
   const int position = id == kSourceButton ? 0 : id - kTargetButtonFirst + 1;
   CodeChosen(position, PickCurrency(list_, ShownCode(position)));
+  // Typing goes on into the amount, not into the button just used.
+  FocusItem(kAmountField);
+}
+
+bool MoneyScreen::ResultShowsWhole(int target, std::u16string_view text) {
+  platform::EditControl* result = Edit(ResultField(target));
+  return !result || result->ShowsWhole(text);
 }
 
 void MoneyScreen::OnPaint(Message& m) {

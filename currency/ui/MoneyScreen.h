@@ -45,6 +45,8 @@ class MoneyScreen : public StandardScreen, public CurrencyScreenIds {
   void SetUpAmountAndKeypad();
   void ShowCodes(const SelectionCodes& codes);
   std::u16string ShownCode(int position) const;
+  // Whether the text shows whole in result field 1 to 4 (the logic's FieldFits).
+  bool ResultShowsWhole(int target, std::u16string_view text);
   // The code the picker ended with, for the button at the position.
   virtual void CodeChosen(int position, std::u16string_view code) = 0;
 

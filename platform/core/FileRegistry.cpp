@@ -80,10 +80,6 @@ FileRegistry::~FileRegistry() { CloseAllKeys(); }
 
 std::filesystem::path FileRegistry::DefaultFolder() { return UserConfigHome() / "Mensurix"; }
 
-std::filesystem::path FileRegistry::HivePath(Hive hive) const {
-  return folder_ / (hive == Hive::CurrentUser ? "user.reg" : "machine.reg");
-}
-
 FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
   const auto path = HivePath(hive);
   FileContent content = ReadHiveFile(path);

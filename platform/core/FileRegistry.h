@@ -26,7 +26,8 @@ class FileRegistry : public TreeRegistry {
 
   // $XDG_CONFIG_HOME/Mensurix.
   static std::filesystem::path DefaultFolder();
-  std::filesystem::path HivePath(Hive hive) const;
+  std::filesystem::path HivePath(Hive hive) const { return folder_ / HiveFileName(hive); }
+  static const char* HiveFileName(Hive hive) { return hive == Hive::CurrentUser ? "user.reg" : "machine.reg"; }
 
   std::vector<std::filesystem::path> TakeFilesSetAside(Hive hive) override;
   std::filesystem::path HiveFilePath(Hive hive) const override { return HivePath(hive); }

@@ -136,6 +136,12 @@ class EditControl : public QLineEdit, public Control {
   bool IsReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
 
+  // Whether the text, set into the field, would show whole in it, without scrolling.
+  bool ShowsWhole(std::u16string_view text) const;
+  // A marked field draws its text in italics and blue.
+  void SetMarked(bool marked);
+  bool IsMarked() const { return font().italic(); }
+
   int Caret() const { return cursorPosition(); }
   void SetCaret(int position) { setCursorPosition(position); }
   void SetCaretToEnd() { end(false); }

@@ -5,7 +5,10 @@
 #include "platform/qt/Window.h"
 #include "res/ResourceTypes.h"
 
+#include <QApplication>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace mx::platform {
 
@@ -29,6 +32,27 @@ std::u16string EditControl::Text() const { return ToU16(text()); }
 void EditControl::SetText(std::u16string_view text) {
   setText(ToQString(text));
   setCursorPosition(0);
+}
+
+bool EditControl::ShowsWhole(std::u16string_view text) const {
+  // The line edit's own margin on each side of its text, and its cursor's pixel after it.
+  constexpr int kLineMargin = 2;
+  constexpr int kCursorWidth = 1;
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents =
+      style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+  return fontMetrics().horizontalAdvance(ToQString(text)) + kCursorWidth <= contents.width() - 2 * kLineMargin;
+}
+
+void EditControl::SetMarked(bool marked) {
+  if (marked == IsMarked()) return;
+  QFont shown = font();
+  shown.setItalic(marked);
+  setFont(shown);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Text, marked ? QColor(0, 0, 192) : QApplication::palette(this).color(QPalette::Text));
+  setPalette(colours);
 }
 
 void EditControl::SetLimit(int characters) { SetInputLimit(*this, characters); }

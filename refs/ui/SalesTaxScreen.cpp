@@ -9,12 +9,6 @@
 
 namespace mx::refs {
 
-namespace {
-// The sheets' names, in the order of their files.
-constexpr int kSheetNames[] = {TaxInfoIds::kStringCanada, TaxInfoIds::kStringUsa, TaxInfoIds::kStringEurope};
-static_assert(std::size(kSheetNames) == SalesTaxScreen::kSheetFiles.size());
-}  // namespace
-
 SalesTaxScreen::SalesTaxScreen()
     : SheetScreen({.dialogId = kDialog,
                    .menuBarId = AboutMenuIds::kMenuBar,
@@ -32,15 +26,15 @@ std::span<const platform::MessageEntry<SalesTaxScreen>> SalesTaxScreen::Messages
 
 int SalesTaxScreen::FillRows(GradientList&, platform::ListViewControl&) {
   if (platform::ComboControl* sheets = Combo(kSheets)) {
-    for (const int name : kSheetNames) sheets->AddString(res::LoadString(name));
+    for (const TableSheet& sheet : table_sheets::kSalesTax) sheets->AddString(res::LoadString(sheet.stringId));
   }
   ShowFirstSheet();
   return -1;
 }
 
 void SalesTaxScreen::LoadSheet(int sheet, platform::ListViewControl& list) {
-  if (sheet < 0 || sheet >= static_cast<int>(kSheetFiles.size())) return;
-  LoadHeaderLineTable(list, kSheetFiles[static_cast<std::size_t>(sheet)], ShareWidth());
+  if (sheet < 0 || sheet >= static_cast<int>(std::size(table_sheets::kSalesTax))) return;
+  LoadHeaderLineTable(list, table_sheets::kSalesTax[static_cast<std::size_t>(sheet)].file, ShareWidth());
 }
 
 void SalesTaxScreen::OnAbout() { RunTaxInfoPage(); }

@@ -4,19 +4,14 @@
 // chosen in the combo box, with its headings read from its file; "About" opens the tax
 // information page, and help opens at "#clothes".
 
-#include "refs/TableFiles.h"
 #include "refs/ui/SheetListIds.h"
 #include "refs/ui/SheetScreen.h"
-
-#include <array>
+#include "refs/ui/TableSheets.h"
 
 namespace mx::refs {
 
 class SalesTaxScreen : public SheetScreen, public SheetListIds {
  public:
-  // Sheet i shows file i.
-  static constexpr std::array<HeaderLineFile, 3> kSheetFiles{kCanVatFile, kUsaVatFile, kEuroVatFile};
-
   SalesTaxScreen();
 
   MX_MESSAGE_MAP(SalesTaxScreen, SheetScreen)

@@ -6,19 +6,13 @@
 // order; a sheet's file that cannot be read leaves it without columns or rows, and the others
 // still load.
 
-#include "refs/TableFiles.h"
 #include "refs/ui/SheetListIds.h"
 #include "refs/ui/SheetScreen.h"
+#include "refs/ui/TableSheets.h"
 
 #include <span>
 
 namespace mx::refs {
-
-// A sheet: its name's string and its file.
-struct TableSheet {
-  int stringId;
-  HeaderLineFile file;
-};
 
 // A screen of sheets: its frame (dialog 105, the sheet layout, the closing and help of the
 // screen) and its sheets in combo box order.

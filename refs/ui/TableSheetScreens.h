@@ -1,25 +1,12 @@
 #pragma once
 
 // The reference screens whose sheets are header-line table files, each a row: its frame and its
-// sheets with their files in combo box order.
+// sheets with their files in combo box order (TableSheets.h).
 
-#include "refs/TableFiles.h"
-#include "refs/ui/TableSheetIds.h"
+#include "refs/ui/TableSheets.h"
 #include "refs/ui/TableSheetScreen.h"
 
 namespace mx::refs {
-
-namespace table_sheets {
-inline constexpr TableSheet kDisplayStandards[] = {{DisplayStandardIds::kStringComputerDisplays, kScrResFile}};
-inline constexpr TableSheet kCookingUnits[] = {
-    {CookingUnitIds::kStringMetric, kMetricCookFile},
-    {CookingUnitIds::kStringUsFluid, kUsFluidCookFile},
-    {CookingUnitIds::kStringUsDry, kUsDryCookFile},
-    {CookingUnitIds::kStringOven, kOvenTempFile},
-};
-inline constexpr TableSheet kHdtvDvd[] = {{HdtvDvdIds::kStringHdtv, kHdtvSysFile}, {HdtvDvdIds::kStringDvd, kDvdCodesFile}};
-inline constexpr TableSheet kWireGauges[] = {{WireGaugeIds::kStringWireGauges, kWireGaugesFile}};
-}  // namespace table_sheets
 
 // Entry 7 of the References list; help opens at "clothes".
 inline constexpr TableSheetScreenRow kDisplayStandardsScreen{

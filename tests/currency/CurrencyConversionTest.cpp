@@ -43,21 +43,54 @@ TEST_F(CurrencyConversionTest, ATargetWithoutRateShowsItsSavedTextAndConvertsWit
   EXPECT_EQ(screen.Convert(u"10", view.rateTexts, false)[1], u"25.00");
 }
 
-TEST_F(CurrencyConversionTest, AShownRateConvertsExactlyAndATypedOneAsTyped) {
-  const RateFieldsView view = screen.Open(FieldOf(u"VNDGBPCADEURCNY"), kSavedRates);
-  EXPECT_EQ(view.rateTexts[0], u"0.000028");
+// A small rate shows six significant digits, and the shown rate times the amount is the result
+// shown: 1,000,000 JPY in EUR read 0.007102 beside 7101.88, which 0.007102 does not give.
+TEST_F(CurrencyConversionTest, TheRateShownGivesTheResultShown) {
+  const RateFieldsView view = screen.Open(FieldOf(u"JPYEURVNDCADGBP"), kSavedRates);
+  EXPECT_EQ(view.rateTexts, (TargetTexts{u"0.00710188", u"207.115385", u"0.0107700", u"0.00586474"}));
   TargetTexts fields = view.rateTexts;
-  EXPECT_EQ(screen.Convert(u"1000000", fields, false)[0], u"28.32") << "not 28.00 from the six decimals shown";
-  EXPECT_TRUE(screen.field(1).exact());
+  EXPECT_EQ(screen.Convert(u"1000000", fields, false), (TargetTexts{u"7101.88", u"207115385.00", u"10770.00", u"5864.74"}));
+  EXPECT_FALSE(screen.field(1).Typed(fields[0]));
 
-  fields[0] = u"0.00003";
-  EXPECT_EQ(screen.Convert(u"1000000", fields, false)[0], u"30.00");
-  EXPECT_TRUE(screen.field(1).edited());
+  fields[0] = u"0.0071";
+  EXPECT_EQ(screen.Convert(u"1000000", fields, false)[0], u"7100.00");
+  EXPECT_TRUE(screen.field(1).Typed(fields[0]));
 
-  // Choosing the currency again shows and uses the store's rate, the typed one is gone.
-  const RateFieldsView chosen = screen.ChooseCode(1, u"GBP");
-  EXPECT_EQ(chosen.rateTexts[0], u"0.000028");
-  EXPECT_EQ(screen.Convert(u"1000000", chosen.rateTexts, false)[0], u"28.32");
+  // Choosing the currency again shows the store's rate, the typed one is gone.
+  EXPECT_EQ(screen.ChooseCode(1, u"EUR").rateTexts[0], u"0.00710188");
+
+  struct Case {
+    double rate;
+    std::u16string_view shown;
+  };
+  for (const Case& c : std::initializer_list<Case>{{7.7533624, u"7.753362"},
+                                                    {0.1, u"0.100000"},
+                                                    {0.0999999, u"0.0999999"},
+                                                    {0.000028316, u"0.0000283160"},
+                                                    {1.23456789e-12, u"0.0000000000012"},
+                                                    {123456789.123456, u"123456789.12346"},
+                                                    {0.0, u"0.000000"}}) {
+    EXPECT_EQ(RateText(c.rate), c.shown) << c.rate;
+  }
+}
+
+// After a download a rate the user typed, or one saved for a currency without a rate, stays
+// where the new rates have none: BTN 61.5 read 0.000000 after an Update.
+TEST_F(CurrencyConversionTest, ATypedRateOutlivesADownloadThatLacksItsCurrency) {
+  const RateFieldsView view = screen.Open(FieldOf(u"USDCADHKDEURBTN"), {u"1.0", u"1.0", u"1.0", u"61.5"});
+  EXPECT_EQ(view.rateTexts[3], u"61.5");
+  TargetTexts fields = view.rateTexts;
+
+  test::WriteBytes(UserCopy(), test::Replaced(test::InstalledRatesFile(), "Hong Kong dollar , HKD", "Hong Kong dollar , XXX"));
+  ASSERT_EQ(store.Load(), RatesLoad::Loaded);
+  fields[2] = u"0.8";  // EUR typed, and still in the file: replaced
+  RateFieldsView after = screen.AfterDownload(fields);  // HKD showed the store's rate: it has none now
+  EXPECT_EQ(after.rateTexts, (TargetTexts{u"1.097000", u"0.000000", u"0.723376", u"61.5"}));
+  EXPECT_TRUE(after.anyMissing);
+  EXPECT_TRUE(screen.field(4).Typed(after.rateTexts[3]));
+
+  after.rateTexts[1] = u"8.1";  // typed now that HKD has no rate: kept by the next download
+  EXPECT_EQ(screen.AfterDownload(after.rateTexts).rateTexts[1], u"8.1");
 }
 
 TEST_F(CurrencyConversionTest, ChoosingSwappingAndMissingRates) {

@@ -133,5 +133,13 @@ TEST(ExactDecimal, OnlyAPlainDecimalTextReads) {
   EXPECT_EQ(CentsText(*ReadExactDecimal("999.995"), *ReadExactDecimal("1"), *ReadExactDecimal("1")), "1000.00");
 }
 
+TEST(ExactDecimal, TheScientificFormOfAFixedText) {
+  EXPECT_EQ(ScientificText("1096999999999.99", 15), "1.09699999999999E+12");
+  EXPECT_EQ(ScientificText("1096999999999.99", 4), "1.097E+12");
+  EXPECT_EQ(ScientificText("-99999999999999.99", 3), "-1E+14") << "9.99 carried into the exponent";
+  EXPECT_EQ(ScientificText("0.05", 3), "5E-02");
+  EXPECT_EQ(ScientificText("0.00", 3), "0");
+}
+
 }  // namespace
 }  // namespace mx::currency

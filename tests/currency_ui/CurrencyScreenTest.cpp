@@ -110,7 +110,7 @@ TEST_F(CurrencyScreenTest, OnALandscapeScreenTheKeypadIsHidden) {
   screen.Close();
 }
 
-TEST_F(CurrencyScreenTest, ConvertGivesTwoDecimalsOfTheExactCrossRates) {
+TEST_F(CurrencyScreenTest, ConvertGivesTwoDecimalsOfTheRatesShown) {
   CurrencyScreen screen;
   driver().Open(screen);
   for (int key : {kKeyDigit0 + 1, kKeyDigit0, kKeyDigit0}) driver().Tap(key);
@@ -118,16 +118,43 @@ TEST_F(CurrencyScreenTest, ConvertGivesTwoDecimalsOfTheExactCrossRates) {
   EXPECT_EQ(Results(), (Four{u"109.70", u"775.34", u"72.34", u"621.88"}));
   screen.Close();
 
-  // A rate field shows six decimals; Convert takes the store's rate, not the shown text, which
-  // would give 28.00.
-  Put(Settings().MoneySel, u"VNDGBPUSDEURCAD");
-  CurrencyScreen vietnam;
-  driver().Open(vietnam);
-  EXPECT_EQ(Rate(1), u"0.000028");
+  // A small rate keeps six significant digits, whole in its field, and the rate shown times the
+  // amount is the result shown: with six decimals JPY to EUR read 0.007102 beside 7101.88.
+  Put(Settings().MoneySel, u"JPYEURGBPVNDUSD");
+  CurrencyScreen japan;
+  driver().Open(japan);
+  EXPECT_EQ(Rates(), (Four{u"0.00710188", u"0.00586474", u"207.115385", u"0.00981768"}));
+  for (int target = 1; target <= 4; ++target) EXPECT_TRUE(japan.Edit(RateField(target))->ShowsWhole(Rate(target)));
   driver().Type(kAmountField, QStringLiteral("1000000"));
   driver().PressKey(Qt::Key_Return);  // Enter in the amount converts as the soft key does
-  EXPECT_EQ(Result(1), u"28.32");
-  vietnam.Close();
+  EXPECT_EQ(Results(), (Four{u"7101.88", u"5864.74", u"207115385.00", u"9817.68"}));
+  japan.Close();
+}
+
+// At 96 dpi in portrait a grouped result of thirteen digits is wider than its field: it shows
+// its leading digits in scientific notation, never with a digit hidden.
+TEST_F(CurrencyScreenTest, AResultTooWideForItsFieldShowsWholeInAShorterForm) {
+  Settings().GroupDigits = true;
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().Type(kAmountField, QStringLiteral("999999999999.99"));
+  driver().ChooseMenu(kConvert);
+  EXPECT_EQ(Results(), (Four{u"1.097E+12", u"7.753362E+12", u"723,375,999,999.99", u"6.218821E+12"}));
+  for (int target = 1; target <= 4; ++target) EXPECT_TRUE(screen.Edit(ResultField(target))->ShowsWhole(Result(target)));
+  screen.Close();
+}
+
+// Typing goes on into the amount after a currency is picked, on both screens' buttons.
+TEST_F(CurrencyScreenTest, AfterAPickTheKeysTypeIntoTheAmount) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().Type(kAmountField, QStringLiteral("1"));
+  Pick(TargetButton(2), u"GBP");
+  driver().PressKey(Qt::Key_5);
+  Pick(kSourceButton, u"EUR");
+  driver().PressKey(Qt::Key_0);
+  EXPECT_EQ(driver().Text(kAmountField), u"150");
+  screen.Close();
 }
 
 TEST_F(CurrencyScreenTest, WithGroupingTheResultTakesTheLocalesForm) {

@@ -121,6 +121,30 @@ TEST_F(CurrencyUpdateTest, CancelWhenCurrenciesWouldBeLostKeepsTheCopy) {
   screen.Close();
 }
 
+// A rate for a currency the bank does not list, kept in MoneyAmount or typed, stays after an
+// Update (BTN 61.5 became 0.000000 and was stored so); a typed rate whose currency the new file
+// gives is replaced.
+TEST_F(CurrencyUpdateTest, ARateOfTheUsersForACurrencyWithoutRateOutlivesAnUpdate) {
+  StoreFieldText(u"USDCADHKDEURBTN", Settings().MoneySel);
+  StoreFieldText(u"61.5", Settings().MoneyAmount[3]);
+  CurrencyScreen screen;
+  driver().Open(screen);
+  EXPECT_EQ(Rate(4), u"61.5");
+  driver().Focus(RateField(3));
+  driver().Tap(kKeyClear);
+  driver().Type(RateField(3), QStringLiteral("0.8"));
+  driver().messageBoxes.Answer(IDOK);
+  driver().messageBoxes.Answer(IDOK);
+  driver().messageBoxes.Answer(IDOK);
+  driver().downloader.AnswerBody(kJanuary2012);
+  driver().ChooseMenu(kCommandUpdate);
+  ASSERT_EQ(Boxes().size(), 3u);
+  EXPECT_EQ(Rates(), (Four{u"1.012300", u"7.757088", u"0.781699", u"61.5"}));
+  EXPECT_TRUE(screen.ModifyingRates());
+  screen.Close();
+  EXPECT_EQ(Field(Settings().MoneyAmount[3]), u"61.5");
+}
+
 TEST_F(CurrencyUpdateTest, CancelAtTheQuestionTouchesNothing) {
   CurrencyScreen screen;
   driver().Open(screen);

@@ -1,3 +1,0 @@
-#include "app/frame/ProgramEntry.h"
-
-int main(int argc, char** argv) { return mx::RunProgram(argc, argv); }

@@ -1,0 +1,39 @@
+#pragma once
+
+// The reference tables `mensurix lookup` reads, each a row: its name on the command line, the
+// References entry it is, and how its data becomes sections of rows.
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mx::cli {
+
+// A sheet, a group (a region of the city area codes, a country of the emergency numbers) or the
+// whole list of a table without either.
+struct LookupSection {
+  std::u16string name;  // empty for a table's one list
+  std::vector<std::u16string> headings;
+  std::vector<std::vector<std::u16string>> rows;
+};
+
+struct LookupTable {
+  std::string_view name;  // the word after "lookup"
+  int entryString;        // the References list's entry text
+  int codeColumn;         // a column a query matches whole, as a code (-1: none)
+  // The table's sections; nothing when no file of it can be read. A sheet whose file cannot be
+  // read is left out, as its screen leaves it empty.
+  std::optional<std::vector<LookupSection>> (*load)();
+};
+
+std::span<const LookupTable> LookupTables();
+
+// What a query finds, as the screens' finds do: a section whose name begins with it whole, else
+// the rows whose first column begins with it (type-ahead, letter case aside) or whose code column
+// is it (Find). Sections without a match are left out.
+std::vector<LookupSection> MatchingSections(const std::vector<LookupSection>& sections, std::u16string_view query,
+                                            int codeColumn);
+
+}  // namespace mx::cli
