@@ -46,17 +46,27 @@ constexpr std::chrono::milliseconds kRunningLook{100};
 // The reason the system gave for the last failure.
 std::string Reason() { return platform::SystemErrorText(errno); }
 
-// The folders a run made, and the folders it could not make (said once each).
+// The folders a run made, and where making one failed: the highest folder of its path that was
+// not there. A folder below one of those fails for the same reason and is not said again.
 struct Folders {
   std::vector<fs::path> made;
   std::set<fs::path> failed;
 };
 
+fs::path HighestMissing(const fs::path& folder) {
+  fs::path missing = folder;
+  std::error_code error;
+  for (fs::path p = folder; p != p.parent_path() && !fs::is_directory(p, error); p = p.parent_path()) missing = p;
+  return missing;
+}
+
 bool MakeFolders(const fs::path& folder, Folders& folders, std::ostream& err) {
-  if (folders.failed.contains(folder)) return false;
+  for (fs::path p = folder; p != p.parent_path(); p = p.parent_path())
+    if (folders.failed.contains(p)) return false;
   if (platform::CreateFolders(folder, kFolderRights, &folders.made)) return true;
-  err << "Could not make the folder " << folder.string() << ": " << Reason() << ".\n";
-  folders.failed.insert(folder);
+  const std::string reason = Reason();
+  err << "Could not make the folder " << folder.string() << ": " << reason << ".\n";
+  folders.failed.insert(HighestMissing(folder));
   return false;
 }
 
@@ -105,7 +115,8 @@ bool WriteMadeFolders(const fs::path& programFolder, const std::vector<fs::path>
   std::string text;
   for (const fs::path& folder : folders) text += folder.string() + "\n";
   if (platform::ReplaceFileAtomically(programFolder / kMadeFoldersFileName, text)) return true;
-  err << "Could not write " << (programFolder / kMadeFoldersFileName).string() << ": " << Reason() << ".\n";
+  const std::string reason = Reason();
+  err << "Could not write " << (programFolder / kMadeFoldersFileName).string() << ": " << reason << ".\n";
   return false;
 }
 
@@ -117,6 +128,7 @@ void RemoveEmptyMadeFolders(std::vector<fs::path> folders) {
   });
   for (const fs::path& folder : folders) rmdir(folder.c_str());
 }
+
 // Every file lands in the program's folder as it lies in the package, so that the installed
 // folder is a package too (its setup host can install again); an icon goes to the theme as well.
 std::vector<fs::path> Destinations(const InstallLayout& layout, const PackageFile& file) {
@@ -134,10 +146,11 @@ bool LinksTo(const fs::path& link, const fs::path& target) {
   return (written.is_absolute() ? written : (link.parent_path() / written).lexically_normal()) == target;
 }
 
-// Removes a file; one that is not there is fine.
+// Removes a file; one that is not there (nor its folder) is fine.
 bool RemoveFile(const fs::path& path, std::ostream& err) {
-  if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-  err << "Could not remove " << path.string() << ": " << Reason() << ".\n";
+  if (unlink(path.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
+  const std::string reason = Reason();
+  err << "Could not remove " << path.string() << ": " << reason << ".\n";
   return false;
 }
 
@@ -169,7 +182,8 @@ bool WriteLauncher(const InstallLayout& layout, const std::string& program, Fold
   }
   if (!MakeFolders(launcher.parent_path(), folders, err)) return false;
   if (!platform::ReplaceFileAtomically(launcher, *entry, kLauncherRights)) {
-    err << "Could not write the launcher " << launcher.string() << ": " << Reason() << ".\n";
+    const std::string reason = Reason();
+    err << "Could not write the launcher " << launcher.string() << ": " << reason << ".\n";
     return false;
   }
   return true;
@@ -235,9 +249,10 @@ SetupResult Install(const InstallLayout& layout, const fs::path& packageFolder, 
                                        platform::CopyRights::FromSource)) {
         ++placed;
       } else {
+        const std::string reason = Reason();
         ++failed.files;
         err << "Could not install " << to.string() << " from " << (packageFolder / file.path).string() << ": "
-            << Reason() << ".\n";
+            << reason << ".\n";
       }
     }
   }

@@ -217,17 +217,30 @@ TEST_F(SetupEndToEnd, CmakeInstallLaysOutTheSameFilesAsTheSetupHost) {
   EXPECT_EQ(FilesBelow(other), std::set<std::string>{});
 }
 
-// A prefix that cannot be made gets one line with the system's reason, and nothing is installed
-// or left behind.
-TEST_F(SetupEndToEnd, AnInstallationThatCanPlaceNothingSaysWhyOnceAndThatItIsNotInstalled) {
-  const fs::path file = test::TemporaryHome() / "prefix";
-  test::WriteFile(file, "a file, not a folder");
-  const test::CommandRun run = test::RunCommand({MX_SETUP_HOST, "install", "--prefix", (file / "below").string()});
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, "Could not make the folder " + (file / "below/lib/mensurix").string() +
-                            ": Not a directory.\nMensurix is not installed.\n");
-  EXPECT_TRUE(fs::is_regular_file(file));
-  fs::remove(file);
+// A folder that cannot be made gets one line with the system's reason, however many files it
+// would have held: without the program's folder nothing is installed (and nothing left behind),
+// without the share folder the icons and the launcher are missing.
+TEST_F(SetupEndToEnd, AFolderThatCannotBeMadeIsSaidOnceWithTheSystemsReason) {
+  const fs::path blocked = test::TemporaryHome() / "blocked";
+  test::WriteFile(blocked, "a file, not a folder");
+  const test::CommandRun nothing = test::RunCommand({MX_SETUP_HOST, "install", "--prefix", (blocked / "below").string()});
+  EXPECT_EQ(nothing.exitCode, 1);
+  EXPECT_EQ(nothing.output, "Could not make the folder " + (blocked / "below/lib/mensurix").string() +
+                                ": Not a directory.\nMensurix is not installed.\n");
+  EXPECT_TRUE(fs::is_regular_file(blocked));
+
+  test::WriteFile(prefix_ / "share", "a file, not a folder");
+  const test::CommandRun part = test::RunCommand({MX_SETUP_HOST, "install", "--prefix", prefix_});
+  EXPECT_EQ(part.exitCode, 1);
+  std::istringstream lines(part.output);
+  std::vector<std::string> said;
+  for (std::string line; std::getline(lines, line);) said.push_back(line);
+  ASSERT_EQ(said.size(), 3u) << part.output;
+  EXPECT_EQ(said[0].rfind("Could not make the folder " + (prefix_ / "share/").string(), 0), 0u) << said[0];
+  EXPECT_TRUE(said[0].ends_with(": Not a directory.")) << said[0];
+  EXPECT_EQ(said[1], "Mensurix is installed, with the failures above, in " + folder_.string() + ".");
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "mensurix"));
+  fs::remove(blocked);
 }
 
 // Reinstalling while the running program waits on a message box (its settings file cannot be
