@@ -49,6 +49,7 @@ inline constexpr int kStringHelpNotShown = 61001;
 inline constexpr int kStringSettingsUnreadable = 61002;  // "%s": where the file was kept
 inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file, then the cause
 inline constexpr int kStringDensityNextStart = 61004;    // "%d": the density chosen
+inline constexpr int kStringSettingsTooLarge = 61005;    // "%s": the settings file
 inline constexpr int kStringSettingsNotRead = 61010;     // "%s": the settings file, then the reason
 // The cause a settings file could not be saved, for kStringSettingsNotSaved; "%s": the reason.
 inline constexpr int kStringSettingsCauseNotRead = 61011;

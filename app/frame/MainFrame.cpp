@@ -57,11 +57,13 @@ std::u16string NotSavedText() {
   platform::Registry* registry = platform::Core().registry;
   if (!registry) return {};
   const platform::Hive hive = platform::Hive::CurrentUser;
+  const std::u16string file = PathText(registry->HiveFilePath(hive));
+  if (registry->UnstoredChangesTooLarge(hive)) return Filled(res::LoadString(res::kStringSettingsTooLarge), {file});
   const int readError = registry->HiveReadError(hive);
   const std::u16string cause =
       readError ? Filled(res::LoadString(res::kStringSettingsCauseNotRead), {ReasonText(readError)})
                 : Filled(res::LoadString(res::kStringSettingsCauseNotWritten), {ReasonText(registry->StoreError(hive))});
-  return Filled(res::LoadString(res::kStringSettingsNotSaved), {PathText(registry->HiveFilePath(hive)), cause});
+  return Filled(res::LoadString(res::kStringSettingsNotSaved), {file, cause});
 }
 
 }  // namespace

@@ -54,7 +54,10 @@ Outcome<std::vector<TransferRow>, TransferField> CalculateTransferTimes(double s
   if (!(size >= 0) || !(SecondsOver(size, kLinks[0]) < kLongestTime)) return Refuse(TransferField::FileSize);
   std::vector<TransferRow> rows;
   rows.reserve(std::size(kLinks));
-  for (const TransferLink& link : kLinks) rows.push_back({link.text, TransferTimeText(SecondsOver(size, link), deciSize)});
+  for (const TransferLink& link : kLinks) {
+    const double seconds = SecondsOver(size, link);
+    rows.push_back({link.text, seconds, TransferTimeText(seconds, deciSize)});
+  }
   return rows;
 }
 

@@ -25,6 +25,7 @@ enum class TransferField { FileSize };
 
 struct TransferRow {
   std::u16string_view link;
+  double seconds;
   std::u16string time;  // TransferTimeText
 };
 

@@ -63,10 +63,11 @@ void AddDaysScreen::OnExcludeWeekends() {
 }
 
 void AddDaysScreen::OnCalculate() {
-  const platform::DatePickerControl* picker = DatePicker(kFromPicker);
+  platform::DatePickerControl* picker = DatePicker(kFromPicker);
   const platform::CheckBoxControl* box = CheckBox(kExcludeWeekendsBox);
   const platform::RadioButtonControl* subtract = Radio(kSubtractRadio);
   if (!picker || !box || !subtract) return;
+  picker->TakeTypedDate();  // the soft key leaves the focus in the picker
   const DateMove move{
       .from = picker->Date(),
       .subtract = subtract->IsChecked(),

@@ -21,4 +21,17 @@ inline constexpr int kInitialTipPercentRow = 5;  // "15"
 inline constexpr std::u16string_view kPartySizeRows[] = {u"1", u"2", u"3", u"4", u"5",
                                                          u"6", u"7", u"8", u"9", u"10"};
 
+// What the closed formula box shows for the rows too long for it on the narrowest screen (96
+// dpi, portrait), by the row's string; the open list shows every row whole.
+struct ShortRowText {
+  int stringId;
+  std::u16string_view text;
+};
+inline constexpr ShortRowText kShortRowTexts[] = {
+    {255, u"Ohms using Watts & Amperes"},
+    {258, u"Amperes using Watts & Ohms"},
+    {260, u"Watts using Amperes & Ohms"},
+    {305, u"Pyramid Volume (Rect. Base)"},
+};
+
 }  // namespace mx::calc

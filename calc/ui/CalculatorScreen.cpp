@@ -1,6 +1,7 @@
 #include "calc/ui/CalculatorScreen.h"
 
 #include "calc/logic/WholeNumber.h"
+#include "calc/ui/CalcComboRows.h"
 #include "shared/numbers/NumberText.h"
 
 #include "screenparts/ScreenServices.h"
@@ -134,6 +135,11 @@ void CalculatorScreen::FillCombo(int comboId, int firstStringId, int count, int 
   std::vector<std::u16string_view> rows;
   for (int i = 0; i < count; ++i) rows.push_back(res::LoadString(firstStringId + i));
   FillCombo(comboId, rows, selected);
+  platform::ComboControl* combo = Combo(comboId);
+  for (const ShortRowText& row : kShortRowTexts) {
+    const int index = row.stringId - firstStringId;
+    if (combo && index >= 0 && index < count) combo->SetItemShortText(index, row.text);
+  }
 }
 
 void CalculatorScreen::FillCombo(int comboId, std::span<const std::u16string_view> rows, int selected) {

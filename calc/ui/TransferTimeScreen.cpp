@@ -4,6 +4,8 @@
 #include "calc/ui/CalcComboRows.h"
 
 #include "platform/qt/SystemMetrics.h"
+
+#include <algorithm>
 #include "shared/settings/SettingsStore.h"
 
 namespace mx::calc {
@@ -21,6 +23,8 @@ constexpr int kFieldsByEnum[] = {Ids::kSizeField};
 
 constexpr int kLinkColumn = 0;
 constexpr int kTimeColumn = 1;
+
+constexpr int kWidestFallbackPlaces = 6;  // the DeciSize of 12 digits
 
 }  // namespace
 
@@ -46,17 +50,37 @@ void TransferTimeScreen::FillControls() {
   FillCombo(kSizeUnitCombo, kFileSizeUnitRows);
 }
 
-// The list keeps its top and fills the rest of the screen; its two columns share the width
-// beside the scroll bar.
+// The list keeps its top and fills the rest of the screen: the links' column as wide as the
+// longest link, the times' column the rest beside the scroll bar.
 void TransferTimeScreen::OnSize(platform::Message&) {
   platform::ListViewControl* list = List(kTimesList);
   if (!list) return;
   const QSize client = ClientSize();
   const int top = ItemRect(kTimesList).top();
   MoveItem(kTimesList, QRect(0, top, client.width(), client.height() - top));
-  const int column = (client.width() - platform::VerticalScrollBarWidth()) / 2;
-  list->SetColumnWidth(kLinkColumn, column);
-  list->SetColumnWidth(kTimeColumn, column);
+  int links = 0;
+  for (const TransferLink& link : TransferLinks()) links = std::max(links, list->CellWidthFor(link.text));
+  list->SetColumnWidth(kLinkColumn, links);
+  list->SetColumnWidth(kTimeColumn, std::max(0, client.width() - platform::VerticalScrollBarWidth() - links));
+  ShowTimes();
+}
+
+// Each time at the decimal places chosen, or at the most its column holds: below unlimited come
+// 12 digits, then two fewer at a time, down to 2.
+void TransferTimeScreen::ShowTimes() {
+  platform::ListViewControl* list = List(kTimesList);
+  if (!list) return;
+  const int chosen = Settings().DeciSize;
+  const int width = list->ColumnWidth(kTimeColumn);
+  for (int row = 0; row < static_cast<int>(seconds_.size()) && row < list->ItemCount(); ++row) {
+    int places = chosen;
+    std::u16string time = TransferTimeText(seconds_[row], places);
+    while (list->CellWidthFor(time) > width && places != 1) {
+      places = places < 1 ? kWidestFallbackPlaces : places - 1;
+      time = TransferTimeText(seconds_[row], places);
+    }
+    list->SetItemText(row, kTimeColumn, time);
+  }
 }
 
 void TransferTimeScreen::OnSizeUnitChange(platform::Message&) { PostCommand(kCommandCalculate); }
@@ -72,12 +96,14 @@ void TransferTimeScreen::OnCalculate() {
     if (outcome.Refused()) return outcome;
     list->SetRedraw(false);
     list->DeleteAllItems();
+    seconds_.clear();
     int row = 0;
     for (const TransferRow& time : *outcome) {
       list->InsertItem(row, time.link);
-      list->SetItemText(row, kTimeColumn, time.time);
+      seconds_.push_back(time.seconds);
       ++row;
     }
+    ShowTimes();
     list->SetSelection(0);
     list->EnsureVisible(0);
     list->SetRedraw(true);

@@ -6,6 +6,8 @@
 #include "calc/ui/CalculatorScreen.h"
 #include "calc/ui/TransferTimeScreenIds.h"
 
+#include <vector>
+
 namespace mx::calc {
 
 class TransferTimeScreen : public CalculatorScreen, public TransferTimeScreenIds {
@@ -20,6 +22,11 @@ class TransferTimeScreen : public CalculatorScreen, public TransferTimeScreenIds
 
  protected:
   void FillControls() override;
+
+ private:
+  void ShowTimes();
+
+  std::vector<double> seconds_;  // of each row, shown as the time column can hold them
 };
 
 }  // namespace mx::calc

@@ -123,7 +123,8 @@ FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
         if (std::optional<RegistryTree> salvaged = SalvageHiveText(content.text, hive);
             salvaged && (!salvaged->Root().values.empty() || !salvaged->Root().children.empty())) {
           struct stat status {};
-          if (ReplaceFileAtomically(path, HiveText(*salvaged, hive)) && stat(path.c_str(), &status) == 0) {
+          if (const std::optional<std::string> text = HiveText(*salvaged, hive);
+              text && ReplaceFileAtomically(path, *text) && stat(path.c_str(), &status) == 0) {
             loaded.identity = {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
           }
           loaded.tree = std::move(*salvaged);
@@ -180,6 +181,8 @@ void FileRegistry::Refresh(Hive hive) {
 }
 
 bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
+  bool& tooLarge = hive == Hive::CurrentUser ? userTooLarge_ : machineTooLarge_;
+  tooLarge = false;
   HiveFile& file = File(hive);
   const FileDescriptor lock(Lock(hive));
   if (lock.get() < 0) {
@@ -194,11 +197,14 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
     return false;
   }
   for (const RegChange& change : changes) ApplyChange(loaded.tree, change);
-  const std::string text = HiveText(loaded.tree, hive);
-  if (text.size() > kMaxHiveFileSize) {
+  // Refused before the file is touched: no reader would take it back.
+  const std::optional<std::string> hiveText = HiveText(loaded.tree, hive);
+  if (!hiveText) {
+    tooLarge = true;
     file.storeError = EFBIG;
     return false;
   }
+  const std::string& text = *hiveText;
 
   // Changes that leave the file as it is cost no write: a run that changes nothing writes nothing.
   if (loaded.identity.exists && text == loaded.text) {

@@ -34,6 +34,9 @@ class FileRegistry : public TreeRegistry {
   void SetRemade(Hive hive, bool remade) override { (hive == Hive::CurrentUser ? userRemade_ : machineRemade_) = remade; }
   int HiveReadError(Hive hive) const override { return File(hive).readError; }
   int StoreError(Hive hive) const override { return File(hive).storeError; }
+  bool UnstoredChangesTooLarge(Hive hive) const override {
+    return HasUnstoredChanges(hive) && (hive == Hive::CurrentUser ? userTooLarge_ : machineTooLarge_);
+  }
 
  protected:
   void Refresh(Hive hive) override;
@@ -83,6 +86,8 @@ class FileRegistry : public TreeRegistry {
   std::vector<std::filesystem::path> machineSetAside_;
   bool userRemade_ = false;  // SetRemade
   bool machineRemade_ = false;
+  bool userTooLarge_ = false;  // the hive's last write was refused: it would not fit its file
+  bool machineTooLarge_ = false;
 };
 
 }  // namespace mx::platform

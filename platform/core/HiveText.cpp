@@ -45,7 +45,26 @@ std::optional<std::u16string> PlainText(const std::vector<std::uint8_t>& bytes) 
   return text;
 }
 
-void AppendHex(std::string& out, std::size_t lineStart, const std::vector<std::uint8_t>& bytes) {
+// Counts what would be appended: the size of a hive's text without making it.
+class TextLength {
+ public:
+  std::size_t size() const { return length_; }
+  TextLength& operator+=(std::string_view text) {
+    length_ += text.size();
+    return *this;
+  }
+  TextLength& operator+=(char) {
+    ++length_;
+    return *this;
+  }
+  void append(const char*, std::size_t count) { length_ += count; }
+
+ private:
+  std::size_t length_ = 0;
+};
+
+template <class Out>
+void AppendHex(Out& out, std::size_t lineStart, const std::vector<std::uint8_t>& bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
   std::size_t column = out.size() - lineStart;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -63,13 +82,14 @@ void AppendHex(std::string& out, std::size_t lineStart, const std::vector<std::u
   }
 }
 
-void AppendValue(std::string& out, const RegValue& value) {
+template <class Out>
+void AppendValue(Out& out, const RegValue& value) {
   const std::size_t lineStart = out.size();
   out += value.name.empty() ? std::string("@") : Quoted(value.name);
   out += '=';
   const auto type = static_cast<std::uint32_t>(value.type);
-  if (value.type == ValueType::Text && PlainText(value.bytes)) {
-    out += Quoted(*PlainText(value.bytes));
+  if (const std::optional<std::u16string> plain = value.type == ValueType::Text ? PlainText(value.bytes) : std::nullopt) {
+    out += Quoted(*plain);
   } else if (value.type == ValueType::Dword && value.bytes.size() == 4) {
     const std::uint32_t number = value.bytes[0] | (value.bytes[1] << 8) | (value.bytes[2] << 16) |
                                  (std::uint32_t{value.bytes[3]} << 24);
@@ -97,10 +117,28 @@ void AppendValue(std::string& out, const RegValue& value) {
   out += '\n';
 }
 
-// Every key below the root, each before the keys below it, in the order of their folded names.
-// The path grows and shrinks in one string, and the walk keeps its own stack of levels: a
-// hand-made hive as deep as the registry allows never nests a call per level.
-void AppendKeysBelow(std::string& out, const RegKeyNode& root, std::string path) {
+// A key's line and its values; false as soon as the text passes limit.
+template <class Out>
+bool AppendKey(Out& out, std::string_view path, const RegKeyNode& key, std::size_t limit) {
+  out += "\n[";
+  out += path;
+  out += "]\n";
+  if (out.size() > limit) return false;
+  for (const auto& [folded, value] : key.values) {
+    AppendValue(out, value);
+    if (out.size() > limit) return false;
+  }
+  return true;
+}
+
+// Every key below the root, each before the keys below it, in the order of their folded names;
+// false as soon as the text passes limit. A key that holds no value and has keys below it gets no
+// line: the lines of the keys below make it again, so the text grows with the tree and not with
+// its depth times its paths. The path grows and shrinks in one string, and the walk keeps its
+// own stack of levels: a hand-made hive as deep as the registry allows never nests a call per
+// level.
+template <class Out>
+bool AppendKeysBelow(Out& out, const RegKeyNode& root, std::string path, std::size_t limit) {
   struct Level {
     const RegKeyNode* node;
     std::map<std::u16string, std::unique_ptr<RegKeyNode>>::const_iterator next;
@@ -118,12 +156,26 @@ void AppendKeysBelow(std::string& out, const RegKeyNode& root, std::string path)
     path.resize(level.pathLength);
     path += '\\';
     path += *Utf16ToUtf8(key.name);
-    out += "\n[";
-    out += path;
-    out += "]\n";
-    for (const auto& [folded, value] : key.values) AppendValue(out, value);
+    if ((!key.values.empty() || key.children.empty()) && !AppendKey(out, path, key, limit)) return false;
     levels.push_back({&key, key.children.begin(), path.size()});
   }
+  return true;
+}
+
+// The whole text of a hive; false as soon as it passes limit.
+template <class Out>
+bool AppendHive(Out& out, const RegistryTree& tree, Hive hive, std::size_t limit) {
+  out += "REGEDIT4\n";
+  const RegKeyNode& root = tree.Root();
+  const std::string rootName(RootName(hive));
+  if (!root.values.empty() && !AppendKey(out, rootName, root, limit)) return false;
+  return AppendKeysBelow(out, root, rootName, limit);
+}
+
+// Whether the tree is written as a hive file may be.
+bool FitsHiveFile(const RegistryTree& tree, Hive hive) {
+  TextLength length;
+  return AppendHive(length, tree, hive, kMaxHiveFileSize);
 }
 
 std::string_view Trim(std::string_view s) {
@@ -321,26 +373,24 @@ class HiveParser {
 
 }  // namespace
 
-std::string HiveText(const RegistryTree& tree, Hive hive) {
-  std::string out = "REGEDIT4\n";
-  const RegKeyNode& root = tree.Root();
-  const std::string rootName(RootName(hive));
-  if (!root.values.empty()) {
-    out += "\n[" + rootName + "]\n";
-    for (const auto& [folded, value] : root.values) AppendValue(out, value);
-  }
-  AppendKeysBelow(out, root, rootName);
+std::optional<std::string> HiveText(const RegistryTree& tree, Hive hive) {
+  std::string out;
+  if (!AppendHive(out, tree, hive, kMaxHiveFileSize)) return std::nullopt;
   return out;
 }
 
 std::optional<RegistryTree> ParseHiveText(std::string_view text, Hive hive) {
   if (text.size() > kMaxHiveFileSize) return std::nullopt;
-  return HiveParser(text, hive).Parse();
+  std::optional<RegistryTree> tree = HiveParser(text, hive).Parse();
+  if (tree && !FitsHiveFile(*tree, hive)) return std::nullopt;
+  return tree;
 }
 
 std::optional<RegistryTree> SalvageHiveText(std::string_view text, Hive hive) {
   if (text.size() > kMaxHiveFileSize) return std::nullopt;
-  return HiveParser(text, hive, true).Parse();
+  std::optional<RegistryTree> tree = HiveParser(text, hive, true).Parse();
+  if (tree && !FitsHiveFile(*tree, hive)) return std::nullopt;
+  return tree;
 }
 
 }  // namespace mx::platform

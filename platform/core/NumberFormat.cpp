@@ -248,12 +248,14 @@ std::u16string_view WithoutSign(std::u16string_view text, bool& negative) {
 }
 
 // Whether the groups, from the left, have the sizes the grouping gives from the right: every one
-// its size, the leftmost one at most its size.
+// its size, the leftmost one at most its size, or of any size where the grouping takes all that
+// are left (after a pattern that does not repeat).
 bool GroupsFit(const std::vector<std::u16string_view>& groups, const Grouping& grouping) {
   GroupSizes sizes{grouping};
   for (std::size_t i = groups.size(); i-- > 0;) {
     const std::size_t size = sizes.Next();
-    if (size == 0 || groups[i].size() > size || (i > 0 && groups[i].size() != size)) return false;
+    if (size == 0) return i == 0;
+    if (groups[i].size() > size || (i > 0 && groups[i].size() != size)) return false;
   }
   return true;
 }

@@ -61,6 +61,8 @@ class Registry {
   // whether changes made through closed keys could not be stored (a write failed; changes that
   // only wait for the hive's next write do not count):
   virtual bool HasUnstoredChanges(Hive) const { return false; }
+  // whether that is because the hive would be larger than its file may be:
+  virtual bool UnstoredChangesTooLarge(Hive) const { return false; }
   // and the hive's file; empty for a registry held in memory.
   virtual std::filesystem::path HiveFilePath(Hive) const { return {}; }
   // Why the hive's file could not be read when it was last read, as the system's error number; 0

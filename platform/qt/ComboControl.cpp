@@ -7,8 +7,13 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+#include <algorithm>
 
 namespace mx::platform {
 namespace {
@@ -24,6 +29,8 @@ std::uint32_t TemplateStyle(const Window* page, int id) {
   }
   return res::kStyleNone;
 }
+
+constexpr int kShortTextRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -96,6 +103,46 @@ void ComboControl::SetText(std::u16string_view text) {
     field->setText(ToQString(text));
     field->setCursorPosition(0);  // shown from its start, as an edit control's text
   }
+}
+
+void ComboControl::SetItemShortText(int index, std::u16string_view text) {
+  setItemData(index, ToQString(text), kShortTextRole);
+}
+
+QRect ComboControl::LabelRect() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+}
+
+bool ComboControl::ShowsWhole(std::u16string_view text) const {
+  return fontMetrics().horizontalAdvance(ToQString(text)) <= LabelRect().width();
+}
+
+std::u16string ComboControl::ShownText(int index) const {
+  const std::u16string text = ItemText(index);
+  const QString shortText = itemData(index, kShortTextRole).toString();
+  return ShowsWhole(text) || shortText.isEmpty() ? text : ToU16(shortText);
+}
+
+// QComboBox's own painting, with the selected row's short form where its text does not fit.
+void ComboControl::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  if (!isEditable() && currentIndex() >= 0) option.currentText = ToQString(ShownText(currentIndex()));
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+// The open list is as wide as its longest row, within the device screen, as the system's list
+// may be wider than its box.
+void ComboControl::showPopup() {
+  const int screenWidth = window()->width();
+  const int rows = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  view()->setMinimumWidth(std::clamp(rows, width(), std::max(width(), screenWidth)));
+  QComboBox::showPopup();
 }
 
 bool ComboControl::eventFilter(QObject* watched, QEvent* e) {

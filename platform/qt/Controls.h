@@ -6,6 +6,7 @@
 
 #include "platform/core/Calendar.h"
 #include "platform/core/ListControl.h"
+#include "platform/core/TypedDate.h"
 #include "platform/qt/ListViewModel.h"
 #include "platform/qt/Messages.h"
 
@@ -256,6 +257,16 @@ class ComboControl : public QComboBox, public Control {
   void SetLimit(int characters);  // of the entry field, as EditControl::SetLimit
   QLineEdit* Field() const { return lineEdit(); }  // null for a drop-down list
 
+  // A drop-down list's row too long for its closed box shows this shorter form there (its open
+  // list, as wide as its longest row up to the screen, shows every row whole).
+  void SetItemShortText(int index, std::u16string_view text);
+  // The text the closed box shows for the row: its own when it fits, else its short form, if
+  // it has one.
+  std::u16string ShownText(int index) const;
+  // Whether the closed box shows the text whole.
+  bool ShowsWhole(std::u16string_view text) const;
+  void showPopup() override;
+
   // The entry field's text, or the selected row's text for a drop-down list.
   std::u16string Text() const override;
   void SetText(std::u16string_view text) override;
@@ -264,9 +275,11 @@ class ComboControl : public QComboBox, public Control {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
 
  private:
   int SortedBound(const QString& text, bool afterEqual) const;
+  QRect LabelRect() const;
 
   bool sorted_;
 };
@@ -322,6 +335,7 @@ struct ListDisplayInfo {
 // their text, ignoring case (Collation.h). A tap on no row clears the selection. Notifications:
 // NM_CLICK on the tap's release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_ITEMCHANGED when the
 // selection moves, NM_SETFOCUS and NM_KILLFOCUS, LVN_GETDISPINFO for the texts of callback rows.
+// Copy (Ctrl+C) puts the selected row on the clipboard as shown, its columns' texts tab-separated.
 //
 // The rows live in a flat model with rows of one height, so that a list of any length fills and
 // paints in the time of the rows it shows. Columns are the list's own: a new list has none (its
@@ -350,6 +364,9 @@ class ListViewControl : public QTreeView, public Control, public ListControl {
   bool DeleteColumn(int column);
   int ColumnCount() const;
   int ColumnWidth(int column) const;  // 0 outside the columns
+  // The width a column past the first needs to show the text whole in its cells (the text's
+  // width, LVM_GETSTRINGWIDTH, and the cell's margins).
+  int CellWidthFor(std::u16string_view text) const;
   void SetColumnWidth(int column, int width);
   std::u16string ColumnTitle(int column) const;
   ColumnAlignment ColumnAlign(int column) const;
@@ -426,6 +443,7 @@ class ListViewControl : public QTreeView, public Control, public ListControl {
 
  private:
   void UpdateRowHeight();
+  void CopySelectedRow() const;
   // Tells the view about rows added since it last asked.
   void AnnounceRows() const {
     if (rows_) rows_->Announce();
@@ -463,8 +481,33 @@ class DatePickerControl : public QDateEdit, public Control {
   DateTime First() const;
   DateTime Last() const;
 
+  // What the user typed, read as a date when the field is left, on Enter, or here (a calculation
+  // calls it before it reads the date): a text in the form the picker shows is its date; one it
+  // cannot read, or outside the range, is refused with the warning beep, the field marked (until
+  // the next change) and the date from before the typing shown again.
+  void TakeTypedDate();
+  bool IsMarkedRefused() const { return refused_; }
+
   std::u16string Text() const override;
   void SetText(std::u16string_view) override {}
+
+ protected:
+  // Typed text stays as typed, whole, never fitted section by section into the shown form.
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+  QDateTime dateTimeFromText(const QString& text) const override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  bool focusNextPrevChild(bool next) override;
+
+ private:
+  std::optional<QDate> TypedDate(const QString& text) const;
+  void MarkRefused(bool refused);
+
+  TypedDateForm form_;
+  std::optional<QDate> dateBeforeTyping_;
+  bool refused_ = false;
 };
 
 // A horizontal up-down control: a left arrow that steps its position down and a right arrow

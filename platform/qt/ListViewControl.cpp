@@ -3,6 +3,7 @@
 #include "platform/qt/Collation.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/RingSearch.h"
+#include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 namespace mx::platform {
@@ -249,6 +251,10 @@ void ListViewControl::SetRowPainter(RowPainter painter) {
   viewport()->update();
 }
 
+int ListViewControl::CellWidthFor(std::u16string_view text) const {
+  return fontMetrics().horizontalAdvance(ToQString(text)) + 2 * ScaledX(2);
+}
+
 void ListViewControl::PaintRowDefault(QPainter& painter, const ListRowPaint& row) const {
   const bool showSelection = row.selected && (hasFocus() || (style_ & res::kShowSelectionAlways));
   const bool shaded = evenRowShade_.isValid() && row.row % 2 == 0;
@@ -338,9 +344,27 @@ void ListViewControl::mouseDoubleClickEvent(QMouseEvent* e) {
   NotifyControl(NM_DBLCLK, &notify);
 }
 
+// Copy takes the selected row as it is shown: the texts of its shown columns, tab-separated.
+void ListViewControl::CopySelectedRow() const {
+  const int row = SelectedIndex();
+  Clipboard* clipboard = Shell().clipboard;
+  if (row < 0 || !clipboard) return;
+  QStringList texts;
+  for (int column = 0; column < std::max(1, ColumnCount()); ++column) {
+    if (ColumnCount() == 0 || (ColumnWidth(column) > 0 && !isColumnHidden(column))) {
+      texts.append(rows_->CellText(row, column));
+    }
+  }
+  clipboard->SetText(ToU16(texts.join(u'\t')));
+}
+
 void ListViewControl::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     NotifyControl(NM_RETURN);
+    return;
+  }
+  if (e->matches(QKeySequence::Copy)) {
+    CopySelectedRow();
     return;
   }
   QTreeView::keyPressEvent(e);

@@ -3,16 +3,20 @@
 #include "platform/qt/Messages.h"
 #include "platform/qt/Text.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace mx::platform {
@@ -70,6 +74,37 @@ constexpr IconRow kIcons[] = {
     {MessageBoxIcon::Question, QStyle::SP_MessageBoxQuestion},
 };
 
+// Room for the caption in a window manager's title bar: its text in a bold title font, and the
+// window's icon, its close, maximize and minimize buttons and the bar's margins, each about as
+// wide as the bar is high.
+int CaptionWidth(const QWidget& box) {
+  constexpr int kBarPieces = 6;
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  const QFontMetrics title(font);
+  const int bar = std::max(title.height() + 8, box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box));
+  return title.horizontalAdvance(box.windowTitle()) + kBarPieces * bar;
+}
+
+// Copy (Ctrl+C) anywhere in the box takes its message, as the system's box gives its text (a
+// tip's amounts...); the buttons pass the key on to the box.
+class CopyKey : public QObject {
+ public:
+  explicit CopyKey(std::u16string_view text) : text_(text) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy)) {
+      return QObject::eventFilter(watched, e);
+    }
+    if (Clipboard* clipboard = Shell().clipboard) clipboard->SetText(text_);
+    return true;
+  }
+
+ private:
+  std::u16string text_;
+};
+
 // The boxes RunMessageBox shows, innermost last.
 std::vector<QDialog*>& OpenBoxes() {
   static std::vector<QDialog*> open;
@@ -106,15 +141,20 @@ int RunMessageBox(QWidget* over, std::u16string_view text, std::u16string_view c
   layout->addLayout(row);
   layout->addWidget(buttonRow);
 
-  // As wide as the text on one line needs, up to the device screen's width; beyond it the text
-  // wraps and the box grows in height.
+  CopyKey copy(text);
+  box.installEventFilter(&copy);
+
+  // As wide as the text on one line needs, and as the caption needs beside a window manager's
+  // buttons, up to the device screen's width; beyond it the text wraps and the box grows in
+  // height.
   const int limit = over ? over->width() : QGuiApplication::primaryScreen()->availableGeometry().width();
-  if (box.sizeHint().width() > limit) {
+  const int wanted = std::max(box.sizeHint().width(), CaptionWidth(box));
+  if (wanted > limit) {
     words->setWordWrap(true);
     layout->activate();
     box.setFixedSize(limit, box.heightForWidth(limit));
   } else {
-    box.setFixedSize(box.sizeHint());
+    box.setFixedSize(wanted, box.heightForWidth(wanted) > 0 ? box.heightForWidth(wanted) : box.sizeHint().height());
   }
   OpenBoxes().push_back(&box);
   const int chosen = box.exec();

@@ -8,6 +8,7 @@
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "platform/core/FileRegistry.h"
+#include "platform/core/MemoryRegistry.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/Text.h"
 #include "res/ResourceIds.h"
@@ -142,7 +143,22 @@ TEST_F(Options, AboutShowsNameAndVersionUnderItsTitleBand) {
 }
 
 // The whole run of the frame: creation, the home screen, the close and the loop's end.
-class Frame : public test::FrameTest {};
+class Frame : public test::FrameTest {
+ protected:
+  // The one message a run shows with its settings in that registry, its home screen left at once;
+  // empty when it shows another number of them.
+  QString OnlyMessageOfARunOn(platform::Registry& registry) {
+    platform::ScopedCoreServices real({.registry = &registry});
+    driver().messageBoxes.Answer(platform::IDOK);
+    driver().ExpectModal([](platform::Page& home) {
+      QTimer::singleShot(100, &home, [&home] { home.EndDialog(platform::IDOK); });
+    });
+    EXPECT_EQ(RunFrame(), 1);
+    const auto& shown = driver().messageBoxes.shown;
+    EXPECT_EQ(shown.size(), 1u);
+    return shown.size() == 1 ? platform::ToQString(shown[0].text) : QString();
+  }
+};
 
 TEST_F(Frame, ClosingTheHomeScreenEndsTheProgramSavingTheSettings) {
   driver().ExpectModal([this](platform::Page& page) {
@@ -273,14 +289,7 @@ TEST_F(Frame, SettingsThatCannotBeSavedAreSaidOnce) {
   const std::filesystem::path blocked = test::TemporaryHome() / "blocked";
   std::ofstream(blocked) << "a file, not a folder";
   platform::FileRegistry registry(blocked);
-  platform::ScopedCoreServices real({.registry = &registry});
-  driver().messageBoxes.Answer(platform::IDOK);
-  driver().ExpectModal([](platform::Page& home) {
-    QTimer::singleShot(100, &home, [&home] { home.EndDialog(platform::IDOK); });
-  });
-  EXPECT_EQ(RunFrame(), 1);
-  ASSERT_EQ(driver().messageBoxes.shown.size(), 1u);
-  EXPECT_EQ(platform::ToQString(driver().messageBoxes.shown[0].text),
+  EXPECT_EQ(OnlyMessageOfARunOn(registry),
             QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThe system says: Not a directory. "
                            "Mensurix keeps them while it runs and tries again when they change; what is not saved by "
                            "the end is lost.")
@@ -343,6 +352,28 @@ TEST_F(Frame, ASettingsFileThatCannotBeReadIsSaidWithItsReasonAndLeftAsItIs) {
     EXPECT_EQ(names, (std::vector<std::string>{"user.reg", "user.reg.lock"})) << "nothing moved aside or written";
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
   }
+}
+
+// A registry whose every store is refused: the hive would be larger than its file may be.
+class FullRegistry : public platform::MemoryRegistry {
+ public:
+  bool UnstoredChangesTooLarge(platform::Hive hive) const override { return HasUnstoredChanges(hive); }
+  std::filesystem::path HiveFilePath(platform::Hive) const override { return folder / "user.reg"; }
+  std::filesystem::path folder = test::TemporaryHome() / "full";
+
+ protected:
+  bool Persist(platform::Hive, const std::vector<platform::RegChange>&) override { return false; }
+};
+
+// Settings that would make their file larger than a settings file may be are said to be so.
+TEST_F(Frame, SettingsTooLargeForTheirFileSayWhy) {
+  FullRegistry registry;
+  const std::filesystem::path folder = registry.folder;
+  EXPECT_EQ(OnlyMessageOfARunOn(registry),
+            QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThey would make it larger than a settings "
+                           "file may be (16 MB). Mensurix keeps them while it runs and tries again when they change; "
+                           "what is not saved by the end is lost.")
+                .arg(QString::fromStdString(folder.string())));
 }
 
 TEST_F(Frame, HelpFromTheHomeScreenOpensItsSectionAndEscapeLeavesItOpen) {

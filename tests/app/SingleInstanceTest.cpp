@@ -115,7 +115,6 @@ TEST_F(SingleInstance, AKilledFirstInstanceDoesNotKeepLaterStartsFromRunning) {
 // with where the window stood (the offscreen screen's corner).
 constexpr char kFirstRunMachineHive[] =
     "REGEDIT4\n\n"
-    "[HKEY_LOCAL_MACHINE\\System]\n\n"
     "[HKEY_LOCAL_MACHINE\\System\\OsVersion]\n"
     "\"Build\"=dword:00000000\n\"Major\"=dword:00000005\n\"Minor\"=dword:00000002\n\n"
     "[HKEY_LOCAL_MACHINE\\System\\Versions]\n"
@@ -128,7 +127,6 @@ constexpr char kOneDotZero[] =
 std::string FirstRunUserHive() {
   std::string hive =
       "REGEDIT4\n\n"
-      "[HKEY_CURRENT_USER\\Software]\n\n"
       "[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
       "\"BoldFont\"=dword:00000001\n\"Category\"=dword:00000000\n\"DeciSize\"=dword:00000002\n"
       "\"EuroSel\"=\"EURDEMFRFITLNLG\"\n\"FSize\"=dword:00000001\n\"GroupDigits\"=dword:00000000\n"

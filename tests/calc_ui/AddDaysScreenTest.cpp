@@ -37,6 +37,17 @@ class AddDaysScreenTest : public test::OpenCalculatorTest<AddDaysScreen> {
   }
 };
 
+// Calculate, from the soft key while the typing is still in the picker, takes the typed date.
+TEST_F(AddDaysScreenTest, CalculateTakesTheDateTypedInThePicker) {
+  const test::ScopedLocale english(QLocale::c());  // "d MMM yyyy"
+  Open();
+  Retype(S::kDaysField, "1");
+  Retype(S::kFromPicker, "15 3 2011");
+  Calculate();
+  EXPECT_EQ(driver().Text(S::kDateLabel), u"Wednesday, March 16, 2011");
+  EXPECT_EQ(screen->DatePicker(S::kFromPicker)->Text(), u"15 Mar 2011");
+}
+
 TEST_F(AddDaysScreenTest, OpensOnTodayAddingWithEmptyCountsAndNoDate) {
   EXPECT_EQ(screen->WindowText(), u"Add/Subtract Days");
   EXPECT_TRUE(driver().device().IsOkShown());

@@ -43,6 +43,7 @@ void CalcUiTest::Retype(int fieldId, const QString& text) {
   QWidget* control = driver().Control(fieldId);
   QLineEdit* field = dynamic_cast<platform::EditControl*>(control);
   if (auto* combo = dynamic_cast<platform::ComboControl*>(control)) field = combo->Field();
+  if (auto* picker = dynamic_cast<platform::DatePickerControl*>(control)) field = picker->findChild<QLineEdit*>();
   if (!field) {
     ADD_FAILURE() << "No field " << fieldId << " to type into";
     return;

@@ -10,6 +10,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/ShellServices.h"
 
+#include <QLocale>
 #include <QString>
 
 #include <memory>
@@ -17,6 +18,18 @@
 #include <string_view>
 
 namespace mx::test {
+
+// The program's locale for a test's screens opened after it, the one before restored at its end.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+  ~ScopedLocale() { QLocale::setDefault(before_); }
+  ScopedLocale(const ScopedLocale&) = delete;
+  ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+ private:
+  QLocale before_;
+};
 
 class CalcUiTest : public ScreenTest {
  protected:
@@ -32,8 +45,8 @@ class CalcUiTest : public ScreenTest {
   std::u16string CalculateRefused(platform::MessageBoxIcon icon = platform::MessageBoxIcon::Warning,
                                   int command = calc::CalculatorIds::kCommandCalculate);
 
-  // Replaces the text of the field, or of a combo box's field, as the user does: focus, select
-  // all, type.
+  // Replaces the text of the field, or of a combo box's or a date picker's field, as the user
+  // does: focus, select all, type.
   void Retype(int fieldId, const QString& text);
 
   // The editable fields, of the ids given, as "e" and read-only ones as "r", in order.

@@ -27,6 +27,22 @@ class DaysBetweenScreenTest : public test::OpenCalculatorTest<DaysBetweenScreen>
   }
 };
 
+// A date typed as the picker shows it counts from that date once the field is left; one it
+// cannot read leaves the date and the count as they were.
+TEST_F(DaysBetweenScreenTest, CountsFromADateTypedAsShown) {
+  const test::ScopedLocale english(QLocale::c());  // "d MMM yyyy"
+  Open();
+  Retype(S::kFromPicker, "15 Mar 2014");
+  driver().PressKey(Qt::Key_Tab);
+  EXPECT_EQ(screen->DatePicker(S::kFromPicker)->Text(), u"15 Mar 2014");
+  EXPECT_EQ(driver().Text(S::kDaysField), u"31");
+  Retype(S::kFromPicker, "29 Feb 2014");
+  driver().PressKey(Qt::Key_Tab);
+  EXPECT_EQ(screen->DatePicker(S::kFromPicker)->Text(), u"15 Mar 2014");
+  EXPECT_TRUE(screen->DatePicker(S::kFromPicker)->IsMarkedRefused());
+  EXPECT_EQ(driver().Text(S::kDaysField), u"31");
+}
+
 TEST_F(DaysBetweenScreenTest, OpensOnTodayTwiceWithNoDays) {
   EXPECT_EQ(screen->WindowText(), u"Mensurix");
   EXPECT_TRUE(driver().device().IsOkShown());

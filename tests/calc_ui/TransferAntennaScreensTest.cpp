@@ -25,6 +25,17 @@ class TransferTimeScreenTest : public test::CalcScreenTest<TransferTimeScreen> {
   std::u16string Row(int row) { return Times().ItemText(row, 0) + u" | " + Times().ItemText(row, 1); }
 };
 
+// Copy takes the selected row as shown, the link and its time.
+TEST_F(TransferTimeScreenTest, CopyTakesTheSelectedLinkAndItsTime) {
+  Open();
+  Retype(F::kSizeField, "1");
+  driver().ChooseComboRow(F::kSizeUnitCombo, u"MB");
+  driver().Focus(F::kTimesList);
+  driver().PressKey(Qt::Key_Down);
+  driver().PressKey(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(driver().clipboard.GetText(), u"64 Kbps ISDN\t00:02:11.0720");
+}
+
 TEST_F(TransferTimeScreenTest, OpensInBytesWithAnEmptyListOfTwoColumns) {
   Open();
   EXPECT_EQ(screen->WindowText(), u"File Transfer Time");
@@ -73,6 +84,7 @@ TEST_F(TransferTimeScreenTest, ListsEveryLinkWithItsTimeAndRecalculatesOnAUnitCh
 TEST_F(TransferTimeScreenTest, UnlimitedPlacesKeepTheSecondsPoint) {
   ChooseDisplayOptions(u"(Unlimited)", false);
   Open();
+  driver().Resize(QSize(480, 640));  // room for fourteen decimals
   Retype(F::kSizeField, "56000");
   Calculate();
   EXPECT_EQ(Row(0), u"56 Kbps | 00:00:8.");
@@ -96,18 +108,34 @@ TEST_F(TransferTimeScreenTest, RefusesANegativeOrEndlessSizeKeepingTheList) {
   }
 }
 
-TEST_F(TransferTimeScreenTest, TheListFillsTheScreenBelowItsTopWithHalfColumns) {
+// The links' column holds the longest link, the times' column the rest; a time too long for it
+// (unlimited places) is shown at the most places it holds, again at each turn of the screen.
+TEST_F(TransferTimeScreenTest, TheListFillsTheScreenAndEveryCellShowsWhole) {
+  ChooseDisplayOptions(u"(Unlimited)", false);
   Open();
+  Retype(F::kSizeField, "1");
+  Calculate();
   const int top = screen->ItemRect(F::kTimesList).top();
-  for (const QSize size : {QSize(240, 320), QSize(320, 240), QSize(480, 640)}) {
-    SCOPED_TRACE(size.width());
-    driver().Resize(size);
+  struct Turn {
+    QSize size;
+    const char16_t* first;  // the first row's time
+  };
+  for (const Turn turn : {Turn{QSize(240, 320), u"00:00:0.0001428571"}, Turn{QSize(320, 240), u"00:00:0.00014285714286"},
+                          Turn{QSize(480, 640), u"00:00:0.00014285714286"}, Turn{QSize(240, 320), u"00:00:0.0001428571"}}) {
+    SCOPED_TRACE(turn.size.width());
+    driver().Resize(turn.size);
     const QSize client = screen->ClientSize();
     EXPECT_EQ(screen->ItemRect(F::kTimesList), QRect(0, top, client.width(), client.height() - top));
-    const int column = (client.width() - platform::VerticalScrollBarWidth()) / 2;
-    EXPECT_EQ(Times().ColumnWidth(0), column);
-    EXPECT_EQ(Times().ColumnWidth(1), column);
+    EXPECT_EQ(Times().ColumnWidth(0) + Times().ColumnWidth(1), client.width() - platform::VerticalScrollBarWidth());
+    EXPECT_EQ(Times().ItemText(0, 1), turn.first);
+    for (int row = 0; row < Times().ItemCount(); ++row) {
+      for (int column = 0; column < 2; ++column) {
+        EXPECT_LE(Times().CellWidthFor(Times().ItemText(row, column)), Times().ColumnWidth(column))
+            << platform::ToQString(Times().ItemText(row, column)).toStdString();
+      }
+    }
   }
+  EXPECT_EQ(Times().ItemText(11, 0), u"100 Mbps Fast Ethernet");
 }
 
 TEST_F(TransferTimeScreenTest, OnlyOkEndsIt) {

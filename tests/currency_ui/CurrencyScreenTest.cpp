@@ -234,21 +234,23 @@ TEST_F(CurrencyScreenTest, PasteIsOfferedOnlyWithTextOnTheClipboard) {
 TEST_F(CurrencyScreenTest, ACopiedResultPastedBackIsTheNumberShown) {
   struct Case {
     const char* name;
-    std::u16string_view decimal, thousand;
+    std::u16string_view decimal, thousand, pattern;
     bool grouping;
     std::u16string_view shown, pasted;
   };
   const Case cases[] = {
-      {"English, grouped", u".", u",", true, u"-1,234,567.50", u"-1234567.50"},
-      {"English, plain", u".", u",", false, u"-1234567.50", u"-1234567.50"},
-      {"German, grouped", u",", u".", true, u"-1.234.567,50", u"-1234567.50"},
-      {"German, plain", u",", u".", false, u"-1234567.50", u"-1234567.50"},
+      {"English, grouped", u".", u",", u"3;0", true, u"-1,234,567.50", u"-1234567.50"},
+      {"English, plain", u".", u",", u"3;0", false, u"-1234567.50", u"-1234567.50"},
+      {"German, grouped", u",", u".", u"3;0", true, u"-1.234.567,50", u"-1234567.50"},
+      {"German, plain", u",", u".", u"3;0", false, u"-1234567.50", u"-1234567.50"},
+      {"German, one group of three", u",", u".", u"3", true, u"-1234.567,50", u"-1234567.50"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeCurrencyDriver({});
     driver().locale.values.decimalSeparator = c.decimal;
     driver().locale.values.thousandSeparator = c.thousand;
+    driver().locale.values.grouping = c.pattern;
     Settings().GroupDigits = c.grouping;
     Put(Settings().MoneySel, u"CADCADHKDEURCNY");
     CurrencyScreen screen;

@@ -175,4 +175,40 @@ TEST(NumberFormatTest, PlainNumberTextReadsTheUsersForms) {
   EXPECT_EQ(PlainNumberText(u"1.234", german, NumberTextForm::Plain), std::nullopt);
 }
 
+// Every grouping pattern a locale gives, repeating or not, is read back as the user's form writes
+// it: a pattern that does not repeat leaves all the digits before its last group in one.
+TEST(NumberFormatTest, TheUsersFormReadsBackUnderEveryGroupingPattern) {
+  LocaleNumberValues user;
+  user.decimalSeparator = u",";
+  user.thousandSeparator = u".";
+  struct Pattern {
+    const char16_t* grouping;
+    const char16_t* number;
+    const char16_t* text;
+    const char16_t* plain;
+  };
+  const Pattern patterns[] = {
+      {u"3;0", u"1234567.50", u"1.234.567,50", u"1234567.50"},
+      {u"3", u"1234567.50", u"1234.567,50", u"1234567.50"},
+      {u"3", u"1234.5", u"1.234,50", u"1234.50"},
+      {u"3", u"-999", u"-999,00", u"-999.00"},
+      {u"3;2;0", u"1234567890", u"1.23.45.67.890,00", u"1234567890.00"},
+      {u"3;2", u"1234567890", u"12345.67.890,00", u"1234567890.00"},
+      {u"0", u"1234567.5", u"1234567,50", u"1234567.50"},
+  };
+  for (const Pattern& p : patterns) {
+    SCOPED_TRACE(Narrow(p.grouping) + " " + Narrow(p.number));
+    user.grouping = p.grouping;
+    EXPECT_EQ(FormatNumber(std::u16string_view(p.number), user), p.text);
+    EXPECT_EQ(PlainNumberText(p.text, user, NumberTextForm::User), p.plain);
+  }
+  user.grouping = u"3";
+  EXPECT_EQ(PlainNumberText(u"1.234.567,50", user, NumberTextForm::User), u"1234567.50")
+      << "the leading group size repeated, as explicit formats write it";
+  EXPECT_EQ(PlainNumberText(u"12.34,50", user, NumberTextForm::User), std::nullopt);
+  user.grouping = u"3;2";
+  EXPECT_EQ(PlainNumberText(u"1.2345.67.890", user, NumberTextForm::User), std::nullopt)
+      << "only the leftmost group takes what is left";
+}
+
 }  // namespace

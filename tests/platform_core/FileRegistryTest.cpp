@@ -67,7 +67,7 @@ TEST_F(FileRegistryTest, HivesLieInTheConfigFolderAndChangesReachThemOnClose) {
   r.WriteDword(key, u"DeciSize", 3);
   EXPECT_FALSE(fs::exists(user_));
   r.CloseKey(key);
-  EXPECT_EQ(Contents(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+  EXPECT_EQ(Contents(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
                              "\"DeciSize\"=dword:00000003\n");
   EXPECT_FALSE(fs::exists(folder_ / "machine.reg"));
   std::set<std::string> names;
@@ -106,7 +106,7 @@ TEST_F(FileRegistryTest, AKeyLeftEmptyWaitsForTheHivesNextChangeOrTheRegistrysEn
     ASSERT_TRUE(r.OpenKey(Hive::CurrentUser, u"Software\\Mensurix\\Money", key)) << "the key is there all the same";
     r.CloseKey(key);
     WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
-    EXPECT_EQ(Contents(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+    EXPECT_EQ(Contents(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
                                "\"DeciSize\"=dword:00000003\n\n[HKEY_CURRENT_USER\\Software\\Mensurix\\Money]\n");
     ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix\\Selection", key));
     r.CloseKey(key);
@@ -243,7 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadHive{"cut_in_its_first_line", "REGED"},
                     BadHive{"blank", "\n \n"}, BadHive{"binary", std::string("\x7F" "ELF\0\x02\x01\0\xFF\xFE", 10)},
                     BadHive{"too_large", "REGEDIT4\n;" + std::string(kMaxHiveFileSize, 'x') + "\n"},
-                    BadHive{"nested_40000_levels", "REGEDIT4\n" + NestedKeyLine(40000)}),
+                    BadHive{"nested_40000_levels", "REGEDIT4\n" + NestedKeyLine(40000)},
+                    // Written, each tab of the text takes six characters.
+                    BadHive{"written_larger_than_a_hive_may_be", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+                                                                 "\"Tabs\"=\"" + std::string(3 << 20, '\t') + "\"\n"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A hive cut mid-line is kept aside whole, and what came before the cut stays the hive; the
@@ -260,9 +263,66 @@ TEST_F(FileRegistryTest, AHiveCutMidLineKeepsWhatCameBeforeTheCut) {
   EXPECT_TRUE(r.TakeFilesSetAside(Hive::CurrentUser).empty());
   EXPECT_TRUE(r.TakeFilesSetAside(Hive::LocalMachine).empty());
   EXPECT_EQ(Contents(user_),
-            "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+            "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
             "\"DeciSize\"=dword:00000002\n");
   EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 2u);
+}
+
+// One key line of 365 levels of 255-letter names: every later save of the hive is stored, in a
+// file about as long as the one read.
+TEST_F(FileRegistryTest, AHiveAsDeepAsTheRegistryAllowsIsStoredAgain) {
+  std::u16string path;
+  for (int level = 0; level < 365; ++level) path += (level > 0 ? u"\\" : u"") + std::u16string(255, u'n');
+  const std::string line = "[HKEY_CURRENT_USER\\" + std::string(path.begin(), path.end()) + "]\n";
+  Put(user_, "REGEDIT4\n\n" + line);
+  {
+    FileRegistry r;
+    WriteDword(r, u"Software\\Mensurix", u"DeciSize", 4);
+    EXPECT_FALSE(r.HasUnstoredChanges(Hive::CurrentUser));
+  }
+  EXPECT_LT(fs::file_size(user_), line.size() + 100);
+  FileRegistry again;
+  EXPECT_EQ(ReadDword(again, u"Software\\Mensurix", u"DeciSize"), 4u);
+  RegKey key = 0;
+  EXPECT_TRUE(again.OpenKey(Hive::CurrentUser, path, key));
+  again.CloseKey(key);
+  EXPECT_TRUE(KeptAside(user_).empty());
+}
+
+// A store that would make the file larger than a hive file may be is refused before the file
+// changes, and says so; what was refused is stored once it fits.
+TEST_F(FileRegistryTest, AStoreLargerThanAHiveFileMayBeIsRefusedAndSaysWhy) {
+  FileRegistry r;
+  WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
+  const std::string before = Contents(user_);
+  const std::vector<std::uint8_t> megabyte(TreeRegistry::kMaxValueSize, 0xAB);
+  const std::u16string names[] = {u"F0", u"F1", u"F2", u"F3", u"F4", u"F5"};
+  RegKey key = 0;
+  ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix\\Filler", key));
+  for (const std::u16string& name : names)
+    ASSERT_TRUE(r.SetValue(key, name, ValueType::Binary, megabyte.data(), megabyte.size()));
+  r.CloseKey(key);
+  EXPECT_EQ(Contents(user_), before);
+  EXPECT_TRUE(r.HasUnstoredChanges(Hive::CurrentUser));
+  EXPECT_TRUE(r.UnstoredChangesTooLarge(Hive::CurrentUser));
+  EXPECT_FALSE(r.UnstoredChangesTooLarge(Hive::LocalMachine));
+
+  ASSERT_TRUE(r.OpenKey(Hive::CurrentUser, u"Software\\Mensurix\\Filler", key));
+  for (const std::u16string& name : names) {
+    if (name == u"F0") continue;
+    ASSERT_TRUE(r.DeleteValue(key, name));
+  }
+  r.CloseKey(key);
+  EXPECT_FALSE(r.HasUnstoredChanges(Hive::CurrentUser));
+  EXPECT_FALSE(r.UnstoredChangesTooLarge(Hive::CurrentUser));
+  FileRegistry again;
+  ASSERT_TRUE(again.OpenKey(Hive::CurrentUser, u"Software\\Mensurix\\Filler", key));
+  ValueType type{};
+  std::vector<std::uint8_t> bytes;
+  EXPECT_TRUE(again.QueryValue(key, u"F0", type, bytes));
+  EXPECT_EQ(bytes, megabyte);
+  EXPECT_FALSE(again.QueryValue(key, u"F1", type, bytes));
+  again.CloseKey(key);
 }
 
 TEST_F(FileRegistryTest, AnEmptyFileReadsAsAnEmptyHive) {

@@ -32,9 +32,9 @@ TEST(HiveTextTest, WritesTheRegedit4Layout) {
   Set(tree, main, u"", ValueType::Binary, {0xDE, 0xAD});
   ApplyChange(tree, RegChange{RegChange::Kind::CreateKey, {u"Software", u"Empty"}, {}, ValueType::Binary, {}});
 
+  // Software, with no value and keys below it, needs no line: the lines below it make it.
   EXPECT_EQ(HiveText(tree, Hive::CurrentUser),
             "REGEDIT4\n"
-            "\n[HKEY_CURRENT_USER\\Software]\n"
             "\n[HKEY_CURRENT_USER\\Software\\Empty]\n"
             "\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
             "@=hex:de,ad\n"
@@ -60,8 +60,8 @@ TEST_P(HiveTextRoundTrip, ValueComesBackByteForByte) {
   RegistryTree tree;
   Set(tree, {u"Key"}, u"Value \"quoted\" \\ name", stored.type, stored.bytes);
   for (const Hive hive : {Hive::CurrentUser, Hive::LocalMachine}) {
-    auto read = ParseHiveText(HiveText(tree, hive), hive);
-    ASSERT_TRUE(read) << HiveText(tree, hive);
+    auto read = ParseHiveText(HiveText(tree, hive).value(), hive);
+    ASSERT_TRUE(read) << HiveText(tree, hive).value();
     const RegValue* value = Find(*read, {u"key"}, u"value \"QUOTED\" \\ NAME");
     ASSERT_TRUE(value);
     EXPECT_EQ(value->name, u"Value \"quoted\" \\ name");
@@ -161,16 +161,47 @@ TEST(HiveTextTest, AKeyPathDeeperThanTheRegistryAllowsIsNoHive) {
                                Hive::CurrentUser);
   ASSERT_TRUE(deepest);
   // Written back, every level is there and reads the same.
-  const std::string written = HiveText(*deepest, Hive::CurrentUser);
+  const std::string written = HiveText(*deepest, Hive::CurrentUser).value();
   auto again = ParseHiveText(written, Hive::CurrentUser);
   ASSERT_TRUE(again);
   EXPECT_EQ(HiveText(*again, Hive::CurrentUser), written);
   EXPECT_TRUE(Find(*again, KeyPath(kMaxKeyDepth, u"K"), u"Deepest"));
-  EXPECT_EQ(written.find("[HKEY_CURRENT_USER\\k]\n"), 10u);
+  EXPECT_TRUE(again->Find(KeyPath(1, u"K")));
 
   for (const std::size_t levels : {kMaxKeyDepth + 1, std::size_t{40000}}) {
     EXPECT_FALSE(ParseHiveText("REGEDIT4\n" + NestedKeyLine(levels), Hive::CurrentUser)) << levels;
   }
+}
+
+// Each key's path is written once: a hive as deep and as long-named as the registry allows is
+// written as long as it was read, not its depth times its paths long.
+TEST(HiveTextTest, EachKeysPathIsWrittenOnce) {
+  for (const std::size_t levels : {std::size_t{365}, kMaxKeyDepth}) {
+    std::string text = "REGEDIT4\n\n[HKEY_CURRENT_USER";
+    for (std::size_t level = 0; level < levels; ++level) text += "\\" + std::string(255, static_cast<char>('a' + level % 26));
+    text += "]\n\"Deepest\"=dword:00000001\n";
+    const auto tree = ParseHiveText(text, Hive::CurrentUser);
+    ASSERT_TRUE(tree) << levels;
+    EXPECT_EQ(HiveText(*tree, Hive::CurrentUser), text) << levels;
+  }
+}
+
+// A file within the size limit whose hive would be written larger is no hive, so that every hive
+// read can be stored again: here "HKCU" is written out and the blank line before the key put back.
+TEST(HiveTextTest, AHiveWrittenLargerThanAFileMayBeIsNoHive) {
+  const std::string head = "REGEDIT4\n[HKCU\\A]\n\"V\"=\"";
+  const std::size_t writtenAround = std::string_view("REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"V\"=\"\"\n").size();
+  const std::string fits = head + std::string(kMaxHiveFileSize - writtenAround, 'x') + "\"\n";
+  auto tree = ParseHiveText(fits, Hive::CurrentUser);
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(HiveText(*tree, Hive::CurrentUser).value().size(), kMaxHiveFileSize);
+
+  const std::string oneMore = head + std::string(kMaxHiveFileSize - writtenAround + 1, 'x') + "\"\n";
+  ASSERT_LT(oneMore.size(), kMaxHiveFileSize);
+  EXPECT_FALSE(ParseHiveText(oneMore, Hive::CurrentUser));
+
+  Set(*tree, {u"A"}, u"W", ValueType::Dword, {1, 0, 0, 0});
+  EXPECT_FALSE(HiveText(*tree, Hive::CurrentUser)) << "a tree made larger is not written";
 }
 
 // Made by hand, a tree may be far deeper than a hive file can say; it still goes without one
@@ -187,7 +218,7 @@ TEST(HiveTextTest, DamagedHiveTextNeverCrashes) {
   Set(tree, {u"Software", u"Mensurix"}, u"EuroSel", ValueType::Text, TextBytes(u"EURDEMFRFITLNLG"));
   Set(tree, {u"Software", u"Mensurix", u"Money"}, u"C1", ValueType::Text, TextBytes(u"1.0", 13));
   Set(tree, {u"Software", u"Mensurix", u"Selection"}, u"C2", ValueType::Dword, {3, 5, 0, 0});
-  const std::string text = HiveText(tree, Hive::CurrentUser);
+  const std::string text = HiveText(tree, Hive::CurrentUser).value();
   std::mt19937 random(20240611);
   for (int round = 0; round < 3000; ++round) {
     std::string damaged = text;
@@ -204,7 +235,7 @@ TEST(HiveTextTest, DamagedHiveTextNeverCrashes) {
     }
     // Whatever is accepted is written back in a form that reads the same again.
     if (auto read = ParseHiveText(damaged, Hive::CurrentUser)) {
-      const std::string written = HiveText(*read, Hive::CurrentUser);
+      const std::string written = HiveText(*read, Hive::CurrentUser).value();
       auto again = ParseHiveText(written, Hive::CurrentUser);
       ASSERT_TRUE(again) << written;
       EXPECT_EQ(HiveText(*again, Hive::CurrentUser), written);

@@ -91,6 +91,23 @@ TEST(DesktopMessageBoxes, ALongTextWrapsWithinTheDeviceScreenAndAShortOneKeepsIt
       << "Escape on a box of one button is that button";
 }
 
+// A box's text can be copied (the tip's amounts), and a narrow box leaves its caption room
+// beside a window manager's buttons.
+TEST(DesktopMessageBoxes, CopyTakesTheTextAndTheCaptionHasRoom) {
+  test::ScreenDriver driver;
+  InstallDesktopServices();
+  const std::u16string_view tip = u"Total to pay: 115.00\r\nTip amount: 15.00\r\nAmount per person: 57.50";
+  EXPECT_EQ(ShowAndPress(tip, MessageBoxButtons::Ok, Qt::Key_Return,
+                         [](QDialog& box) { QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier); }),
+            IDOK);
+  EXPECT_EQ(Shell().clipboard->GetText(), tip);
+  ShowAndPress(u"OK", MessageBoxButtons::Ok, Qt::Key_Return, [](QDialog& box) {
+    // Openbox cut "Mensurix" to "Me...rix" in a box 153 pixels wide at 96 dpi.
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GE(box.width(), title.horizontalAdvance(QStringLiteral("Mensurix")) + 6 * title.height());
+  });
+}
+
 TEST(DesktopMessageBoxes, EnterTakesTheFirstButtonAndEscapeTheCancelOrTheNo) {
   test::ScreenDriver driver;
   InstallDesktopServices();

@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QPointer>
-#include <QRegularExpression>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -227,17 +227,10 @@ void ScreenDriver::TypeDate(int id, int year, int month, int day) {
   }
   const QDate date(year, month, day);
   picker->setFocus(Qt::MouseFocusReason);
-  // Section by section, each selected first as a tap on it selects it; twice, as a user would
-  // type a day again that the month shown at first lacks (31 while it shows April).
-  const QRegularExpression sections(QStringLiteral("d+|M+|y+"));
-  for (int pass = 0; pass < 2; ++pass) {
-    int index = 0;
-    for (const QRegularExpressionMatch& section : sections.globalMatch(picker->displayFormat())) {
-      picker->setCurrentSectionIndex(index++);
-      picker->setSelectedSection(picker->currentSection());
-      QTest::keyClicks(picker, picker->locale().toString(date, section.captured()));
-    }
-  }
+  Pump();
+  // Over the whole field, as the picker shows the date, then on to the next field.
+  picker->findChild<QLineEdit*>()->selectAll();
+  QTest::keyClicks(picker, picker->locale().toString(date, picker->displayFormat()));
   QTest::keyClick(picker, Qt::Key_Tab);
   Pump();
   if (picker->date() != date) {

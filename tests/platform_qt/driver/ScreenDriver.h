@@ -88,8 +88,8 @@ class ScreenDriver : public platform::ModalObserver {
   // Picks the row of a combo box that shows the text as the user does: opens its list, moves
   // to the row and presses Enter. Fails the test when no row shows it.
   void ChooseComboRow(int id, std::u16string_view text);
-  // Types a date into a date picker as the user does: from its first section, in the picker's
-  // own display format. Fails the test when the picker does not show it afterwards.
+  // Types a date into a date picker as the user does: over its whole text, in the picker's own
+  // display format, then Tab. Fails the test when the picker does not show it afterwards.
   void TypeDate(int id, int year, int month, int day);
 
   // The navigation bar's OK button.
