@@ -18,8 +18,8 @@
 #include "cli/Json.h"
 #include "cli/NumberWord.h"
 #include "platform/core/LocaleInfo.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
+#include "screenparts/SharedIds.h"
 #include "shared/numbers/NumberText.h"
 #include "shared/settings/SettingsStore.h"
 

@@ -1,5 +1,6 @@
 #include "cli/CommandServices.h"
 
+#include "app/resources/ProgramResources.h"
 #include "cli/Console.h"
 #include "platform/core/FileAccess.h"
 #include "platform/core/FileRegistry.h"
@@ -47,6 +48,7 @@ CommandServices::CommandServices()
                   .locale = &locale_,
                   .clock = &clock_,
                   .downloader = &downloader_}) {
+  InstallProgramResources();
   LoadSettings();
 }
 

@@ -4,7 +4,6 @@
 #include "cli/Json.h"
 #include "cli/LookupTables.h"
 #include "refs/DataFolder.h"
-#include "res/ResourceTypes.h"
 
 #include <algorithm>
 #include <string>
@@ -24,13 +23,13 @@ int ListTables(bool json) {
   if (json) {
     std::vector<std::string> tables;
     for (const LookupTable& table : LookupTables())
-      tables.push_back(JsonObject().Text("name", table.name).Text("title", Utf8(res::LoadString(table.entryString))).Close());
+      tables.push_back(JsonObject().Text("name", table.name).Text("title", Utf8(table.title)).Close());
     WriteOut(JsonArray(tables) + "\n");
     return kAnswered;
   }
   std::vector<std::vector<std::string>> rows;
   for (const LookupTable& table : LookupTables())
-    rows.push_back({std::string(table.name), Utf8(res::LoadString(table.entryString))});
+    rows.push_back({std::string(table.name), Utf8(table.title)});
   WriteOut(ColumnsText(rows, OutputIsTerminal()));
   return kAnswered;
 }

@@ -9,10 +9,11 @@
 #include "refs/FixedColumnFile.h"
 #include "refs/GroupedEntries.h"
 #include "refs/HeaderLineTable.h"
-#include "refs/LeadingInteger.h"
 #include "refs/ui/ClothingSizeIds.h"
+#include "refs/ui/ReferenceTitles.h"
 #include "refs/ui/TableSheets.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
+#include "shared/text/LeadingInteger.h"
 
 #include <span>
 #include <string>
@@ -23,9 +24,6 @@ namespace {
 
 using Sections = std::vector<LookupSection>;
 using Row = std::vector<std::u16string>;
-
-// The References list's entry texts, by entry.
-constexpr int kEntryStrings = 3000;
 
 template <class Views>
 Row RowOf(const Views& views) {
@@ -131,7 +129,7 @@ std::optional<Sections> GroupSections(const Store& store, Row headings, RowMaker
 std::optional<Sections> CityAreaCodes() {
   return GroupSections(refs::ReadCityAreaStore(refs::DataFilePath(refs::kCityAreaFileName)), {u"City", u"Area code"},
                        [](const refs::CityAreaFields& fields) {
-                         return Row{std::u16string(fields.city), refs::DecimalText(fields.areaCode)};
+                         return Row{std::u16string(fields.city), DecimalText(fields.areaCode)};
                        });
 }
 
@@ -144,20 +142,20 @@ std::optional<Sections> EmergencyNumbers() {
 
 // The entries of the References list, in its order; a new table is a row here.
 constexpr LookupTable kLookupTables[] = {
-    {"dialing", kEntryStrings + 0, 1, DialingCodes},
-    {"area", kEntryStrings + 1, 1, CityAreaCodes},
-    {"emergency", kEntryStrings + 2, -1, EmergencyNumbers},
-    {"country-codes", kEntryStrings + 3, 1, CountryCodes},
-    {"vat", kEntryStrings + 4, -1, SalesTax},
-    {"care", kEntryStrings + 5, -1, CareLabels},
-    {"large-numbers", kEntryStrings + 6, -1, LargeNumbers},
-    {"display", kEntryStrings + 7, -1, DisplayStandards},
-    {"hdtv", kEntryStrings + 8, -1, HdtvDvd},
-    {"voltage", kEntryStrings + 9, -1, Voltages},
-    {"wire", kEntryStrings + 10, -1, WireGauges},
-    {"sizes", kEntryStrings + 11, -1, ClothingSizes},
-    {"cooking", kEntryStrings + 12, -1, CookingUnits},
-    {"anniversaries", kEntryStrings + 13, -1, Anniversaries},
+    {"dialing", refs::kDialingCodesTitle, 1, DialingCodes},
+    {"area", refs::kCityAreaCodesTitle, 1, CityAreaCodes},
+    {"emergency", refs::kEmergencyNumbersTitle, -1, EmergencyNumbers},
+    {"country-codes", refs::kCountryCodesTitle, 1, CountryCodes},
+    {"vat", refs::kSalesTaxTitle, -1, SalesTax},
+    {"care", refs::kCareLabelsTitle, -1, CareLabels},
+    {"large-numbers", refs::kLargeNumbersTitle, -1, LargeNumbers},
+    {"display", refs::kDisplayStandardsTitle, -1, DisplayStandards},
+    {"hdtv", refs::kHdtvDvdTitle, -1, HdtvDvd},
+    {"voltage", refs::kVoltagesTitle, -1, Voltages},
+    {"wire", refs::kWireGaugesTitle, -1, WireGauges},
+    {"sizes", refs::kClothingSizesTitle, -1, ClothingSizes},
+    {"cooking", refs::kCookingUnitsTitle, -1, CookingUnits},
+    {"anniversaries", refs::kAnniversariesTitle, -1, Anniversaries},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ struct LookupSection {
 
 struct LookupTable {
   std::string_view name;  // the word after "lookup"
-  int entryString;        // the References list's entry text
+  std::u16string_view title;  // the References list's entry text
   int codeColumn;         // a column a query matches whole, as a code (-1: none)
   // The table's sections; nothing when no file of it can be read. A sheet whose file cannot be
   // read is left out, as its screen leaves it empty.

@@ -9,6 +9,7 @@
 #include "currency/logic/MoneyText.h"
 #include "currency/logic/RatesStore.h"
 #include "currency/logic/RatesUpdate.h"
+#include "currency/ui/RatesMessages.h"
 #include "platform/core/Calendar.h"
 #include "refs/CurrencyList.h"
 #include "refs/DataFolder.h"
@@ -310,10 +311,10 @@ int UpdateRates(const Arguments& arguments) {
     return kNoAnswer;
   }
   if (!outcome.succeeded) {
-    Complain(Utf8(outcome.message));
+    Complain(Utf8(currency::UpdateMessage(outcome)));
     return kNoAnswer;
   }
-  WriteError(Utf8(outcome.message) + "\n");
+  WriteError(Utf8(currency::UpdateMessage(outcome)) + "\n");
   return kAnswered;
 }
 

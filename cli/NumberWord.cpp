@@ -1,8 +1,8 @@
 #include "cli/NumberWord.h"
 
 #include "cli/Console.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
+#include "screenparts/SharedIds.h"
 #include "shared/numbers/NumberText.h"
 
 #include <cmath>

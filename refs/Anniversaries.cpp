@@ -2,7 +2,7 @@
 
 #include "refs/DataFileText.h"
 #include "refs/TabTokens.h"
-#include "refs/TextLines.h"
+#include "shared/text/TextLines.h"
 
 namespace mx::refs {
 

@@ -1,8 +1,8 @@
 #include "refs/CareLabels.h"
 
 #include "refs/DataFileText.h"
-#include "refs/LeadingInteger.h"
-#include "refs/TextLines.h"
+#include "shared/text/LeadingInteger.h"
+#include "shared/text/TextLines.h"
 
 namespace mx::refs {
 

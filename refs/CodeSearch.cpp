@@ -1,6 +1,6 @@
 #include "refs/CodeSearch.h"
 
-#include "refs/LeadingInteger.h"
+#include "shared/text/LeadingInteger.h"
 
 namespace mx::refs {
 

@@ -1,8 +1,8 @@
 #include "refs/DataFileText.h"
 
 #include "platform/core/CodePage.h"
-#include "refs/ByteOrderMark.h"
-#include "refs/CharWords.h"
+#include "shared/text/ByteOrderMark.h"
+#include "shared/text/CharWords.h"
 #include "refs/MappedFile.h"
 
 #include <bit>

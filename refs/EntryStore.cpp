@@ -1,7 +1,7 @@
 #include "refs/EntryStore.h"
 
 #include "refs/CaseFold.h"
-#include "refs/CharWords.h"
+#include "shared/text/CharWords.h"
 #include "refs/GroupedLines.h"
 #include "refs/MappedFile.h"
 

@@ -1,6 +1,6 @@
 #include "refs/GroupedEntries.h"
 
-#include "refs/LeadingInteger.h"
+#include "shared/text/LeadingInteger.h"
 #include "refs/TabTokens.h"
 
 namespace mx::refs {

@@ -3,8 +3,8 @@
 // The line cutting of the grouped files (GroupedFile.h) for a handler known at compile time: the
 // entry stores call it once a line without going through a std::function.
 
-#include "refs/ByteOrderMark.h"
-#include "refs/CharWords.h"
+#include "shared/text/ByteOrderMark.h"
+#include "shared/text/CharWords.h"
 
 #include <bit>
 #include <cstdint>

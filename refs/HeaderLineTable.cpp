@@ -1,7 +1,7 @@
 #include "refs/HeaderLineTable.h"
 
 #include "refs/DataFileText.h"
-#include "refs/TextLines.h"
+#include "shared/text/TextLines.h"
 
 namespace mx::refs {
 

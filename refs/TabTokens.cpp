@@ -1,6 +1,6 @@
 #include "refs/TabTokens.h"
 
-#include "refs/CharWords.h"
+#include "shared/text/CharWords.h"
 
 namespace mx::refs {
 

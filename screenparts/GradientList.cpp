@@ -70,7 +70,13 @@ void GradientList::SetRowImages(const platform::ImageList& icons) {
 }
 
 void GradientList::SetRowIcon(const QPixmap& icon) {
-  rowIcon_ = icon;
+  SetRowIcons({icon});
+  oneRowIcon_ = true;
+}
+
+void GradientList::SetRowIcons(std::vector<QPixmap> icons) {
+  rowIcons_ = std::move(icons);
+  oneRowIcon_ = false;
   rowImageSize_ = QSize(platform::SmallIconSize(), platform::SmallIconSize());
   if (themed_) {
     SetRowSpacingWithoutIcon();
@@ -135,8 +141,9 @@ bool GradientList::PaintRow(QPainter& painter, const platform::ListRowPaint& row
 
   int textLeft = rect.left() + ScaledX(2);
   const QPixmap* icon = nullptr;
-  if (!rowIcon_.isNull()) {
-    icon = &rowIcon_;
+  if (!rowIcons_.empty()) {
+    const int image = oneRowIcon_ ? 0 : list_->ItemImage(row.row);
+    if (image >= 0 && image < static_cast<int>(rowIcons_.size()) && !rowIcons_[image].isNull()) icon = &rowIcons_[image];
   } else if (!rowImages_.empty()) {
     const int image = list_->ItemImage(row.row);
     if (image >= 0 && image < static_cast<int>(rowImages_.size())) icon = &rowImages_[image];

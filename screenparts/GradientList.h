@@ -40,6 +40,8 @@ class GradientList {
   // One icon for every row, drawn at the small-icon size when not themed; rows get room
   // around it.
   void SetRowIcon(const QPixmap& icon);
+  // The same with an icon per row, by the row's image index.
+  void SetRowIcons(std::vector<QPixmap> icons);
   // No icon; rows as tall as a small icon and its margins.
   void SetRowSpacingWithoutIcon();
 
@@ -70,7 +72,8 @@ class GradientList {
   int paintedColumns_ = 1;
   std::vector<QPixmap> rowImages_;  // by image index
   QSize rowImageSize_;
-  QPixmap rowIcon_;                 // the single icon of every row
+  std::vector<QPixmap> rowIcons_;   // at the small-icon size: the single icon of every row, or by image index
+  bool oneRowIcon_ = false;
 };
 
 }  // namespace mx

@@ -2,7 +2,7 @@
 
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QEvent>
 #include <QMouseEvent>

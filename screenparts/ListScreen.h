@@ -11,7 +11,7 @@
 
 #include "screenparts/GradientList.h"
 #include "screenparts/StandardScreen.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <memory>
 

@@ -2,8 +2,7 @@
 
 #include "screenparts/ScreenFont.h"
 #include "screenparts/ScreenServices.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
 
 namespace mx {

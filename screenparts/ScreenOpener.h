@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <string_view>
 
 namespace mx {
 
@@ -15,11 +15,12 @@ void OpenScreen() {
   screen.RunModal();
 }
 
-// Opens the screen at index of a launcher's table; false when there is none there.
-inline bool OpenScreenAt(std::span<const ScreenOpener> screens, int index) {
-  if (index < 0 || index >= static_cast<int>(screens.size()) || !screens[index]) return false;
-  screens[index]();
-  return true;
-}
+// One row of a list of screens (the home screen, References, Calculations): its text, its icon
+// and the screen it opens. Each subsystem lists its rows in the order its list shows them.
+struct EntryRow {
+  std::u16string_view title;
+  int iconId;
+  ScreenOpener open;
+};
 
 }  // namespace mx

@@ -6,9 +6,10 @@
 #include "platform/qt/Page.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/numbers/NumberText.h"
+#include "shared/settings/SettingsStore.h"
 
 #include <QProcess>
 #include <QUrl>
@@ -31,7 +32,9 @@ QString CalculatorSetting() {
 
 class ProgramNumberEntry : public platform::NumberEntry {
  public:
-  std::u16string Pasted(std::u16string_view text) override { return PastedNumberText(text); }
+  std::u16string Pasted(std::u16string_view text) override {
+    return PastedNumberText(text, CurrentDisplayOptions().groupDigits);
+  }
   std::u16string DecimalSeparator() override {
     platform::LocaleInfo* locale = platform::Core().locale;
     return locale ? locale->UserNumberValues().decimalSeparator : std::u16string(u".");
@@ -43,6 +46,11 @@ class ProgramNumberEntry : public platform::NumberEntry {
 void InstallNumberEntry() {
   static ProgramNumberEntry entry;
   platform::Shell().numberEntry = &entry;
+}
+
+DisplayOptions CurrentDisplayOptions() {
+  const SettingsStore& settings = Settings();
+  return {.deciSize = settings.DeciSize, .groupDigits = settings.GroupDigits};
 }
 
 platform::MenuBar& CreateMenuBar(platform::Page& screen, int menuBarId) { return screen.MakeMenuBar(menuBarId); }

@@ -3,6 +3,7 @@
 // The small services every screen shares: its menu bar, the clipboard, help and the calculator.
 
 #include "platform/qt/MenuBar.h"
+#include "shared/numbers/NumberText.h"
 
 #include <string_view>
 
@@ -29,6 +30,9 @@ inline constexpr std::u16string_view kHelpFileName = u"Mensurix.htm";
 // Installs the program's rule for the numbers its number fields take (PastedNumberText), as
 // the program's start does.
 void InstallNumberEntry();
+
+// The settings' display options: what every screen shows its results and reads pasted numbers by.
+DisplayOptions CurrentDisplayOptions();
 
 // Starts the desktop's calculator: the program named by the current user's text value
 // "Software\Mensurix\Device" "Calculator" when it is set, else the first of kCalculators

@@ -62,7 +62,7 @@ constexpr double (*kConversions[])(const CategoryTable&, double, int, int) = {
 
 class TableCategory final : public UnitCategory {
  public:
-  explicit TableCategory(int id) : UnitCategory(id) {}
+  TableCategory(int id, std::uint32_t selection) : UnitCategory(id, selection) {}
 
   double Convert(double value, int from, int to) override {
     SetSelection(from, to);
@@ -72,13 +72,8 @@ class TableCategory final : public UnitCategory {
 
 }  // namespace
 
-UnitCategory::UnitCategory(int id)
-    : id_(id), table_(CategoryTables()[static_cast<std::size_t>(id)]), selection_(Settings().Selection[id]) {}
-
-UnitCategory::~UnitCategory() {
-  Settings().Selection[id_] = selection_;
-  SaveSettings();
-}
+UnitCategory::UnitCategory(int id, std::uint32_t selection)
+    : id_(id), table_(CategoryTables()[static_cast<std::size_t>(id)]), selection_(selection) {}
 
 const UnitRow* UnitCategory::Unit(int index) const { return RowOf(table_, index); }
 
@@ -114,9 +109,9 @@ double ConvertUnits(int categoryId, double value, int from, int to) {
   return kConversions[static_cast<int>(table.kind)](table, value, from, to);
 }
 
-std::unique_ptr<UnitCategory> CreateUnitCategory(int id) {
+std::unique_ptr<UnitCategory> CreateUnitCategory(int id, std::uint32_t selection) {
   if (id < 0 || id >= kCategoryCount) return nullptr;
-  return std::unique_ptr<UnitCategory>(new TableCategory(id));
+  return std::unique_ptr<UnitCategory>(new TableCategory(id, selection));
 }
 
 }  // namespace mx::units

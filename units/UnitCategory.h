@@ -11,12 +11,11 @@ namespace mx::units {
 
 // One of the twenty unit categories: its units, its conversion, and the From/To pair the user
 // chose last. The pair is packed into 32 bits: From in bits 0-7, To in bits 8-15, and bits 16-31
-// carried unchanged from the settings record.
+// carried unchanged from what it was made with (the settings record's slot, which the screen
+// stores the pair back into when it ends).
 class UnitCategory {
  public:
-  // Stores the packed pair into the settings record's slot for this category and saves the
-  // whole record.
-  virtual ~UnitCategory();
+  virtual ~UnitCategory() = default;
 
   // Records (from, to) as the selection, then converts value from unit from to unit to.
   // An index outside the category's table converts to 0.
@@ -33,6 +32,8 @@ class UnitCategory {
   int ToIndex() const;
   // Stores the low 8 bits of from and to; bits 16-31 stay.
   void SetSelection(int from, int to);
+  // The packed pair, as the settings record keeps it.
+  std::uint32_t Selection() const { return selection_; }
 
   int Id() const { return id_; }
   std::u16string_view Name() const { return table_.name; }
@@ -42,8 +43,7 @@ class UnitCategory {
   UnitCategory& operator=(const UnitCategory&) = delete;
 
  protected:
-  // Loads the packed pair from the settings record's slot id.
-  explicit UnitCategory(int id);
+  UnitCategory(int id, std::uint32_t selection);
   const UnitRow* Unit(int index) const;
 
  private:
@@ -56,7 +56,7 @@ class UnitCategory {
 // (the commands convert without touching the settings); 0 for an id or index outside the tables.
 double ConvertUnits(int categoryId, double value, int from, int to);
 
-// A new category for ids 0 to 19; nothing for any other id.
-std::unique_ptr<UnitCategory> CreateUnitCategory(int id);
+// A new category for ids 0 to 19 with the packed pair given; nothing for any other id.
+std::unique_ptr<UnitCategory> CreateUnitCategory(int id, std::uint32_t selection = 0);
 
 }  // namespace mx::units

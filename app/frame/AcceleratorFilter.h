@@ -3,7 +3,7 @@
 // Turns the key presses of an accelerator table into commands of one window.
 
 #include "app/frame/MessageLoop.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 class QKeyEvent;
 

@@ -2,7 +2,7 @@
 
 #include "app/frame/MainFrame.h"
 #include "platform/qt/Device.h"
-#include "res/ResourceIds.h"
+#include "app/screens/AppIds.h"
 
 #include <QSocketNotifier>
 

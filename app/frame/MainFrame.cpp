@@ -12,8 +12,9 @@
 #include "platform/qt/Device.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "app/screens/AppIds.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <QString>

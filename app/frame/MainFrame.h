@@ -47,10 +47,15 @@ class MainFrame : public platform::Window, public IdleHandler {
 
   void OnShowHome(platform::Message& m);
   void OnHelp(platform::Message& m);
+  // The exit command (Ctrl+Q, the installer's close request, a signal) ends the open screens
+  // first, top first as the device's close does, and leaves the close to the home screen's end:
+  // every screen has stored what it keeps before the settings are saved.
   void OnExit();
   void OnAbout();
   void OnClose(platform::Message& m);
   void OnCopyData(platform::Message& m);
+  // The View keys: Ctrl+R turns the device, every open page laid out again at once; Ctrl+plus
+  // and Ctrl+minus choose the next of the handheld densities (96, 128, 131, 192 dpi).
   void OnTurn();
   void OnZoomIn();
   void OnZoomOut();

@@ -11,13 +11,14 @@
 #include "app/frame/StartupProbe.h"
 #include "app/frame/SystemInstallation.h"
 #include "app/frame/WindowSettings.h"
+#include "app/resources/ProgramResources.h"
 #include "platform/core/InstanceChannel.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "app/screens/AppIds.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -46,6 +47,7 @@ std::u16string CommandLineOf(int argc, char** argv) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+  InstallProgramResources();
   // Only one instance runs: a second start brings the first forward and ends before anything
   // else is made.
   const std::u16string_view className = res::LoadString(res::kStringProgramName);

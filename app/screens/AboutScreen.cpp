@@ -1,7 +1,6 @@
 #include "app/screens/AboutScreen.h"
 
 #include "screenparts/ScreenServices.h"
-#include "res/ResourceIds.h"
 
 namespace mx {
 

@@ -6,13 +6,7 @@
 
 namespace mx {
 
-// One row of the home screen, in the order shown.
-struct HomeEntry {
-  int stringId;
-  int iconId;
-  ScreenOpener open;  // null while the screen is not part of the program
-};
-
-std::span<const HomeEntry> HomeEntries();
+// The home screen's rows, in the order shown; each screen comes from the subsystem that owns it.
+std::span<const EntryRow> HomeEntries();
 
 }  // namespace mx

@@ -3,8 +3,8 @@
 #include "app/logic/HomeIconSize.h"
 #include "app/screens/HomeEntries.h"
 #include "platform/qt/Density.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
 
 namespace mx {
 
@@ -20,19 +20,19 @@ int HomeScreen::FillRows(GradientList& rows, platform::ListViewControl& list) {
   iconSize_ = HomeIconSize(platform::ScreenDensity().x);
   const QSize size(iconSize_, iconSize_);
   platform::ImageList icons{size, {}};
-  const std::span<const HomeEntry> entries = HomeEntries();
-  for (const HomeEntry& entry : entries) icons.images.push_back(platform::LoadIcon(entry.iconId).pixmap(size));
+  const std::span<const EntryRow> entries = HomeEntries();
+  for (const EntryRow& entry : entries) icons.images.push_back(platform::LoadIcon(entry.iconId).pixmap(size));
   rows.SetRowImages(icons);
   for (std::size_t position = 0; position < entries.size(); ++position) {
     const int at = static_cast<int>(position);
-    list.InsertItem(at, res::LoadString(entries[position].stringId), at);
+    list.InsertItem(at, entries[position].title, at);
   }
   return 0;
 }
 
 void HomeScreen::Choose() {
   const int position = SelectedRow();
-  const std::span<const HomeEntry> entries = HomeEntries();
+  const std::span<const EntryRow> entries = HomeEntries();
   if (position < 0 || position >= static_cast<int>(entries.size())) return;
   if (entries[position].open) entries[position].open();
 }

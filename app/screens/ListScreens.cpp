@@ -1,10 +1,15 @@
 #include "app/screens/ListScreens.h"
 
-#include "calc/ui/CalculationLauncher.h"
+#include "app/screens/AppIds.h"
+#include "calc/ui/CalculationEntries.h"
 #include "platform/qt/SystemMetrics.h"
-#include "refs/ui/ReferenceLauncher.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "refs/ui/ReferenceEntries.h"
+#include "app/screens/AppIds.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace mx {
 
@@ -12,12 +17,8 @@ using platform::Message;
 
 namespace {
 
-constexpr EntryListKind kReferences{res::kStringReferencesTitle, res::kStringReferenceFirst,
-                                    res::kReferenceCount, res::kIconReferencesRow, &refs::LaunchReference,
-                                    u"#references"};
-constexpr EntryListKind kCalculations{res::kStringCalculationsTitle, res::kStringCalculationFirst,
-                                      res::kCalculationCount, res::kIconCalculationsRow,
-                                      &calc::LaunchCalculation, u"#calculations"};
+constexpr EntryListKind kReferences{res::kStringReferencesTitle, &refs::ReferenceEntries, u"#references"};
+constexpr EntryListKind kCalculations{res::kStringCalculationsTitle, &calc::CalculationEntries, u"#calculations"};
 
 }  // namespace
 
@@ -40,17 +41,28 @@ void EntryListScreen::OnInitDialog(Message& m) {
 
 int EntryListScreen::FillRows(GradientList& rows, platform::ListViewControl& list) {
   const int side = platform::SmallIconSize();
-  rows.SetRowIcon(platform::LoadIcon(kind_.rowIconId).pixmap(side, side));
-  for (int index = 0; index < kind_.entryCount; ++index) {
-    const int row = list.InsertItem(index, res::LoadString(kind_.firstStringId + index));
-    list.SetItemData(row, index);
+  const std::span<const EntryRow> entries = kind_.rows();
+  std::vector<int> iconIds;  // each icon loaded once, by its image index
+  std::vector<QPixmap> icons;
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    auto known = std::find(iconIds.begin(), iconIds.end(), entries[index].iconId);
+    if (known == iconIds.end()) {
+      iconIds.push_back(entries[index].iconId);
+      icons.push_back(platform::LoadIcon(entries[index].iconId).pixmap(side, side));
+      known = iconIds.end() - 1;
+    }
+    const int at = static_cast<int>(index);
+    list.SetItemData(list.InsertItem(at, entries[index].title, static_cast<int>(known - iconIds.begin())), at);
   }
+  rows.SetRowIcons(std::move(icons));
   return list.ItemCount() / 2;
 }
 
 void EntryListScreen::Choose() {
+  const std::span<const EntryRow> entries = kind_.rows();
   const int row = SelectedRow();
-  kind_.launch(row >= 0 ? static_cast<int>(List(res::kControlList)->ItemData(row)) : 0);
+  const auto index = row >= 0 ? static_cast<std::size_t>(List(res::kControlList)->ItemData(row)) : 0;
+  if (index < entries.size() && entries[index].open) entries[index].open();
 }
 
 ReferencesListScreen::ReferencesListScreen() : EntryListScreen(kReferences) {}

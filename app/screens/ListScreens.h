@@ -1,10 +1,12 @@
 #pragma once
 
-// The References and Calculations lists: their entries in alphabetical order under a title band,
-// each row holding its entry's index; the chosen index goes to the list's launcher.
+// The References and Calculations lists: their subsystems' rows under a title band, in the order
+// of their tables (alphabetical), each list row holding its row's index in the table.
 
 #include "screenparts/ListScreen.h"
+#include "screenparts/ScreenOpener.h"
 
+#include <span>
 #include <string_view>
 
 namespace mx {
@@ -12,10 +14,7 @@ namespace mx {
 // What tells the two lists apart.
 struct EntryListKind {
   int titleStringId;
-  int firstStringId;  // entry i reads string firstStringId + i
-  int entryCount;
-  int rowIconId;
-  bool (*launch)(int index);
+  std::span<const EntryRow> (*rows)();
   std::u16string_view helpAnchor;
 };
 
@@ -29,7 +28,7 @@ class EntryListScreen : public ListScreen {
 
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
-  // Hands the selected row's entry to the launcher; Enter with no row selected hands entry 0.
+  // Opens the selected row's screen; Enter with no row selected opens the first row's.
   void Choose() override;
 
  private:

@@ -6,7 +6,7 @@
 //  - Convert, from the soft key to the four results (and, second, to their repaint).
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
-#include "bench/common/EventPump.h"
+#include "bench/common/ScreenBench.h"
 
 #include "currency/ui/CurrencyScreen.h"
 #include "units/ui/UnitScreen.h"
@@ -14,19 +14,14 @@
 #include "platform/core/Calendar.h"
 #include "platform/core/Folders.h"
 #include "platform/core/SystemServices.h"
-#include "platform/qt/Density.h"
-#include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/MenuBar.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QPixmap>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -56,25 +51,18 @@ class BenchFolders : public platform::Folders {
   std::filesystem::path root_;
 };
 
+// The services of the runs: the folders above and the system's clock.
+class CurrencyServices : public bench::BenchSetUp {
+ private:
+  BenchFolders folders_;
+  platform::SystemClock clock_;
+  platform::ScopedCoreServices services_{{.folders = &folders_, .clock = &clock_}};
+};
+
 template <class Screen>
 void OpenToFirstPaint(benchmark::State& state) {
   Settings() = SettingsStore{};
-  platform::Device device;
-  device.show();
-  Pump();
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    {
-      Screen screen;
-      screen.Open();
-      const QPixmap painted = screen.grab();
-      const Clock::time_point end = Clock::now();
-      benchmark::DoNotOptimize(painted.cacheKey());
-      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-      screen.Close();
-    }
-    Pump();
-  }
+  bench::OpenToFirstPaint(state, &bench::OpenedScreen<Screen>, [](Screen&) { return true; }, "");
 }
 
 void BM_CurrencyScreenOpenToFirstPaint(benchmark::State& state) {
@@ -124,17 +112,8 @@ BENCHMARK(BM_CurrencyConvertToRepainted)->UseManualTime()->Unit(benchmark::kMicr
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  platform::OverrideScreenDensity({96, 96});
-  platform::PrepareDeviceApplication();
-  BenchFolders folders;
-  platform::SystemClock clock;
-  platform::ScopedCoreServices services({.folders = &folders, .clock = &clock});
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace mx::bench {
+
+std::unique_ptr<BenchSetUp> MakeBenchSetUp() { return std::make_unique<CurrencyServices>(); }
+
+}  // namespace mx::bench

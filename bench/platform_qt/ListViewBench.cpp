@@ -7,10 +7,9 @@
 // sorted list given the rows shuffled.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
-#include "bench/common/EventPump.h"
+#include "bench/common/ScreenBench.h"
 
 #include "platform/qt/Density.h"
-#include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/Page.h"
 #include "platform/qt/SystemMetrics.h"
@@ -20,7 +19,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -28,7 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -95,29 +93,19 @@ void Fill(platform::ListViewControl& list, const std::vector<Row>& rows) {
 }
 
 void BM_ListViewOpenToFirstPaint(benchmark::State& state) {
-  platform::Device device;
-  device.show();
-  Pump();
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    {
-      platform::Page page(kDialog);
-      page.Open();
-      platform::ListViewControl* list = page.List(kList);
-      Fill(*list, Rows());
-      list->SelectItem(0);
-      const QPixmap painted = page.grab();
-      const Clock::time_point end = Clock::now();
-      benchmark::DoNotOptimize(painted.cacheKey());
-      if (list->ItemCount() != kRows || list->ItemText(kRows - 1, 1) != Rows().back().code) {
-        state.SkipWithError("the list does not hold the rows");
-        break;
-      }
-      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-      page.Close();
-    }
-    Pump();
-  }
+  const auto open = [] {
+    auto page = std::make_unique<platform::Page>(kDialog);
+    page->Open();
+    platform::ListViewControl* list = page->List(kList);
+    Fill(*list, Rows());
+    list->SelectItem(0);
+    return page;
+  };
+  const auto shows = [](platform::Page& page) {
+    const platform::ListViewControl* list = page.List(kList);
+    return list->ItemCount() == kRows && list->ItemText(kRows - 1, 1) == Rows().back().code;
+  };
+  bench::OpenToFirstPaint(state, open, shows, "the list does not hold the rows");
 }
 
 // The floors' models: the rows' two texts, filled in one reset.
@@ -279,14 +267,8 @@ BENCHMARK(BM_SortedListViewFillShuffled)->UseManualTime()->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  platform::OverrideScreenDensity({96, 96});
-  platform::PrepareDeviceApplication();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace mx::bench {
+
+std::unique_ptr<BenchSetUp> MakeBenchSetUp() { return nullptr; }
+
+}  // namespace mx::bench

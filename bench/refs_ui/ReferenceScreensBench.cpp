@@ -9,7 +9,7 @@
 // the city and emergency files come once more shuffled, which their sorted lists must put right.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
-#include "bench/common/EventPump.h"
+#include "bench/common/ScreenBench.h"
 #include "bench/common/StressText.h"
 #include "refs/ui/CityAreaCodesScreen.h"
 #include "refs/ui/CountryCodesScreen.h"
@@ -20,17 +20,13 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/core/SystemServices.h"
-#include "platform/qt/Density.h"
-#include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -110,33 +106,25 @@ void WriteStressFiles() {
   WriteGroupedFiles(g_shuffledFolder, &ScrambledName);
 }
 
-using mx::bench::Pump;
-
 // From constructing the screen to its first paint, with the data of the folder.
 template <class Screen>
 void OpenToFirstPaint(benchmark::State& state, const std::filesystem::path& folder, int expectedRows) {
   g_data.folder = folder;
-  platform::Device device;
-  device.show();
-  Pump();
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    {
-      Screen screen;
-      screen.Open();
-      const QPixmap painted = screen.grab();
-      const Clock::time_point end = Clock::now();
-      benchmark::DoNotOptimize(painted.cacheKey());
-      if (screen.ListView()->ItemCount() != expectedRows) {
-        state.SkipWithError("the list does not show the rows of the file");
-        break;
-      }
-      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-      screen.Close();
-    }
-    Pump();
-  }
+  bench::OpenToFirstPaint(
+      state, &bench::OpenedScreen<Screen>,
+      [expectedRows](Screen& screen) { return screen.ListView()->ItemCount() == expectedRows; },
+      "the list does not show the rows of the file");
 }
+
+// The data folder of the runs, and the stress files written before them and removed after.
+class StressFiles : public bench::BenchSetUp {
+ public:
+  StressFiles() { WriteStressFiles(); }
+  ~StressFiles() override { std::filesystem::remove_all(g_stressFolder.parent_path()); }
+
+ private:
+  platform::ScopedCoreServices services_{{.folders = &g_data}};
+};
 
 template <class Screen, int shippedRows>
 void BM_Shipped(benchmark::State& state) {
@@ -173,17 +161,8 @@ MX_SCREEN_BENCH(BM_Stress<refs::SalesTaxScreen>)->Name("SalesTax/25000");
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  platform::OverrideScreenDensity({96, 96});
-  platform::PrepareDeviceApplication();
-  platform::ScopedCoreServices services({.folders = &g_data});
-  WriteStressFiles();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::filesystem::remove_all(g_stressFolder.parent_path());
-  return 0;
-}
+namespace mx::bench {
+
+std::unique_ptr<BenchSetUp> MakeBenchSetUp() { return std::make_unique<StressFiles>(); }
+
+}  // namespace mx::bench

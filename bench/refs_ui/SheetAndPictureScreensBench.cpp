@@ -6,7 +6,7 @@
 //    and the socket gallery, pictures drawn and text wrapped.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
-#include "bench/common/EventPump.h"
+#include "bench/common/ScreenBench.h"
 
 #include "refs/ui/AnniversariesScreen.h"
 #include "refs/ui/CareLabelsScreen.h"
@@ -17,19 +17,15 @@
 
 #include "platform/core/Folders.h"
 #include "platform/core/SystemServices.h"
-#include "platform/qt/Density.h"
-#include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QScrollBar>
 
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -112,26 +108,14 @@ using MakeScreen = std::function<std::unique_ptr<refs::ReferenceScreen>()>;
 // From making the screen to its first paint; the list must hold at least `rows` rows.
 void OpenToFirstPaint(benchmark::State& state, const MakeScreen& make, bool stress, int rows) {
   Folders().programFolder = stress ? StressFolder() : fs::path(MX_STAGE_DIR);
-  platform::Device device;
-  device.show();
-  Pump();
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    {
-      std::unique_ptr<refs::ReferenceScreen> screen = make();
-      screen->Open();
-      const QPixmap painted = screen->grab();
-      const Clock::time_point end = Clock::now();
-      benchmark::DoNotOptimize(painted.cacheKey());
-      if (screen->ListView()->ItemCount() < rows) {
-        state.SkipWithError("the list does not hold the file's rows");
-        break;
-      }
-      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-      screen->Close();
-    }
-    Pump();
-  }
+  const auto open = [&make] {
+    std::unique_ptr<refs::ReferenceScreen> screen = make();
+    screen->Open();
+    return screen;
+  };
+  bench::OpenToFirstPaint(
+      state, open, [rows](refs::ReferenceScreen& screen) { return screen.ListView()->ItemCount() >= rows; },
+      "the list does not hold the file's rows");
 }
 
 template <class Screen>
@@ -234,17 +218,23 @@ MX_REGISTER(SocketRowsRepaint);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  platform::OverrideScreenDensity({96, 96});
-  platform::PrepareDeviceApplication();
-  platform::ScopedCoreServices services({.folders = &Folders()});
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code ignored;
-  if (!writtenStressFolder.empty()) fs::remove_all(writtenStressFolder, ignored);
-  return 0;
-}
+namespace mx::bench {
+namespace {
+
+// The data folder of the runs; the stress files, written on first use, are removed after them.
+class StressFiles : public BenchSetUp {
+ public:
+  ~StressFiles() override {
+    std::error_code ignored;
+    if (!writtenStressFolder.empty()) fs::remove_all(writtenStressFolder, ignored);
+  }
+
+ private:
+  platform::ScopedCoreServices services_{{.folders = &Folders()}};
+};
+
+}  // namespace
+
+std::unique_ptr<BenchSetUp> MakeBenchSetUp() { return std::make_unique<StressFiles>(); }
+
+}  // namespace mx::bench

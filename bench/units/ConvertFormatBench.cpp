@@ -11,7 +11,6 @@
 #include "platform/core/LocaleInfo.h"
 #include "platform/core/Services.h"
 #include "shared/numbers/NumberText.h"
-#include "shared/settings/SettingsStore.h"
 #include "units/UnitCategory.h"
 
 namespace {
@@ -59,14 +58,13 @@ void FloorFixed14Trimmed(benchmark::State& state) {
 void ConvertAndFormat(benchmark::State& state) {
   EnglishLocale english;
   mx::platform::Core().locale = &english;
-  mx::Settings().DeciSize = 0;
-  mx::Settings().GroupDigits = state.range(0) != 0;
+  const mx::DisplayOptions options{.deciSize = 0, .groupDigits = state.range(0) != 0};
   const std::unique_ptr<mx::units::UnitCategory> length = mx::units::CreateUnitCategory(kLength);
   std::size_t i = 0;
   for (auto _ : state) {
     double value = kValues[i++ % std::size(kValues)];
     benchmark::DoNotOptimize(value);
-    std::u16string text = mx::FormatResult(length->Convert(value, kMile, kFoot));
+    std::u16string text = mx::FormatResult(length->Convert(value, kMile, kFoot), options);
     benchmark::DoNotOptimize(text);
   }
   mx::platform::Core().locale = nullptr;

@@ -7,28 +7,25 @@
 //    its first paint.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
-#include "bench/common/EventPump.h"
+#include "bench/common/ScreenBench.h"
 
 #include "units/UnitCategory.h"
 #include "units/ui/UnitByName.h"
 #include "units/ui/UnitListScreen.h"
 #include "units/ui/UnitScreen.h"
 
-#include "platform/qt/Density.h"
-#include "platform/qt/DesktopServices.h"
 #include "platform/qt/Device.h"
 #include "shared/numbers/NumberText.h"
+#include "screenparts/ScreenServices.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -74,7 +71,7 @@ struct BareQtConverter {
     QObject::connect(&button, &QPushButton::clicked, &window, [this] {
       const std::u16string text = from.text().toStdU16String();
       const double value = ParseNumber(std::u16string_view(text).substr(0, 63));
-      const std::u16string result = FormatResult(length->Convert(value, meters, feet));
+      const std::u16string result = FormatResult(length->Convert(value, meters, feet), CurrentDisplayOptions());
       to.setText(QString::fromStdU16String(result));
       from.setFocus();
     });
@@ -129,23 +126,13 @@ void BM_BareQtConvertToRepainted(benchmark::State& state) {
 
 void BM_LargestUnitListOpenToFirstPaint(benchmark::State& state) {
   Settings() = SettingsStore{};
-  platform::Device device;
-  device.show();
-  Pump();
   const auto flow = units::CreateUnitCategory(kFlowRateVolume);
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    {
-      units::UnitListScreen list(*flow, flow->UnitCount() - 1);
-      list.Open();
-      const QPixmap painted = list.grab();
-      const Clock::time_point end = Clock::now();
-      benchmark::DoNotOptimize(painted.cacheKey());
-      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-      list.Close();
-    }
-    Pump();
-  }
+  const auto open = [&] {
+    auto list = std::make_unique<units::UnitListScreen>(*flow, flow->UnitCount() - 1);
+    list->Open();
+    return list;
+  };
+  bench::OpenToFirstPaint(state, open, [](units::UnitListScreen&) { return true; }, "");
 }
 
 constexpr int kRepetitions = 15;
@@ -163,14 +150,8 @@ BENCHMARK(BM_LargestUnitListOpenToFirstPaint)->UseManualTime()->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  platform::OverrideScreenDensity({96, 96});
-  platform::PrepareDeviceApplication();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+namespace mx::bench {
+
+std::unique_ptr<BenchSetUp> MakeBenchSetUp() { return nullptr; }
+
+}  // namespace mx::bench

@@ -2,8 +2,9 @@
 
 #include "calc/logic/Antenna.h"
 
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/numbers/NumberText.h"
+#include "screenparts/ScreenServices.h"
 
 #include <vector>
 
@@ -55,7 +56,7 @@ void AntennaScreen::OnCalculate() {
   if (fraction < 0) return;
   const double frequency = ReadNumber(kFrequencyField, kWholeText);
   if (const auto length = Accepted(CalculateAntenna(frequency, fraction), kFieldsByEnum)) {
-    SetItemText(kLengthLabel, AntennaLabel(*length, FormatResult(length->metres)));
+    SetItemText(kLengthLabel, AntennaLabel(*length, FormatResult(length->metres, CurrentDisplayOptions())));
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "calc/logic/BodyMassIndex.h"
 
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 namespace mx::calc {
 namespace {

@@ -18,8 +18,8 @@
 #include "calc/ui/WindchillScreenIds.h"
 
 #include "screenparts/KeypadIds.h"
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 
 namespace mx::res {
 

@@ -7,8 +7,8 @@
 #include "calc/ui/NumberBaseScreenIds.h"
 #include "calc/ui/PackageScreenIds.h"
 #include "calc/ui/SexagesimalScreenIds.h"
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 
 namespace mx::res {
 

@@ -4,8 +4,8 @@
 // the rows of their formula and unit combos, the body mass index classes and their soft-key
 // labels.
 
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 
 namespace mx::res {
 

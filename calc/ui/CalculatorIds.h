@@ -4,7 +4,7 @@
 // "Calculate" key of menu bar 121, the "Clear All" command and the refusal strings. Each
 // screen's ids struct derives from this one.
 
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 namespace mx::calc {
 

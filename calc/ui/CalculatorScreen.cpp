@@ -8,7 +8,7 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/FieldInput.h"
 #include "platform/qt/MenuBar.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -162,7 +162,7 @@ double CalculatorScreen::ReadNumber(int fieldId, std::size_t characters) const {
 
 std::int32_t CalculatorScreen::ReadWholeNumber(int fieldId) const { return calc::ReadWholeNumber(ItemText(fieldId)); }
 
-void CalculatorScreen::WriteResult(int controlId, double value) { SetItemText(controlId, FormatResult(value)); }
+void CalculatorScreen::WriteResult(int controlId, double value) { SetItemText(controlId, FormatResult(value, CurrentDisplayOptions())); }
 
 void CalculatorScreen::SetFieldState(int fieldId, FieldState state) {
   platform::EditControl* field = Edit(fieldId);

@@ -5,7 +5,6 @@
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
 #include "shared/numbers/NumberText.h"
-#include "shared/settings/SettingsStore.h"
 
 namespace mx::calc {
 namespace {
@@ -83,7 +82,7 @@ void NumberBaseScreen::FillControls() {
   // The grouping cannot change while the screen is open, so the limits hold for its run.
   for (const BaseField& field : kBaseFields) {
     if (platform::EditControl* edit = Edit(field.field)) {
-      edit->SetLimit(NumberBaseFieldLimit(field.base, Settings().GroupDigits, UserNumberValues()));
+      edit->SetLimit(NumberBaseFieldLimit(field.base, CurrentDisplayOptions().groupDigits, UserNumberValues()));
     }
   }
   // Attached in landscape too, as the screen may turn to portrait.
@@ -141,7 +140,7 @@ void NumberBaseScreen::OnConvert() {
   const BaseField* source = FocusedBaseField(*this);
   const NumberBase base = source ? source->base : NumberBase::Decimal;
   const std::u16string text = source ? ItemText(source->field) : std::u16string();
-  const auto converted = ConvertNumberBase(base, text, Settings().GroupDigits, UserNumberValues());
+  const auto converted = ConvertNumberBase(base, text, CurrentDisplayOptions().groupDigits, UserNumberValues());
   if (converted.Refused()) {
     Refuse(converted.refusal().text, source ? source->field : 0, platform::MessageBoxIcon::Error);
     return;

@@ -5,7 +5,7 @@
 #include "screenparts/ScreenFont.h"
 #include "platform/qt/SystemMetrics.h"
 #include "shared/numbers/NumberText.h"
-#include "shared/settings/SettingsStore.h"
+#include "screenparts/ScreenServices.h"
 
 namespace mx::calc {
 namespace {
@@ -62,7 +62,7 @@ void PackageScreen::OnUnitPrices() {
       .first = {ReadNumber(kPrice1Field, kPackageFieldLimit), ReadNumber(kQuantity1Field, kPackageFieldLimit)},
       .second = {ReadNumber(kPrice2Field, kPackageFieldLimit), ReadNumber(kQuantity2Field, kPackageFieldLimit)},
   };
-  const auto prices = Accepted(CalculatePackagePrices(input, Settings().GroupDigits, UserNumberValues()), kFieldsByEnum);
+  const auto prices = Accepted(CalculatePackagePrices(input, CurrentDisplayOptions().groupDigits, UserNumberValues()), kFieldsByEnum);
   if (!prices) return;
   SetItemText(kUnitPrice1Field, prices->first);
   SetItemText(kUnitPrice2Field, prices->second);

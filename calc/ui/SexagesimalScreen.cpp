@@ -2,7 +2,7 @@
 
 #include "calc/logic/Sexagesimal.h"
 
-#include "shared/settings/SettingsStore.h"
+#include "screenparts/ScreenServices.h"
 
 namespace mx::calc {
 namespace {
@@ -61,7 +61,7 @@ void SexagesimalScreen::OnDirection() {
 
 void SexagesimalScreen::OnConvert() {
   if (FromDecimal()) {
-    const auto texts = Accepted(DecimalToSexagesimal(ReadNumber(kDecimalField, kWholeText), Settings().DeciSize),
+    const auto texts = Accepted(DecimalToSexagesimal(ReadNumber(kDecimalField, kWholeText), CurrentDisplayOptions().deciSize),
                                 kFieldsByEnum);
     if (!texts) return;
     SetItemText(kDegreesField, texts->degrees);

@@ -3,7 +3,7 @@
 #include "calc/logic/Tip.h"
 #include "calc/ui/CalcComboRows.h"
 
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
 
 namespace mx::calc {

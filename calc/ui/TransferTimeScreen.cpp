@@ -4,9 +4,9 @@
 #include "calc/ui/CalcComboRows.h"
 
 #include "platform/qt/SystemMetrics.h"
+#include "screenparts/ScreenServices.h"
 
 #include <algorithm>
-#include "shared/settings/SettingsStore.h"
 
 namespace mx::calc {
 namespace {
@@ -70,7 +70,7 @@ void TransferTimeScreen::OnSize(platform::Message&) {
 void TransferTimeScreen::ShowTimes() {
   platform::ListViewControl* list = List(kTimesList);
   if (!list) return;
-  const int chosen = Settings().DeciSize;
+  const int chosen = CurrentDisplayOptions().deciSize;
   const int width = list->ColumnWidth(kTimeColumn);
   for (int row = 0; row < static_cast<int>(seconds_.size()) && row < list->ItemCount(); ++row) {
     int places = chosen;
@@ -92,7 +92,7 @@ void TransferTimeScreen::OnCalculate() {
   const double size = ReadNumber(kSizeField, kWholeText);
   const auto times = [&] {
     platform::ScopedWaitCursor wait;
-    auto outcome = CalculateTransferTimes(size, static_cast<FileSizeUnit>(unit), Settings().DeciSize);
+    auto outcome = CalculateTransferTimes(size, static_cast<FileSizeUnit>(unit), CurrentDisplayOptions().deciSize);
     if (outcome.Refused()) return outcome;
     list->SetRedraw(false);
     list->DeleteAllItems();

@@ -4,8 +4,6 @@
 #include "platform/core/FileAccess.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
 
 #include <cmath>
 #include <sys/stat.h>
@@ -99,16 +97,6 @@ double RatesStore::CrossRate(std::u16string_view from, std::u16string_view to) c
   if (!(target > 0) || !(source > 0)) return 0.0;
   const double cross = 1.0 / target * source;
   return std::isfinite(cross) ? cross : 0.0;
-}
-
-std::u16string LoadMessage(RatesLoad load) {
-  switch (load) {
-    case RatesLoad::Loaded: return {};
-    case RatesLoad::Missing:
-      return std::u16string(res::LoadString(res::kStringRatesMissing)) + u" " + CurrencyAddress(Address::Publisher) + u".";
-    case RatesLoad::Unreadable: return std::u16string(res::LoadString(res::kStringRatesUnreadable));
-  }
-  return {};
 }
 
 }  // namespace mx::currency

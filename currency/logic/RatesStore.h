@@ -14,7 +14,7 @@ inline constexpr char kRatesFileName[] = "exchange_eng.csv";
 // A rates file larger than this is no rates file; the download's cap is the same.
 inline constexpr std::size_t kMostRatesFileBytes = 1 << 20;
 
-// How loading the user's copy went; the screen shows LoadMessage's text for the two failures.
+// How loading the user's copy went; the screen says why for the two failures.
 enum class RatesLoad {
   Loaded,
   Missing,     // message 21: no user's copy, even after the refresh
@@ -70,8 +70,5 @@ class RatesStore {
 
 // The user's copy of the rates file: application data / "Mensurix" / "exchange_eng.csv".
 std::filesystem::path UserRatesPath(bool createFolder);
-
-// Message 21 with the publisher's address and its full stop, or message 26; empty for Loaded.
-std::u16string LoadMessage(RatesLoad load);
 
 }  // namespace mx::currency

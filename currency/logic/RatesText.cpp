@@ -2,9 +2,9 @@
 
 #include "platform/core/CNumber.h"
 #include "platform/core/CodePage.h"
-#include "refs/ByteOrderMark.h"
-#include "refs/LeadingInteger.h"
-#include "refs/TextLines.h"
+#include "shared/text/ByteOrderMark.h"
+#include "shared/text/LeadingInteger.h"
+#include "shared/text/TextLines.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +25,7 @@ std::u16string DecodedText(std::string_view bytes) {
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
     const std::string_view body = bytes.substr(2);
     text.resize(body.size() / 2);  // an odd last byte is no character
-    for (std::size_t i = 0; i < text.size(); ++i) text[i] = refs::Utf16LeAt(body, i);
+    for (std::size_t i = 0; i < text.size(); ++i) text[i] = Utf16LeAt(body, i);
   } else {
     text = platform::AnsiToUtf16(bytes);
   }
@@ -35,8 +35,8 @@ std::u16string DecodedText(std::string_view bytes) {
 }
 
 std::u16string_view Trimmed(std::u16string_view text) {
-  while (!text.empty() && refs::IsCSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && refs::IsCSpace(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsCSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsCSpace(text.back())) text.remove_suffix(1);
   return text;
 }
 
@@ -90,9 +90,9 @@ std::u16string_view Slice(std::u16string_view text, std::size_t position, std::s
 
 // "YYYY-MM-DD" read by position; nothing unless it is a real date.
 std::optional<platform::DateTime> DateOf(std::u16string_view field) {
-  const int year = refs::LeadingDecimalInteger(Slice(field, 0, 4));
-  const int month = refs::LeadingDecimalInteger(Slice(field, 5, 2));
-  const int day = refs::LeadingDecimalInteger(Slice(field, 8, 2));
+  const int year = LeadingDecimalInteger(Slice(field, 0, 4));
+  const int month = LeadingDecimalInteger(Slice(field, 5, 2));
+  const int day = LeadingDecimalInteger(Slice(field, 8, 2));
   if (!platform::IsRealDate(year, month, day)) return std::nullopt;
   return platform::MidnightOf(year, month, day);
 }
@@ -118,7 +118,7 @@ RatesText ParseRatesText(std::string_view bytes, const platform::DateTime& now) 
   int number = 0;
   int datesFields = -1;
   bool linesWhole = true;
-  refs::ForEachLine(text, refs::LineRules{}, [&](std::u16string_view line) {
+  ForEachLine(text, LineRules{}, [&](std::u16string_view line) {
     ++number;
     if (number < kDatesLine || (number > kSelectingLine && number < kFirstDataLine)) return;
     const LineFields fields = FieldsOf(line, number >= kSelectingLine);

@@ -6,8 +6,6 @@
 #include "platform/core/FileAccess.h"
 #include "platform/core/LocaleInfo.h"
 #include "platform/core/Services.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
 
 #include <system_error>
 
@@ -16,7 +14,6 @@ namespace {
 
 using platform::DownloadOutcome;
 
-constexpr std::u16string_view kDatePlaceholder = u"%s";
 constexpr std::size_t kMostNamedCodes = 5;
 
 // The server answered, but not with a rates file: the seven-day file is gone or moved.
@@ -25,23 +22,12 @@ bool AnsweredWithoutRates(DownloadOutcome outcome) {
          outcome == DownloadOutcome::TooLarge;
 }
 
-UpdateOutcome Failed() {
-  return {.succeeded = false, .messageId = res::kStringDownloadFailed,
-          .message = std::u16string(res::LoadString(res::kStringDownloadFailed))};
-}
+UpdateOutcome Failed() { return {.succeeded = false}; }
 
 UpdateOutcome Declined() {
   UpdateOutcome outcome;
   outcome.declined = true;
   return outcome;
-}
-
-std::u16string DoneMessage(const platform::DateTime& date) {
-  const std::u16string longDate = platform::UserLongDate(date);
-  std::u16string text(res::LoadString(res::kStringDownloadDone));
-  if (const std::size_t at = text.find(kDatePlaceholder); at != std::u16string::npos)
-    text.replace(at, kDatePlaceholder.size(), longDate);
-  return text;
 }
 
 }  // namespace
@@ -110,7 +96,7 @@ UpdateOutcome UpdateRates(RatesStore& store, const UpdateOptions& options) {
   std::filesystem::create_directories(store.path().parent_path(), ignored);
   if (!platform::ReplaceFileAtomically(store.path(), file)) return Failed();
   store.Adopt(std::move(*accepted));
-  return {.succeeded = true, .source = source, .messageId = res::kStringDownloadDone, .message = DoneMessage(store.Date())};
+  return {.succeeded = true, .source = source, .ratesDate = store.Date()};
 }
 
 }  // namespace mx::currency

@@ -33,8 +33,7 @@ struct UpdateOutcome {
   bool succeeded = false;
   bool declined = false;   // the new rates lacked some of the current ones and were not wanted
   UpdateSource source = UpdateSource::None;
-  int messageId = 0;      // 23 or 24; 0 when declined
-  std::u16string message;  // its text, message 23 with the long date of the new rates
+  platform::DateTime ratesDate{};  // the new rates' date, once succeeded
 };
 
 // A downloaded body the user's copy may be replaced with: no larger than the store reads, whole

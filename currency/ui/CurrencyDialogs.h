@@ -6,8 +6,8 @@
 #include "screenparts/KeypadIds.h"
 #include "currency/ui/CurrencyScreenIds.h"
 #include "currency/ui/RatesInfoIds.h"
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 // The menus and menu bars of the currency screen (107) and the euro screen (119).
 
 #include "currency/ui/CurrencyScreenIds.h"
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 
 namespace mx::res {
 

@@ -2,6 +2,7 @@
 
 #include "currency/logic/RatesUpdate.h"
 #include "currency/ui/RatesInfoScreen.h"
+#include "currency/ui/RatesMessages.h"
 
 #include "screenparts/ScreenServices.h"
 #include "platform/core/Downloader.h"
@@ -10,8 +11,8 @@
 #include "platform/qt/Device.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/ShellServices.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "currency/ui/RatesMessageIds.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <optional>
@@ -85,7 +86,7 @@ TargetTexts CurrencyScreen::RateTexts() const {
 void CurrencyScreen::OnConvert() {
   if (!loaded_) return;
   const TargetTexts results =
-      conversion_.Convert(ItemText(kAmountField), RateTexts(), Settings().GroupDigits,
+      conversion_.Convert(ItemText(kAmountField), RateTexts(), CurrentDisplayOptions().groupDigits,
                           [this](int target, std::u16string_view text) { return ResultShowsWhole(target, text); });
   for (int target = 1; target <= kTargets; ++target) SetItemText(ResultField(target), results[target - 1]);
 }
@@ -168,7 +169,7 @@ void CurrencyScreen::OnUpdate() {
     task.TakeWaitingInput();
   }
   if (!outcome.declined)
-    platform::ShowMessage(outcome.message, outcome.succeeded ? MessageBoxIcon::Information : MessageBoxIcon::Error);
+    platform::ShowMessage(UpdateMessage(outcome), outcome.succeeded ? MessageBoxIcon::Information : MessageBoxIcon::Error);
   if (outcome.succeeded) ShowRates(conversion_.AfterDownload(RateTexts()));
   PostCommand(kConvert);
 }

@@ -4,9 +4,9 @@
 // rates store and the rate download.
 
 #include "currency/ui/CurrencyScreenIds.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "currency/ui/RatesMessageIds.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 
 namespace mx::res {
 

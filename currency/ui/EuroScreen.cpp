@@ -36,7 +36,7 @@ void EuroScreen::OnInitDialog(Message& m) {
 
 void EuroScreen::OnConvert() {
   const std::array<std::u16string, kTargets> results =
-      EuroResults(ItemText(kAmountField), codes_, Settings().GroupDigits,
+      EuroResults(ItemText(kAmountField), codes_, CurrentDisplayOptions().groupDigits,
                   [this](int target, std::u16string_view text) { return ResultShowsWhole(target, text); });
   for (int target = 1; target <= kTargets; ++target) SetItemText(ResultField(target), results[target - 1]);
 }

@@ -4,7 +4,7 @@
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "platform/qt/FieldInput.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QApplication>
 #include <QRegularExpressionValidator>

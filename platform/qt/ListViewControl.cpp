@@ -7,7 +7,7 @@
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -9,7 +9,7 @@
 // command. Submenus send WM_INITMENUPOPUP too when they open. A disabled command does nothing,
 // and so does a drop-down whose own command is disabled.
 
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QIcon>
 #include <QMenu>

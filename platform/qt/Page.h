@@ -21,7 +21,7 @@
 
 #include "platform/qt/Controls.h"
 #include "platform/qt/Window.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QEventLoop>
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "refs/ui/CityAreaCodesScreen.h"
 
 #include "refs/DataFolder.h"
-#include "refs/LeadingInteger.h"
+#include "shared/text/LeadingInteger.h"
 #include "refs/ListColumns.h"
 #include "refs/ui/GroupList.h"
 #include "refs/ui/ListLoaders.h"

@@ -4,7 +4,7 @@
 
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/ShellServices.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 namespace mx::refs {
 

@@ -10,7 +10,7 @@
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QFontMetrics>
 

@@ -10,9 +10,9 @@
 #include "refs/ui/SheetListIds.h"
 #include "refs/ui/SocketListIds.h"
 #include "refs/ui/TaxInfoIds.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 
 namespace mx::res {
 

@@ -4,7 +4,7 @@
 // several screens show (Find and Find Again, 116, are in FindCodeIds.h; the screens not named
 // here show the empty bar).
 
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 namespace mx::refs {
 

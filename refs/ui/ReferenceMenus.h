@@ -5,8 +5,8 @@
 
 #include "refs/ui/FindCodeIds.h"
 #include "refs/ui/ReferenceIds.h"
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 
 #include <array>
 

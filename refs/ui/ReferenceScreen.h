@@ -10,7 +10,7 @@
 #include "refs/ui/LetterIndexBar.h"
 
 #include "screenparts/ListScreen.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QColor>
 

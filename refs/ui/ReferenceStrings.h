@@ -10,8 +10,8 @@
 #include "refs/ui/SocketListIds.h"
 #include "refs/ui/TableSheetIds.h"
 #include "refs/ui/TaxInfoIds.h"
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 
 namespace mx::res {
 

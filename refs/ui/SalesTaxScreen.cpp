@@ -5,7 +5,7 @@
 #include "refs/ui/TaxInfoIds.h"
 #include "refs/ui/TaxInfoPage.h"
 
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 namespace mx::refs {
 

@@ -9,7 +9,6 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Services.h"
-#include "shared/settings/SettingsStore.h"
 
 namespace mx {
 
@@ -98,19 +97,18 @@ std::u16string FormatResult(double value, int deciSize, bool groupDigits,
   return std::move(*grouped);
 }
 
-std::u16string PastedNumberText(std::u16string_view text) {
+std::u16string PastedNumberText(std::u16string_view text, bool groupDigits) {
   platform::LocaleInfo* locale = platform::Core().locale;
   const platform::LocaleNumberValues user = locale ? locale->UserNumberValues() : platform::LocaleNumberValues();
-  const auto form = Settings().GroupDigits ? platform::NumberTextForm::User : platform::NumberTextForm::Plain;
+  const auto form = groupDigits ? platform::NumberTextForm::User : platform::NumberTextForm::Plain;
   std::optional<std::u16string> plain = platform::PlainNumberText(text, user, form);
   return plain ? std::move(*plain) : std::u16string(text);
 }
 
-std::u16string FormatResult(double value) {
-  const SettingsStore& settings = Settings();
+std::u16string FormatResult(double value, DisplayOptions options) {
   static const platform::LocaleNumberValues kUnused;
-  if (!settings.GroupDigits) return FormatResult(value, settings.DeciSize, false, kUnused);
-  return FormatResult(value, settings.DeciSize, true, UserNumberValues());
+  if (!options.groupDigits) return FormatResult(value, options.deciSize, false, kUnused);
+  return FormatResult(value, options.deciSize, true, UserNumberValues());
 }
 
 platform::LocaleNumberValues UserNumberValues() {

@@ -15,9 +15,16 @@ double ParseNumber(std::u16string_view text);
 // there is no number.
 std::string ParsedNumberText(std::u16string_view text);
 
-// The display text of a result by the settings' decimal places (DeciSize) and digit grouping
-// (GroupDigits), grouped with the user's locale values (Core().locale).
-std::u16string FormatResult(double value);
+// How results show: the Options screen's decimal places (DeciSize) and digit grouping
+// (GroupDigits). The screens pass the settings' (CurrentDisplayOptions, screenparts/ScreenServices.h).
+struct DisplayOptions {
+  int deciSize = 2;
+  bool groupDigits = false;
+};
+
+// The display text of a result by the display options, grouped with the user's locale values
+// (Core().locale).
+std::u16string FormatResult(double value, DisplayOptions options);
 
 // The same with the choices given: deciSize below 1 shows up to 14 digits with the trailing
 // zeros removed (2 shows "2.", 1.5 "1.5"), n shows 2n digits; grouping formats that text with the
@@ -34,6 +41,6 @@ platform::LocaleNumberValues UserNumberValues();
 // (PlainNumberText) becomes its plain text, anything else stays as it is. A text that reads both
 // ways is read as the results show numbers: in the user's form while digit grouping is on,
 // plainly while it is off, so a result copied and pasted back is the number that was shown.
-std::u16string PastedNumberText(std::u16string_view text);
+std::u16string PastedNumberText(std::u16string_view text, bool groupDigits);
 
 }  // namespace mx

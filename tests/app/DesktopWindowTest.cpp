@@ -27,6 +27,8 @@ extern char** environ;
 namespace mx {
 namespace {
 
+using mx::test::FileText;
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using test::WindowGeometry;
@@ -76,13 +78,6 @@ int WaitForExit(pid_t pid, std::chrono::milliseconds limit = 20s) {
   kill(pid, SIGKILL);
   waitpid(pid, &status, 0);
   return -1;
-}
-
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class DesktopWindow : public ::testing::Test {
@@ -191,7 +186,7 @@ TEST_F(DesktopWindow, AStartWithoutAUsableInstanceFolderSaysWhy) {
   })) << "no message box";
   if (!box.empty()) Key(box, "Return");
   EXPECT_EQ(WaitForExit(program), 5);
-  const std::string said = Contents(ErrorLog());
+  const std::string said = FileText(ErrorLog());
   EXPECT_NE(said.find("Mensurix cannot start: the folder it keeps its running instance in, " + folder.string() +
                       ", cannot be used (it is a symbolic link)."),
             std::string::npos)
@@ -217,8 +212,8 @@ TEST_F(DesktopWindow, ASignalEndsTheProgramThoughABoxWaitsForAnAnswer) {
   test::WriteFile(folder, "a file where the settings folder was");
   kill(program, SIGTERM);
   EXPECT_EQ(WaitForExit(program), 1);
-  EXPECT_NE(Contents(ErrorLog()).find("Mensurix: The settings cannot be saved to"), std::string::npos)
-      << Contents(ErrorLog());
+  EXPECT_NE(FileText(ErrorLog()).find("Mensurix: The settings cannot be saved to"), std::string::npos)
+      << FileText(ErrorLog());
 }
 
 // A window manager places the window as the program starts: a box said at start (here the

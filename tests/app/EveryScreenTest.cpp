@@ -5,9 +5,9 @@
 
 #include "screenparts/ScreenOpener.h"
 #include "app/screens/HomeEntries.h"
-#include "calc/ui/CalculationLauncher.h"
+#include "calc/ui/CalculationEntries.h"
 #include "platform/qt/Text.h"
-#include "refs/ui/ReferenceLauncher.h"
+#include "refs/ui/ReferenceEntries.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -22,6 +22,15 @@ namespace {
 using platform::IDCANCEL;
 using platform::IDOK;
 
+// The opener of the row with this title; null, failing the test, when no row has it.
+ScreenOpener RowOpener(std::span<const EntryRow> rows, std::u16string_view title) {
+  for (const EntryRow& row : rows) {
+    if (row.title == title) return row.open;
+  }
+  ADD_FAILURE() << "no row " << platform::ToQString(title).toStdString();
+  return nullptr;
+}
+
 struct ScreenCase {
   const char* name;
   ScreenOpener open;
@@ -29,57 +38,57 @@ struct ScreenCase {
   int escapeEnd;       // what Escape ends the screen with: what its own closing command gives
 };
 
-// By the launchers' indexes. The screens that end only by OK or Done end so on Escape too.
+// By the rows' titles. The screens that end only by OK or Done end so on Escape too.
 std::vector<ScreenCase> ReferenceCases() {
-  const std::span<const ScreenOpener> open = refs::ReferenceScreens();
+  const std::span<const EntryRow> rows = refs::ReferenceEntries();
   return {
-      {"dialing codes", open[0], "dialing", IDOK},
-      {"city area codes", open[1], "cityarea", IDOK},
-      {"emergency numbers", open[2], "emergency", IDOK},
-      {"country codes", open[3], "countries", IDOK},
-      {"sales tax", open[4], "tax", IDOK},
-      {"care labels", open[5], "care", IDOK},
-      {"large numbers", open[6], "largenum", IDOK},
-      {"display standards", open[7], "display", IDOK},
-      {"HDTV and DVD", open[8], "hdtv", IDCANCEL},
-      {"voltages", open[9], "sockets", IDCANCEL},
-      {"wire gauges", open[10], "wires", IDCANCEL},
-      {"clothing sizes", open[11], "clothes", IDOK},
-      {"cooking units", open[12], "cooking", IDOK},
-      {"anniversaries", open[13], "anniversaries", IDCANCEL},
+      {"dialing codes", RowOpener(rows, u"International dialing codes"), "dialing", IDOK},
+      {"city area codes", RowOpener(rows, u"City area codes"), "cityarea", IDOK},
+      {"emergency numbers", RowOpener(rows, u"Worldwide emergency numbers"), "emergency", IDOK},
+      {"country codes", RowOpener(rows, u"Country/Region codes"), "countries", IDOK},
+      {"sales tax", RowOpener(rows, u"Sales tax/VAT rates"), "tax", IDOK},
+      {"care labels", RowOpener(rows, u"Clothing care labels"), "care", IDOK},
+      {"large numbers", RowOpener(rows, u"Names of large numbers"), "largenum", IDOK},
+      {"display standards", RowOpener(rows, u"Digital display standards"), "display", IDOK},
+      {"HDTV and DVD", RowOpener(rows, u"HDTV systems and DVD regions"), "hdtv", IDCANCEL},
+      {"voltages", RowOpener(rows, u"World voltages and sockets"), "sockets", IDCANCEL},
+      {"wire gauges", RowOpener(rows, u"American wire gauge sizes"), "wires", IDCANCEL},
+      {"clothing sizes", RowOpener(rows, u"Clothing sizes"), "clothes", IDOK},
+      {"cooking units", RowOpener(rows, u"Cooking units"), "cooking", IDOK},
+      {"anniversaries", RowOpener(rows, u"Wedding anniversary gifts"), "anniversaries", IDCANCEL},
   };
 }
 
 std::vector<ScreenCase> CalculationCases() {
-  const std::span<const ScreenOpener> open = calc::CalculationScreens();
+  const std::span<const EntryRow> rows = calc::CalculationEntries();
   return {
-      {"circle", open[0], "circle", IDOK},
-      {"electrical", open[1], "elect", IDOK},
-      {"area/volume", open[2], "areavol", IDOK},
-      {"days between", open[3], "dbtwd", IDOK},
-      {"add/subtract days", open[4], "addsub", IDOK},
-      {"windchill", open[5], "windchill", IDCANCEL},
-      {"humidex", open[6], "windchill", IDOK},
-      {"body mass index", open[7], "bmi", IDOK},
-      {"tip", open[8], "tip", IDCANCEL},
-      {"file transfer time", open[9], "transfer", IDOK},
-      {"antenna", open[10], "antenna", IDCANCEL},
-      {"number bases", open[11], "numbase", IDCANCEL},
-      {"sexagesimal", open[12], "sexa", IDCANCEL},
-      {"package comparison", open[13], "pricecmp", IDOK},
-      {"euro", open[14], "euro", IDCANCEL},
+      {"circle", RowOpener(rows, u"Circle related"), "circle", IDOK},
+      {"electrical", RowOpener(rows, u"Electrical units"), "elect", IDOK},
+      {"area/volume", RowOpener(rows, u"Area/Volume"), "areavol", IDOK},
+      {"days between", RowOpener(rows, u"Days between dates"), "dbtwd", IDOK},
+      {"add/subtract days", RowOpener(rows, u"Add/Subtract days"), "addsub", IDOK},
+      {"windchill", RowOpener(rows, u"Windchill"), "windchill", IDCANCEL},
+      {"humidex", RowOpener(rows, u"Humidex"), "windchill", IDOK},
+      {"body mass index", RowOpener(rows, u"Body mass index"), "bmi", IDOK},
+      {"tip", RowOpener(rows, u"Tip calculator"), "tip", IDCANCEL},
+      {"file transfer time", RowOpener(rows, u"File transfer time"), "transfer", IDOK},
+      {"antenna", RowOpener(rows, u"Amateur vertical antenna"), "antenna", IDCANCEL},
+      {"number bases", RowOpener(rows, u"Number base conversion"), "numbase", IDCANCEL},
+      {"sexagesimal", RowOpener(rows, u"Decimal/Sexagesimal"), "sexa", IDCANCEL},
+      {"package comparison", RowOpener(rows, u"Package comparison"), "pricecmp", IDOK},
+      {"euro", RowOpener(rows, u"Euro fixed rate conversion"), "euro", IDCANCEL},
   };
 }
 
 // The currency screen, which asks for its rates file first, has its own test.
 std::vector<ScreenCase> HomeCases() {
-  const std::span<const HomeEntry> entries = HomeEntries();
+  const std::span<const EntryRow> rows = HomeEntries();
   return {
-      {"unit conversion", entries[0].open, "unit", IDCANCEL},
-      {"references list", entries[2].open, "references", IDCANCEL},
-      {"calculations list", entries[3].open, "calculations", IDCANCEL},
-      {"options", entries[6].open, "options", IDOK},
-      {"about", entries[7].open, "about", IDCANCEL},
+      {"unit conversion", RowOpener(rows, u"Unit conversion"), "unit", IDCANCEL},
+      {"references list", RowOpener(rows, u"References"), "references", IDCANCEL},
+      {"calculations list", RowOpener(rows, u"Calculations"), "calculations", IDCANCEL},
+      {"options", RowOpener(rows, u"Options"), "options", IDOK},
+      {"about", RowOpener(rows, u"About"), "about", IDCANCEL},
   };
 }
 
@@ -107,6 +116,7 @@ class EveryScreen : public test::ScreenTest {
       result = screen.Result();
       if (!ended) screen.EndDialog(IDCANCEL);
     });
+    ASSERT_NE(c.open, nullptr);
     c.open();
     EXPECT_TRUE(ended) << "Escape left the screen open";
     EXPECT_EQ(result, c.escapeEnd);

@@ -11,7 +11,7 @@
 #include "app/frame/MessageLoop.h"
 #include "app/frame/SignalListener.h"
 #include "platform/core/InstanceChannel.h"
-#include "res/ResourceIds.h"
+#include "app/screens/AppIds.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,13 @@
 #include "app/screens/ListScreens.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "app/screens/AppIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
 
 #include <string>
 #include <vector>
@@ -66,7 +70,7 @@ TEST_F(ListScreens, ReferencesAreAlphabeticalWithTheMiddleRowSelected) {
                 "International dialing codes", "Names of large numbers", "Sales tax/VAT rates",
                 "Wedding anniversary gifts", "World voltages and sockets",
                 "Worldwide emergency numbers"}));
-  EXPECT_EQ(RowData(*list), (std::vector<int>{10, 1, 5, 11, 12, 3, 7, 8, 0, 6, 4, 13, 9, 2}));
+  EXPECT_EQ(RowData(*list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})) << "the table's order";
   EXPECT_EQ(list->SelectedIndex(), 7);
   EXPECT_EQ(screen.WindowText(), u"References");
   // Below the title band, to the bottom of the page.
@@ -94,32 +98,47 @@ TEST_F(ListScreens, AListOpenedInLandscapeFitsTheScreenTurnedToPortrait) {
   screen.Close();
 }
 
+// A calculator added to the program adds its row to these without changing this test.
 TEST_F(ListScreens, CalculationsAreAlphabeticalWithTheMiddleRowSelected) {
   CalculationsListScreen screen;
   driver().Open(screen);
   ListViewControl* list = screen.List(res::kControlList);
   ASSERT_NE(list, nullptr);
-  EXPECT_EQ(RowTexts(*list),
-            (std::vector<std::string>{
-                "Add/Subtract days", "Amateur vertical antenna", "Area/Volume", "Body mass index",
-                "Circle related", "Days between dates", "Decimal/Sexagesimal", "Electrical units",
-                "Euro fixed rate conversion", "File transfer time", "Humidex",
-                "Number base conversion", "Package comparison", "Tip calculator", "Windchill"}));
-  EXPECT_EQ(RowData(*list), (std::vector<int>{4, 10, 2, 7, 0, 3, 12, 1, 14, 9, 6, 11, 13, 8, 5}));
-  EXPECT_EQ(list->SelectedIndex(), 7);
-  EXPECT_TRUE(list->IsRowVisible(7));
+  const std::vector<std::string> fifteen = {
+      "Add/Subtract days", "Amateur vertical antenna", "Area/Volume", "Body mass index",
+      "Circle related", "Days between dates", "Decimal/Sexagesimal", "Electrical units",
+      "Euro fixed rate conversion", "File transfer time", "Humidex",
+      "Number base conversion", "Package comparison", "Tip calculator", "Windchill"};
+  const std::vector<std::string> shown = RowTexts(*list);
+  EXPECT_GE(shown.size(), fifteen.size());
+  auto next = shown.begin();
+  for (const std::string& title : fifteen) {
+    next = std::find(next, shown.end(), title);
+    EXPECT_NE(next, shown.end()) << title << ": missing, or out of alphabetical order";
+  }
+  std::vector<int> tableOrder(shown.size());
+  std::iota(tableOrder.begin(), tableOrder.end(), 0);
+  EXPECT_EQ(RowData(*list), tableOrder) << "the table's order";
+  const int middle = list->ItemCount() / 2;
+  EXPECT_EQ(list->SelectedIndex(), middle);
+  EXPECT_TRUE(list->IsRowVisible(middle));
   EXPECT_EQ(screen.WindowText(), u"Calculations");
   screen.Close();
 }
 
-// A list of three entries that records what it hands to its launcher.
+// A list of three rows, out of alphabetical order, that records which of them it opens.
 std::vector<int> g_launched;
-bool RecordLaunch(int index) {
+template <int index>
+void RecordLaunch() {
   g_launched.push_back(index);
-  return true;
 }
-constexpr EntryListKind kThreeEntries{res::kStringReferencesTitle, res::kStringReferenceFirst, 3,
-                                      res::kIconReferencesRow, &RecordLaunch, u"#references"};
+constexpr EntryRow kThreeRows[] = {
+    {u"International dialing codes", 502, &RecordLaunch<0>},
+    {u"City area codes", 502, &RecordLaunch<1>},
+    {u"Worldwide emergency numbers", 502, &RecordLaunch<2>},
+};
+constexpr EntryListKind kThreeEntries{res::kStringReferencesTitle, [] { return std::span<const EntryRow>(kThreeRows); },
+                                      u"#references"};
 
 TEST_F(ListScreens, ATapOnARowHandsItsIndexOnAndATapBelowTheRowsDoesNothing) {
   g_launched.clear();

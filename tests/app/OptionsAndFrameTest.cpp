@@ -11,7 +11,7 @@
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,7 +1,9 @@
-#include "screenparts/OptionsIds.h"
+#include "app/resources/ProgramResources.h"
 #include "app/screens/AboutIds.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "screenparts/OptionsIds.h"
+#include "app/screens/AppIds.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
 #include "units/ui/UnitListIds.h"
 #include "units/ui/UnitScreenIds.h"
 
@@ -13,6 +15,13 @@
 
 namespace mx::res {
 namespace {
+
+// The program's tables, joined as its start joins them.
+class ProgramTables : public ::testing::Environment {
+ public:
+  void SetUp() override { InstallProgramResources(); }
+};
+const auto* const kInstalled = ::testing::AddGlobalTestEnvironment(new ProgramTables);
 
 std::string Utf8(std::u16string_view text) {
   std::string out;
@@ -36,22 +45,6 @@ const StringCase kQuotedStrings[] = {
     {3, u"From:"}, {4, u"To:"}, {12, u"Invalid value."}, {16, u"References"},
     {17, u"Calculations"}, {128, u"Mensurix"},
     {100, u"(Unlimited)"}, {101, u"2"}, {102, u"4"}, {103, u"6"}, {104, u"8"},
-    {3000, u"International dialing codes"}, {3001, u"City area codes"},
-    {3002, u"Worldwide emergency numbers"}, {3003, u"Country/Region codes"},
-    {3004, u"Sales tax/VAT rates"}, {3005, u"Clothing care labels"},
-    {3006, u"Names of large numbers"}, {3007, u"Digital display standards"},
-    {3008, u"HDTV systems and DVD regions"}, {3009, u"World voltages and sockets"},
-    {3010, u"American wire gauge sizes"}, {3011, u"Clothing sizes"}, {3012, u"Cooking units"},
-    {3013, u"Wedding anniversary gifts"},
-    {3100, u"Circle related"}, {3101, u"Electrical units"}, {3102, u"Area/Volume"},
-    {3103, u"Days between dates"}, {3104, u"Add/Subtract days"}, {3105, u"Windchill"},
-    {3106, u"Humidex"}, {3107, u"Body mass index"}, {3108, u"Tip calculator"},
-    {3109, u"File transfer time"}, {3110, u"Amateur vertical antenna"},
-    {3111, u"Number base conversion"}, {3112, u"Decimal/Sexagesimal"},
-    {3113, u"Package comparison"}, {3114, u"Euro fixed rate conversion"},
-    {3200, u"Unit conversion"}, {3201, u"Currency conversion"}, {3202, u"References"},
-    {3203, u"Calculations"}, {3204, u"Tip calculator"}, {3205, u"Package comparison"},
-    {3206, u"Options"}, {3207, u"About"},
     {40003, u"Tools"}, {40008, u"Convert"}, {40009, u"Clear All"}, {40023, u"Edit"},
     {40041, u"Unit"}, {40071, u"Find"}, {40075, u"Find Again"}, {40081, u"Swap units"},
     {40090, u"About"}, {40091, u"Calculate"}, {59280, u"Done"}, {59281, u"Cancel"},
@@ -67,9 +60,6 @@ TEST(StringTable, EveryQuotedStringReadsLetterForLetter) {
 TEST(StringTable, UnknownIdReadsEmpty) {
   EXPECT_TRUE(LoadString(0).empty());
   EXPECT_TRUE(LoadString(5).empty());
-  EXPECT_TRUE(LoadString(3014).empty());
-  EXPECT_TRUE(LoadString(3115).empty());
-  EXPECT_TRUE(LoadString(3208).empty());
   EXPECT_TRUE(LoadString(-1).empty());
 }
 
@@ -196,7 +186,7 @@ TEST(DialogTemplates, EveryControlLiesInsideItsDialog) {
   for (int id : {AboutIds::kDialog, OptionsIds::kDialog, kDialogList, units::UnitScreenIds::kDialog, units::UnitListIds::kDialog}) {
     EXPECT_NE(FindDialog(id), nullptr) << "dialog " << id;
   }
-  for (const DialogTemplate& each : Dialogs()) {
+  for (const DialogTemplate& each : Resources().dialogs) {
     const DialogTemplate* dialog = &each;
     const int id = dialog->id;
     EXPECT_EQ(FindDialog(id), dialog);
@@ -285,7 +275,7 @@ TEST(MenuBars, EveryKeyCanBeFoundByItsCommandAndHasItsLabelAndPopup) {
   for (int id : {107, 108, 109, 111, 116, 119, 120, 121, 128, 59137, 59139, 59394}) {
     EXPECT_NE(FindMenuBar(id), nullptr) << "bar " << id;
   }
-  for (const MenuBar& bar : MenuBars()) {
+  for (const MenuBar& bar : Resources().menuBars) {
     const int id = bar.id;
     EXPECT_EQ(FindMenuBar(id), &bar);
     const Menu* menu = bar.menuId ? FindMenu(bar.menuId) : nullptr;

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "app/resources/ProgramResources.h"
 #include "screenparts/ScreenServices.h"
 #include "platform/core/Services.h"
 
@@ -13,6 +14,7 @@ void ScreenTest::MakeDriver(ScreenDriver::Options options) {
   driver_ = std::make_unique<ScreenDriver>(options);
   platform::Core().os = &os_;  // put back by the driver when it ends
   InstallNumberEntry();         // as the program's start; put back by the driver too
+  InstallProgramResources();    // as the program's start: the same tables for every test
   SetThemed(false);
 }
 

@@ -5,7 +5,7 @@
 
 #include "screenparts/KeypadIds.h"
 #include "app/frame/WindowSettings.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 #include "units/ui/UnitScreen.h"
 
 #include <QTimer>

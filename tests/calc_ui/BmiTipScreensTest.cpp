@@ -17,12 +17,8 @@ namespace {
 using B = BmiScreen;
 using T = TipScreen;
 
-class BmiScreenTest : public test::CalcScreenTest<BmiScreen> {
+class BmiScreenTest : public test::OpenCalculatorTest<BmiScreen> {
  protected:
-  void SetUp() override {
-    CalcScreenTest::SetUp();
-    Open();
-  }
   // The index, the WHO class and the Asian class as shown.
   std::u16string Shown() {
     return driver().Text(B::kIndexLabel) + u" | " + driver().Text(B::kWhoClassLabel) + u" | " +
@@ -124,12 +120,8 @@ TEST_F(BmiScreenTest, OnlyOkEndsItAndItOpensAgainAsNew) {
   EXPECT_EQ(driver().Text(B::kWeightField), u"");
 }
 
-class TipScreenTest : public test::CalcScreenTest<TipScreen> {
+class TipScreenTest : public test::OpenCalculatorTest<TipScreen> {
  protected:
-  void SetUp() override {
-    CalcScreenTest::SetUp();
-    Open();
-  }
   // Calculate, answering the box; its text, or a note that none came.
   std::u16string Message(platform::MessageBoxIcon icon = platform::MessageBoxIcon::Information) {
     return CalculateRefused(icon);

@@ -24,7 +24,7 @@
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 namespace mx::calc {
 namespace {

@@ -8,7 +8,7 @@
 #include "calc/ui/CalculatorScreen.h"
 
 #include "screenparts/StandardScreen.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 
 namespace mx::calc {
 namespace {

@@ -20,12 +20,8 @@ namespace {
 using W = WindchillScreen;
 using H = HumidexScreen;
 
-class WindchillScreenTest : public test::CalcScreenTest<WindchillScreen> {
+class WindchillScreenTest : public test::OpenCalculatorTest<WindchillScreen> {
  protected:
-  void SetUp() override {
-    CalcScreenTest::SetUp();
-    Open();
-  }
   void Enter(const QString& temperature, std::u16string_view unit, const QString& speed, std::u16string_view windUnit) {
     Retype(W::kTemperatureField, temperature);
     driver().ChooseComboRow(W::kTemperatureUnitCombo, unit);
@@ -136,12 +132,8 @@ TEST_F(WindchillScreenTest, HelpOpensItsAnchorAndOkOrCancelEndIt) {
             platform::IDOK);
 }
 
-class HumidexScreenTest : public test::CalcScreenTest<HumidexScreen> {
+class HumidexScreenTest : public test::OpenCalculatorTest<HumidexScreen> {
  protected:
-  void SetUp() override {
-    CalcScreenTest::SetUp();
-    Open();
-  }
   void Enter(const QString& temperature, std::u16string_view unit, const QString& humidity) {
     Retype(H::kTemperatureField, temperature);
     driver().ChooseComboRow(H::kTemperatureUnitCombo, unit);

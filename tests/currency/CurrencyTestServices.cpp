@@ -47,21 +47,16 @@ std::vector<std::string> CurrencyTest::UserFolderFiles() const {
   return names;
 }
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string InstalledRatesFile() { return ReadBytes(std::filesystem::path(MX_SOURCE_DIR) / "data" / "exchange_eng.csv"); }
+std::string InstalledRatesFile() { return FileText(std::filesystem::path(MX_SOURCE_DIR) / "data" / "exchange_eng.csv"); }
 
 std::string Fixture(const std::string& name) {
-  return ReadBytes(std::filesystem::path(MX_SOURCE_DIR) / "tests" / "currency" / "fixtures" / name);
+  return FileText(std::filesystem::path(MX_SOURCE_DIR) / "tests" / "currency" / "fixtures" / name);
 }
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {

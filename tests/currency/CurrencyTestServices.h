@@ -5,6 +5,7 @@
 // clock (Tuesday 15 April 2014 10:30) and the English (United States) locale.
 
 #include "CoreDoubles.h"
+#include "TestEnvironment.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/SystemServices.h"
 
@@ -38,7 +39,6 @@ class CurrencyTest : public testing::Test {
   platform::ScopedCoreServices services_;
 };
 
-std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // The rates file delivered with the program (the bank's file of 14 April 2014, byte for byte).
 std::string InstalledRatesFile();

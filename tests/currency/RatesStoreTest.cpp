@@ -14,7 +14,7 @@ namespace mx::currency {
 namespace {
 
 using test::InstalledRatesFile;
-using test::ReadBytes;
+using test::FileText;
 using test::WriteBytes;
 
 // 12 May 2011 23:59:00 UTC.
@@ -54,19 +54,19 @@ TEST_F(RatesStoreTest, RefreshReplacesACopyWrittenUpTo12May2011AndKeepsALaterOne
     SetModified(UserCopy(), c.seconds, c.microseconds);
     RatesStore store;
     store.Refresh();
-    EXPECT_EQ(ReadBytes(UserCopy()), c.replaced ? InstalledRatesFile() : kUsersOwn);
+    EXPECT_EQ(FileText(UserCopy()), c.replaced ? InstalledRatesFile() : kUsersOwn);
   }
 }
 
 TEST_F(RatesStoreTest, RefreshCopiesTheInstalledFileWhenTheCopyIsMissingOrEmpty) {
   RatesStore store;
   store.Refresh();
-  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
 
   WriteBytes(UserCopy(), "");
   SetModified(UserCopy(), kReleaseTime + 3600);
   store.Refresh();
-  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
 }
 
@@ -90,7 +90,7 @@ TEST_F(RatesStoreTest, LoadAsRefreshedReadsWhatRefreshWouldPlaceWithoutWritingIt
   RatesStore old;
   EXPECT_EQ(old.LoadAsRefreshed(), RatesLoad::Loaded);
   EXPECT_EQ(old.Rate(u"HKD"), installedHkd);
-  EXPECT_EQ(ReadBytes(UserCopy()), "the 2011 copy");
+  EXPECT_EQ(FileText(UserCopy()), "the 2011 copy");
   SetModified(UserCopy(), kReleaseTime + 60);
   RatesStore later;
   EXPECT_EQ(later.LoadAsRefreshed(), RatesLoad::Loaded);
@@ -132,11 +132,6 @@ TEST_F(RatesStoreTest, CrossRatesAreOneOverTheTargetTimesTheSourceAndZeroWhenEit
 TEST_F(RatesStoreTest, LoadTellsAMissingCopyFromOneThatCannotBeRead) {
   RatesStore store;
   EXPECT_EQ(store.Load(), RatesLoad::Missing);
-  EXPECT_EQ(LoadMessage(RatesLoad::Missing),
-            u"The currency exchange rate file does not exist. Please download the latest version from "
-            u"https://www.mensurix.org/.");
-  EXPECT_EQ(LoadMessage(RatesLoad::Unreadable),
-            u"Unable to load the rate file. Please install the latest version of Mensurix.");
 
   // A copy the refresh cannot make (no installed file) stays missing.
   std::filesystem::remove(InstalledCopy());
@@ -167,9 +162,7 @@ TEST_F(RatesStoreTest, ThePublishersAddressIsASetting) {
   registry.SetValue(key, u"PublisherAddress", platform::ValueType::Text, address.c_str(), (address.size() + 1) * 2);
   registry.SetValue(key, u"BankHomePage", platform::ValueType::Text, u"", 2);
   registry.CloseKey(key);
-  EXPECT_EQ(LoadMessage(RatesLoad::Missing),
-            u"The currency exchange rate file does not exist. Please download the latest version from "
-            u"http://127.0.0.1:8080/get.");
+  EXPECT_EQ(CurrencyAddress(Address::Publisher), u"http://127.0.0.1:8080/get");
   EXPECT_EQ(CurrencyAddress(Address::BankHomePage), u"https://www.bankofcanada.ca/") << "empty is the default";
   EXPECT_EQ(CurrencyAddress(Address::SevenDayFile), u"https://www.bankofcanada.ca/stats/assets/csv/fx-seven-day.csv");
 }

@@ -23,7 +23,7 @@ using platform::DownloadOutcome;
 using Response = test::LoopbackHttpServer::Response;
 using test::Fixture;
 using test::InstalledRatesFile;
-using test::ReadBytes;
+using test::FileText;
 using test::Replaced;
 
 constexpr char kSevenDayPath[] = "/stats/assets/csv/fx-seven-day.csv";
@@ -68,9 +68,8 @@ class RatesUpdateTest : public test::CurrencyTest {
 
   void ExpectNothingChanged(const UpdateOutcome& outcome) {
     EXPECT_FALSE(outcome.succeeded);
-    EXPECT_EQ(outcome.messageId, 24);
-    EXPECT_EQ(outcome.message, u"Rate File download has failed!");
-    EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile()) << "the user's copy byte for byte as it was";
+    EXPECT_FALSE(outcome.declined);
+    EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile()) << "the user's copy byte for byte as it was";
     EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"}) << "no temporary file";
     EXPECT_EQ(store.Date(), (DateTime{2014, 4, 1, 14, 0, 0, 0, 0}));
     EXPECT_EQ(store.Rate(u"USD"), 1.097);
@@ -91,9 +90,8 @@ TEST_F(RatesUpdateTest, TheSevenDayFileReplacesTheCopyAndDatesTheMessage) {
   const UpdateOutcome outcome = Update();
   EXPECT_TRUE(outcome.succeeded);
   EXPECT_EQ(outcome.source, UpdateSource::SevenDayFile);
-  EXPECT_EQ(outcome.messageId, 23);
-  EXPECT_EQ(outcome.message, u"Rate File(Monday, January 16, 2012) has been successfully downloaded.");
-  EXPECT_EQ(ReadBytes(UserCopy()), served);
+  EXPECT_EQ(outcome.ratesDate, (DateTime{2012, 1, 1, 16, 0, 0, 0, 0}));
+  EXPECT_EQ(FileText(UserCopy()), served);
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
   EXPECT_EQ(store.Date(), (DateTime{2012, 1, 1, 16, 0, 0, 0, 0}));
   EXPECT_EQ(server.Requests(), std::vector<std::string>{kSevenDayPath});
@@ -104,9 +102,9 @@ TEST_F(RatesUpdateTest, AfterA404TheServicesJsonIsWrittenAsASevenDayFile) {
   const UpdateOutcome outcome = Update(true);
   EXPECT_TRUE(outcome.succeeded);
   EXPECT_EQ(outcome.source, UpdateSource::ObservationsService);
-  EXPECT_EQ(outcome.message, u"Rate File(Tuesday, December 30, 2025) has been successfully downloaded.");
+  EXPECT_EQ(outcome.ratesDate, (DateTime{2025, 12, 2, 30, 0, 0, 0, 0}));
   EXPECT_EQ(server.Requests(), (std::vector<std::string>{kSevenDayPath, kObservationsPath}));
-  const std::string written = ReadBytes(UserCopy());
+  const std::string written = FileText(UserCopy());
   EXPECT_NE(written.find("Date (<y>-<m>-<d>), ISO4217, 2025-12-18, 2025-12-19, 2025-12-22, 2025-12-23, 2025-12-24, "
                          "2025-12-29, 2025-12-30\nUS dollar, USD,1.3774,1.3781,1.3748,1.3705,1.3674,1.3686,1.3693\n"),
             std::string::npos);
@@ -124,19 +122,19 @@ TEST_F(RatesUpdateTest, AnAnswerOfTwoSeriesAsksBeforeTheOtherRatesGo) {
   server.Route(kObservationsPath, Response::Ok(Fixture("boc-valet-fx-daily-2017-01.csv"), "text/csv"));
   const UpdateOutcome kept = Update(false);
   EXPECT_TRUE(kept.declined);
-  EXPECT_EQ(kept.messageId, 0);
+  EXPECT_FALSE(kept.succeeded);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].size(), 55u);
   EXPECT_EQ(MissingRatesQuestion(asked[0]),
             u"The new rates have no rate for 55 of the currencies you have now (AED, ANG, ARS, AUD, BRL, ...). "
             u"Replace them?");
-  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
   EXPECT_EQ(store.Rate(u"HKD"), 0.141487);
 
   const UpdateOutcome outcome = Update(true);
   EXPECT_TRUE(outcome.succeeded);
-  EXPECT_EQ(outcome.message, u"Rate File(Thursday, January 12, 2017) has been successfully downloaded.");
+  EXPECT_EQ(outcome.ratesDate, (DateTime{2017, 1, 4, 12, 0, 0, 0, 0}));
   EXPECT_EQ(store.Rate(u"EUR"), 1.3966);
   EXPECT_EQ(store.Rate(u"HKD"), 0.0);
 }
@@ -162,7 +160,7 @@ TEST_F(RatesUpdateTest, ABodyCutByTheClosingIsRefusedOrAskedAbout) {
   EXPECT_EQ(MissingRatesQuestion(asked[0]),
             u"The new rates have no rate for 37 of the currencies you have now (AED, ANG, CHF, GBP, HUF, ...). "
             u"Replace them?");
-  EXPECT_EQ(ReadBytes(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
 
   server.Route(kSevenDayPath, Response::CloseDelimited(Replaced(file, "2014-04-14", "2014-04-15")));
   EXPECT_TRUE(Update().succeeded) << "a whole body without a length";
@@ -179,7 +177,7 @@ TEST_F(RatesUpdateTest, TheConvertedAnswerFitsWhatTheStoreReads) {
     json.insert(at + 16, longName);
   server.Route(kObservationsPath, Response::Ok(json, "application/json"));
   ASSERT_TRUE(Update(true).succeeded);
-  const std::string written = ReadBytes(UserCopy());
+  const std::string written = FileText(UserCopy());
   EXPECT_LT(written.size(), 8000u);
   EXPECT_NE(written.find("\n" + std::string(64, 'n') + ", AUD,"), std::string::npos);
   RatesStore reopened;

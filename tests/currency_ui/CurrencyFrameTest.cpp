@@ -9,7 +9,7 @@
 
 #include "app/screens/HomeScreen.h"
 #include "platform/core/InstanceChannel.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <QTimer>

@@ -5,7 +5,7 @@
 
 #include "currency/ui/CurrencyPicker.h"
 
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 namespace mx::currency {
 namespace {

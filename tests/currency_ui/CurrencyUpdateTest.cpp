@@ -9,6 +9,7 @@
 #include "currency/logic/CurrencyAddresses.h"
 #include "currency/ui/CurrencyScreen.h"
 #include "currency/ui/RatesInfoScreen.h"
+#include "currency/ui/RatesMessages.h"
 
 #include "shared/settings/SettingsStore.h"
 
@@ -192,6 +193,30 @@ TEST_F(CurrencyUpdateTest, WhileTheDownloadRunsInputWaitsAndClosingComesAfter) {
   EXPECT_EQ(screen.ItemText(kAmountField), u"1007");  // the key pressed meanwhile, after
   EXPECT_EQ(Field(Settings().MoneyAmount[0]), u"1.012300");
   EXPECT_EQ(Field(Settings().MoneyAmount[3]), u"6.322923");
+}
+
+}  // namespace
+}  // namespace mx::currency
+
+namespace mx::currency {
+namespace {
+
+// The message of a download names the new rates' date in the user's long form.
+TEST_F(CurrencyUpdateTest, TheMessageOfADownloadNamesTheNewRatesDate) {
+  struct Row {
+    UpdateOutcome outcome;
+    std::u16string_view message;
+  };
+  const Row rows[] = {
+      {{.succeeded = true, .ratesDate = {2012, 1, 1, 16}},
+       u"Rate File(Monday, January 16, 2012) has been successfully downloaded."},
+      {{.succeeded = true, .ratesDate = {2025, 12, 2, 30}},
+       u"Rate File(Tuesday, December 30, 2025) has been successfully downloaded."},
+      {{.succeeded = true, .ratesDate = {2017, 1, 4, 12}},
+       u"Rate File(Thursday, January 12, 2017) has been successfully downloaded."},
+      {{.succeeded = false}, u"Rate File download has failed!"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(UpdateMessage(row.outcome), row.message);
 }
 
 }  // namespace

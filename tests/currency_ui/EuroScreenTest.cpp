@@ -10,7 +10,7 @@
 
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <array>

@@ -30,7 +30,7 @@
 #include "refs/EntryStore.h"
 #include "refs/FixedColumnFile.h"
 #include "refs/HeaderLineTable.h"
-#include "refs/LeadingInteger.h"
+#include "shared/text/LeadingInteger.h"
 #include "refs/ListColumns.h"
 #include "refs/PictureRows.h"
 #include "refs/TableFiles.h"
@@ -148,7 +148,7 @@ TEST_F(CellWidths, CityAreaCodes) {
   const CityAreaStore store = ReadCityAreaStore(kStage / "CityArea.dat");
   ListCells list{"CityArea.dat", {std::begin(list_columns::kCityAreaCodes), std::end(list_columns::kCityAreaCodes)}, {}, {}};
   for (const std::u16string& group : store.Groups()) {
-    for (const CityAreaEntry& entry : store.EntriesOf(group)) list.rows.push_back({entry.city, DecimalText(entry.areaCode)});
+    for (const CityAreaEntry& entry : store.EntriesOf(group)) list.rows.push_back({entry.city, mx::DecimalText(entry.areaCode)});
   }
   ExpectFitsOnBothScreens(list, false);
 }

@@ -13,7 +13,9 @@
 #include "platform/core/Utf8.h"
 #include "refs/HeaderLineTable.h"
 #include "refs/ui/TaxInfoIds.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
+#include "refs/ui/ReferenceResources.h"
 
 namespace {
 
@@ -133,7 +135,7 @@ TEST(DatedFacts, EveryStatedDateIsTheOneTheSourcesGive) {
   EXPECT_EQ(sources["EuroVat.dat"], "2027-01-01");
 
   // Each heading of the tax information page is followed by its sheet's "Last Update" line.
-  const mx::res::DialogTemplate* page = mx::res::FindDialog(TaxInfoIds::kDialog);
+  const mx::res::DialogTemplate* page = mx::res::detail::FindById<mx::res::DialogTemplate>(mx::res::kReferenceResources.dialogs, TaxInfoIds::kDialog);
   ASSERT_TRUE(page);
   const std::map<int, std::string> sheetOfHeading = {
       {TaxInfoIds::kCanadaHeading, "CanVat.dat"}, {TaxInfoIds::kUsHeading, "UsaVat.dat"}, {TaxInfoIds::kEuropeHeading, "EuroVat.dat"}};

@@ -135,16 +135,14 @@ class FixedLocale final : public mx::platform::LocaleInfo {
   LocaleNumberValues values_;
 };
 
-TEST_F(FormatResultSettingsTest, ReadsDecimalPlacesGroupingAndTheUsersLocale) {
+TEST_F(FormatResultSettingsTest, FollowsTheDisplayOptionsGivenAndTheUsersLocale) {
   FixedLocale german(kGerman);
   mx::platform::Core().locale = &german;
-  mx::Settings().DeciSize = 2;
-  mx::Settings().GroupDigits = false;
-  EXPECT_EQ(FormatResult(1234.5), u"1234.5000");
+  EXPECT_EQ(FormatResult(1234.5, {.deciSize = 2, .groupDigits = false}), u"1234.5000");
+  EXPECT_EQ(FormatResult(1234.5, {.deciSize = 2, .groupDigits = true}), u"1.234,5000");
+  EXPECT_EQ(FormatResult(1234.5, {.deciSize = 0, .groupDigits = true}), u"1.234,5");
   mx::Settings().GroupDigits = true;
-  EXPECT_EQ(FormatResult(1234.5), u"1.234,5000");
-  mx::Settings().DeciSize = 0;
-  EXPECT_EQ(FormatResult(1234.5), u"1.234,5");
+  EXPECT_EQ(FormatResult(1234.5, {.deciSize = 2, .groupDigits = false}), u"1234.5000") << "the settings are not read";
 }
 
 TEST(ParseNumberTest, ReadsTheLeadingDecimalNumber) {

@@ -13,14 +13,9 @@
 namespace mx::platform {
 namespace {
 
-namespace fs = std::filesystem;
+using mx::test::FileText;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+namespace fs = std::filesystem;
 
 void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -62,10 +57,10 @@ TEST_F(FileAccessTest, ReadsARegularFileWholeAndRefusesWhatIsNotOneOrTooLarge) {
 TEST_F(FileAccessTest, ReplacingKeepsThePermissionsAndLeavesNoTemporaryFile) {
   const fs::path target = folder_ / "exchange_eng.csv";
   ASSERT_TRUE(ReplaceFileAtomically(target, "first"));
-  EXPECT_EQ(Contents(target), "first");
+  EXPECT_EQ(FileText(target), "first");
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_TRUE(ReplaceFileAtomically(target, "second, longer"));
-  EXPECT_EQ(Contents(target), "second, longer");
+  EXPECT_EQ(FileText(target), "second, longer");
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Names(folder_), std::set<std::string>{"exchange_eng.csv"});
 }
@@ -77,7 +72,7 @@ TEST_F(FileAccessTest, AFailedReplacementLeavesTheOldFileAsItWas) {
   fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_FALSE(ReplaceFileAtomically(target, "new rates"));
   fs::permissions(folder_, fs::perms::owner_all);
-  EXPECT_EQ(Contents(target), "old rates");
+  EXPECT_EQ(FileText(target), "old rates");
   EXPECT_EQ(Names(folder_), std::set<std::string>{"exchange_eng.csv"});
 }
 
@@ -93,9 +88,9 @@ TEST_F(FileAccessTest, CopiesOnlyARegularFileWithinTheLimit) {
   Put(folder_ / "user.csv", "user rates");
   EXPECT_FALSE(CopyFileAtomically(folder_ / "absent.csv", folder_ / "user.csv", 100));
   EXPECT_FALSE(CopyFileAtomically(folder_ / "installed.csv", folder_ / "user.csv", 4));
-  EXPECT_EQ(Contents(folder_ / "user.csv"), "user rates");
+  EXPECT_EQ(FileText(folder_ / "user.csv"), "user rates");
   EXPECT_TRUE(CopyFileAtomically(folder_ / "installed.csv", folder_ / "user.csv", 100));
-  EXPECT_EQ(Contents(folder_ / "user.csv"), "installed rates");
+  EXPECT_EQ(FileText(folder_ / "user.csv"), "installed rates");
   EXPECT_EQ(Names(folder_), (std::set<std::string>{"installed.csv", "user.csv"}));
 }
 
@@ -113,7 +108,7 @@ TEST_F(FileAccessTest, ACopyCanTakeTheSourcesRightsWhateverTheUmask) {
   // Read, write and execute bits only: a set-user-id bit is never copied.
   EXPECT_EQ(fs::status(folder_ / "installed").permissions() & perms::mask, program);
   EXPECT_EQ(fs::status(folder_ / "new").permissions() & perms::mask, program);
-  EXPECT_EQ(Contents(folder_ / "installed"), "program");
+  EXPECT_EQ(FileText(folder_ / "installed"), "program");
 }
 
 }  // namespace

@@ -15,14 +15,9 @@
 namespace mx::platform {
 namespace {
 
-namespace fs = std::filesystem;
+using mx::test::FileText;
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+namespace fs = std::filesystem;
 
 void Put(const fs::path& path, const std::string& text) {
   fs::create_directories(path.parent_path());
@@ -67,7 +62,7 @@ TEST_F(FileRegistryTest, HivesLieInTheConfigFolderAndChangesReachThemOnClose) {
   r.WriteDword(key, u"DeciSize", 3);
   EXPECT_FALSE(fs::exists(user_));
   r.CloseKey(key);
-  EXPECT_EQ(Contents(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+  EXPECT_EQ(FileText(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
                              "\"DeciSize\"=dword:00000003\n");
   EXPECT_FALSE(fs::exists(folder_ / "machine.reg"));
   std::set<std::string> names;
@@ -106,13 +101,13 @@ TEST_F(FileRegistryTest, AKeyLeftEmptyWaitsForTheHivesNextChangeOrTheRegistrysEn
     ASSERT_TRUE(r.OpenKey(Hive::CurrentUser, u"Software\\Mensurix\\Money", key)) << "the key is there all the same";
     r.CloseKey(key);
     WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
-    EXPECT_EQ(Contents(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
+    EXPECT_EQ(FileText(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
                                "\"DeciSize\"=dword:00000003\n\n[HKEY_CURRENT_USER\\Software\\Mensurix\\Money]\n");
     ASSERT_TRUE(r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix\\Selection", key));
     r.CloseKey(key);
   }
-  EXPECT_NE(Contents(user_).find("[HKEY_CURRENT_USER\\Software\\Mensurix\\Selection]\n"), std::string::npos)
-      << Contents(user_);
+  EXPECT_NE(FileText(user_).find("[HKEY_CURRENT_USER\\Software\\Mensurix\\Selection]\n"), std::string::npos)
+      << FileText(user_);
 }
 
 TEST_F(FileRegistryTest, ChangesThatLeaveTheFileAsItIsWriteNothing) {
@@ -120,7 +115,7 @@ TEST_F(FileRegistryTest, ChangesThatLeaveTheFileAsItIsWriteNothing) {
     FileRegistry r;
     WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
   }
-  const std::string before = Contents(user_);
+  const std::string before = FileText(user_);
   const fs::path held = HoldFile(user_);
   FileRegistry r;
   WriteDword(r, u"software\\MENSURIX", u"decisize", 3);  // the value it holds, in another spelling
@@ -130,7 +125,7 @@ TEST_F(FileRegistryTest, ChangesThatLeaveTheFileAsItIsWriteNothing) {
   r.WriteDword(key, u"DeciSize", 3);  // and back before the key closes
   r.CloseKey(key);
   EXPECT_TRUE(fs::equivalent(user_, held)) << "the hive was written again";
-  EXPECT_EQ(Contents(user_), before);
+  EXPECT_EQ(FileText(user_), before);
 
   WriteDword(r, u"Software\\Mensurix", u"DeciSize", 4);
   EXPECT_FALSE(fs::equivalent(user_, held));
@@ -221,14 +216,14 @@ TEST_P(FileRegistryBadHive, IsKeptAsideAndReadAsEmpty) {
   EXPECT_FALSE(r.OpenKey(Hive::CurrentUser, u"Software\\Mensurix", key));
   auto aside = KeptAside(user_);
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(Contents(aside[0]), bytes);
+  EXPECT_EQ(FileText(aside[0]), bytes);
   EXPECT_FALSE(fs::exists(user_));
 
   WriteDword(r, u"Software\\Mensurix", u"DeciSize", 4);
   EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 4u);
   aside = KeptAside(user_);
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(Contents(aside[0]), bytes);
+  EXPECT_EQ(FileText(aside[0]), bytes);
 
   // A second bad file in the same second does not replace the first one kept aside.
   Put(user_, bytes);
@@ -258,11 +253,11 @@ TEST_F(FileRegistryTest, AHiveCutMidLineKeepsWhatCameBeforeTheCut) {
   EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"DeciSize"), 2u);
   const std::vector<fs::path> aside = KeptAside(user_);
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(Contents(aside[0]), bytes);
+  EXPECT_EQ(FileText(aside[0]), bytes);
   EXPECT_EQ(r.TakeFilesSetAside(Hive::CurrentUser), aside);
   EXPECT_TRUE(r.TakeFilesSetAside(Hive::CurrentUser).empty());
   EXPECT_TRUE(r.TakeFilesSetAside(Hive::LocalMachine).empty());
-  EXPECT_EQ(Contents(user_),
+  EXPECT_EQ(FileText(user_),
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
             "\"DeciSize\"=dword:00000002\n");
   EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 2u);
@@ -294,7 +289,7 @@ TEST_F(FileRegistryTest, AHiveAsDeepAsTheRegistryAllowsIsStoredAgain) {
 TEST_F(FileRegistryTest, AStoreLargerThanAHiveFileMayBeIsRefusedAndSaysWhy) {
   FileRegistry r;
   WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
-  const std::string before = Contents(user_);
+  const std::string before = FileText(user_);
   const std::vector<std::uint8_t> megabyte(TreeRegistry::kMaxValueSize, 0xAB);
   const std::u16string names[] = {u"F0", u"F1", u"F2", u"F3", u"F4", u"F5"};
   RegKey key = 0;
@@ -302,7 +297,7 @@ TEST_F(FileRegistryTest, AStoreLargerThanAHiveFileMayBeIsRefusedAndSaysWhy) {
   for (const std::u16string& name : names)
     ASSERT_TRUE(r.SetValue(key, name, ValueType::Binary, megabyte.data(), megabyte.size()));
   r.CloseKey(key);
-  EXPECT_EQ(Contents(user_), before);
+  EXPECT_EQ(FileText(user_), before);
   EXPECT_TRUE(r.HasUnstoredChanges(Hive::CurrentUser));
   EXPECT_TRUE(r.UnstoredChangesTooLarge(Hive::CurrentUser));
   EXPECT_FALSE(r.UnstoredChangesTooLarge(Hive::LocalMachine));

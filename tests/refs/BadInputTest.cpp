@@ -7,7 +7,7 @@
 #include "refs/GroupedFile.h"
 #include "refs/HeaderLineTable.h"
 #include "refs/TableFiles.h"
-#include "refs/TextLines.h"
+#include "shared/text/TextLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "refs/LeadingInteger.h"
-#include "refs/TextLines.h"
+#include "shared/text/LeadingInteger.h"
+#include "shared/text/TextLines.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "refs/ui/ReferenceIds.h"
 
 #include "platform/qt/SystemMetrics.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 namespace mx::refs {
 namespace {

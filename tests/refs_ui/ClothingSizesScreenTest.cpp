@@ -4,7 +4,7 @@
 
 #include "platform/qt/Controls.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QScrollBar>
 

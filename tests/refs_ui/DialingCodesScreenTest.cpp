@@ -5,7 +5,6 @@
 #include "refs/ui/ReferenceIds.h"
 
 #include "platform/qt/MenuBar.h"
-#include "res/ResourceIds.h"
 
 #include <QLineEdit>
 

@@ -7,7 +7,7 @@
 
 #include "screenparts/StandardScreen.h"
 #include "platform/qt/SystemMetrics.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 #include "RefsUiFixture.h"
 
 #include "TestEnvironment.h"
+#include "refs/ui/ReferenceEntries.h"
 
 #include <algorithm>
 #include <fstream>
@@ -10,6 +11,15 @@ namespace mx::test {
 void ReferenceScreenTest::SetUp() {
   ScreenTest::SetUp();
   driver().folders.programFolder = MX_STAGE_DIR;
+}
+
+bool ReferenceScreenTest::OpenReference(std::u16string_view title) {
+  for (const EntryRow& row : refs::ReferenceEntries()) {
+    if (row.title != title) continue;
+    row.open();
+    return true;
+  }
+  return false;
 }
 
 void ReferenceScreenTest::Restart(ScreenDriver::Options options) {

@@ -44,6 +44,9 @@ class ReferenceScreenTest : public ScreenTest {
   // The pixels of the area that are neither white nor the colour given: what is drawn there.
   static int InkPixels(const QImage& image, const QRect& area, const QColor& background = Qt::white);
 
+  // Opens the screen of the References list's row with this title; false when there is none.
+  static bool OpenReference(std::u16string_view title);
+
   // The one message box shown since the last call (or since the screen opened): its text, with
   // the caption "Mensurix", the information icon and OK alone.
   void ExpectInformation(std::u16string_view text);

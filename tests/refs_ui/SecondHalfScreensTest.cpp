@@ -1,13 +1,13 @@
-// The References list's entries 5 to 13 open their screens with the shipped data, and every
+// The References list's last nine entries open their screens with the shipped data, and every
 // file missing or empty leaves its list empty without a message.
 
 #include "RefsUiFixture.h"
 
+#include "platform/qt/Text.h"
 #include "refs/ui/AnniversariesScreen.h"
 #include "refs/ui/CareLabelsScreen.h"
 #include "refs/ui/ClothingSizesScreen.h"
 #include "refs/ui/LargeNumbersScreen.h"
-#include "refs/ui/ReferenceLauncher.h"
 #include "refs/ui/TableSheetScreens.h"
 #include "refs/ui/VoltagesScreen.h"
 
@@ -23,34 +23,34 @@ class SecondHalfScreens : public test::ReferenceScreenTest {};
 
 TEST_F(SecondHalfScreens, EachEntryRunsItsScreenModallyWithTheShippedData) {
   struct Entry {
-    int index;
+    std::u16string_view title;
     int dialogId;
     std::function<bool(platform::Page&)> isItsScreen;
     std::u16string sheet;     // the combo box's text, empty for none
     std::u16string firstRow;  // of list view 1018
   };
   const Entry entries[] = {
-      {5, 105, [](platform::Page& p) { return dynamic_cast<CareLabelsScreen*>(&p) != nullptr; }, u"(All Labels)",
+      {u"Clothing care labels", 105, [](platform::Page& p) { return dynamic_cast<CareLabelsScreen*>(&p) != nullptr; }, u"(All Labels)",
        u""},
-      {6, 107, [](platform::Page& p) { return dynamic_cast<LargeNumbersScreen*>(&p) != nullptr; }, u"",
+      {u"Names of large numbers", 107, [](platform::Page& p) { return dynamic_cast<LargeNumbersScreen*>(&p) != nullptr; }, u"",
        u"thousand | 10^3 | 10^3"},
-      {7, 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; },
+      {u"Digital display standards", 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; },
        u"Computer Display Standards", u"QQVGA | 160 x 120 | 4:3"},
-      {8, 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; }, u"HDTV Systems",
+      {u"HDTV systems and DVD regions", 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; }, u"HDTV Systems",
        u"480i (NTSC SD) | 720 x 480 interlaced"},
-      {9, 120, [](platform::Page& p) { return dynamic_cast<VoltagesScreen*>(&p) != nullptr; },
+      {u"World voltages and sockets", 120, [](platform::Page& p) { return dynamic_cast<VoltagesScreen*>(&p) != nullptr; },
        u"World Voltage & Socket Reference", u"Afghanistan | 220 V | 50 Hz | C, F"},
-      {10, 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; },
+      {u"American wire gauge sizes", 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; },
        u"American wire gauge sizes", u"0000 (4/0) | 0.4600 | 11.68"},
-      {11, 105, [](platform::Page& p) { return dynamic_cast<ClothingSizesScreen*>(&p) != nullptr; },
+      {u"Clothing sizes", 105, [](platform::Page& p) { return dynamic_cast<ClothingSizesScreen*>(&p) != nullptr; },
        u"Women Dress Sizes", u"0 | 2 | 30 | 34 | 28 | 2 |  | 44"},
-      {12, 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; }, u"Metric Measures",
+      {u"Cooking units", 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; }, u"Metric Measures",
        u"Millilitre | mL | 1"},
-      {13, 107, [](platform::Page& p) { return dynamic_cast<AnniversariesScreen*>(&p) != nullptr; }, u"",
+      {u"Wedding anniversary gifts", 107, [](platform::Page& p) { return dynamic_cast<AnniversariesScreen*>(&p) != nullptr; }, u"",
        u"1st | Paper | Clocks"},
   };
   for (const Entry& entry : entries) {
-    SCOPED_TRACE(entry.index);
+    SCOPED_TRACE(platform::ToQString(entry.title).toStdString());
     bool opened = false;
     driver().ExpectModal([&](platform::Page& page) {
       opened = entry.isItsScreen(page);
@@ -66,7 +66,7 @@ TEST_F(SecondHalfScreens, EachEntryRunsItsScreenModallyWithTheShippedData) {
       }
       driver().PressOk();
     });
-    EXPECT_TRUE(LaunchReference(entry.index));
+    EXPECT_TRUE(OpenReference(entry.title));
     EXPECT_TRUE(opened);
   }
   EXPECT_TRUE(driver().messageBoxes.shown.empty());

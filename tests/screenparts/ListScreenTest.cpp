@@ -1,8 +1,8 @@
 #include "ScreenDriver.h"
 #include "screenparts/ListScreen.h"
 #include "platform/qt/SystemMetrics.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <gtest/gtest.h>
 

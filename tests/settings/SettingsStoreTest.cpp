@@ -18,6 +18,8 @@
 namespace mx {
 namespace {
 
+using mx::test::FileText;
+
 namespace fs = std::filesystem;
 using platform::Hive;
 using platform::RegKey;
@@ -283,20 +285,13 @@ TEST_F(SettingsStoreTest, AMissingSelectionKeyClearsTheSelections) {
   EXPECT_EQ(Settings().Selection[4], 0u);
 }
 
-std::string Contents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A hive cut mid-line keeps what came before the cut (the main key's values come first); any
 // other damage gives the defaults. Both files are kept aside whole.
 TEST_F(SettingsStoreTest, ADamagedHiveGivesTheDefaultsAndIsKeptAside) {
   LoadSettings();
   Settings().DeciSize = 4;
   SaveSettings();
-  std::string damaged = Contents(UserHive());
+  std::string damaged = FileText(UserHive());
   damaged.resize(damaged.size() / 2);
   ASSERT_NE(damaged.find("\"TipBeforeTax\"=dword:00000000\n"), std::string::npos) << "cut after the main key";
   for (const std::string& bad : {damaged, std::string("\0\xFF garbage", 10)}) {
@@ -309,7 +304,7 @@ TEST_F(SettingsStoreTest, ADamagedHiveGivesTheDefaultsAndIsKeptAside) {
   }
   std::vector<std::string> aside;
   for (const auto& entry : fs::directory_iterator(UserHive().parent_path()))
-    if (entry.path().filename().string().starts_with("user.reg.bad-")) aside.push_back(Contents(entry.path()));
+    if (entry.path().filename().string().starts_with("user.reg.bad-")) aside.push_back(FileText(entry.path()));
   std::sort(aside.begin(), aside.end());
   EXPECT_EQ(aside, (std::vector<std::string>{std::string("\0\xFF garbage", 10), damaged}));
   EXPECT_EQ(Stored(kMain, u"DeciSize", ValueType::Dword), (std::vector<std::uint8_t>{2, 0, 0, 0}));

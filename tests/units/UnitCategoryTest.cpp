@@ -113,8 +113,7 @@ TEST_F(UnitCategoryTest, ANewCategoryStartsWithTheFirstUnitBothWays) {
 }
 
 TEST_F(UnitCategoryTest, ConvertRecordsThePairAndKeepsTheUpperBits) {
-  Settings().Selection[kLength] = 0xABCD0000u;
-  auto category = CreateUnitCategory(kLength);
+  auto category = CreateUnitCategory(kLength, 0xABCD0000u);
   category->Convert(1, 3, 5);
   EXPECT_EQ(category->FromIndex(), 3);
   EXPECT_EQ(category->ToIndex(), 5);
@@ -122,42 +121,35 @@ TEST_F(UnitCategoryTest, ConvertRecordsThePairAndKeepsTheUpperBits) {
   EXPECT_EQ(category->FromIndex(), 7);
   EXPECT_EQ(category->ToIndex(), 1);
   category->Convert(1, 3, 5);
+  EXPECT_EQ(category->Selection(), 0xABCD0503u);
   category.reset();
-  EXPECT_EQ(Settings().Selection[kLength], 0xABCD0503u);
+  EXPECT_EQ(Settings().Selection[kLength], 0u) << "the screen stores the pair, not the category";
 }
 
-TEST_F(UnitCategoryTest, LeavingLengthAfterThreeToFiveStoresC2InTheRegistry) {
-  Settings().Selection[kLength] = 0x00010000u;
-  auto category = CreateUnitCategory(kLength);
+TEST_F(UnitCategoryTest, APairMadeAgainFromItsPackedFormReadsAsItWasLeft) {
+  auto category = CreateUnitCategory(kLength, 0x00010000u);
   category->Convert(12.5, 3, 5);
-  category.reset();
-  EXPECT_EQ(StoredSelection(kLength), 0x00010503u);
+  const std::uint32_t left = category->Selection();
+  EXPECT_EQ(left, 0x00010503u);
 
-  // Loaded again, the pair and the upper bits survive further conversions and saves.
-  mx::LoadSettings();
-  category = CreateUnitCategory(kLength);
+  // Made again, the pair and the upper bits survive further conversions.
+  category = CreateUnitCategory(kLength, left);
   EXPECT_EQ(category->FromIndex(), 3);
   EXPECT_EQ(category->ToIndex(), 5);
   category->Convert(1, 6, 7);
-  category.reset();
-  EXPECT_EQ(StoredSelection(kLength), 0x00010706u);
+  EXPECT_EQ(category->Selection(), 0x00010706u);
 }
 
 TEST_F(UnitCategoryTest, AStoredIndexOutsideTheTableReadsAsTheFirstUnitAndIsKept) {
-  Settings().Selection[kTemperature] = 0x7A00FF03u;  // From 3 and To 255 for a table of 3
-  auto category = CreateUnitCategory(kTemperature);
+  auto category = CreateUnitCategory(kTemperature, 0x7A00FF03u);  // From 3 and To 255 for a table of 3
   EXPECT_EQ(category->FromIndex(), 0);
   EXPECT_EQ(category->ToIndex(), 0);
   EXPECT_EQ(category->UnitName(category->FromIndex()), u"°C");
-  category.reset();
-  EXPECT_EQ(Settings().Selection[kTemperature], 0x7A00FF03u);
-  EXPECT_EQ(StoredSelection(kTemperature), 0x7A00FF03u);
+  EXPECT_EQ(category->Selection(), 0x7A00FF03u);
 
-  category = CreateUnitCategory(kTemperature);
   category->Convert(100, 0, 2);
   EXPECT_EQ(category->ToIndex(), 2);
-  category.reset();
-  EXPECT_EQ(Settings().Selection[kTemperature], 0x7A000200u);
+  EXPECT_EQ(category->Selection(), 0x7A000200u);
 }
 
 TEST_F(UnitCategoryTest, UnitNamesComeFromTheTable) {

@@ -7,7 +7,7 @@
 
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/SystemMetrics.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <algorithm>
 #include <vector>

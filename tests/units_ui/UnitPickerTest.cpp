@@ -13,7 +13,8 @@
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
+#include "units/ui/UnitIconIds.h"
 
 #include <QPainter>
 

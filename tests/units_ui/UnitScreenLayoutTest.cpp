@@ -8,7 +8,6 @@
 
 #include "screenparts/Keypad.h"
 #include "platform/qt/Density.h"
-#include "res/ResourceIds.h"
 
 #include <QFontMetrics>
 

@@ -7,7 +7,6 @@
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 #include "app/screens/HomeScreen.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 #include <QApplication>
 
@@ -160,6 +160,7 @@ TEST_F(UnitScreenFlows, LeavingTheChooserWithoutAChoiceRebuildsTheCategoryAndEmp
 
 TEST_F(UnitScreenFlows, TheChosenPairIsStoredWhenTheScreenClosesAndComesBackAfterARestart) {
   Settings().Category = kLength;
+  Settings().Selection[kLength] = 0x00010000u;  // bits 16-31 are kept as they are
   const int metres = UnitIndex(kLength, u"m");
   const int feet = UnitIndex(kLength, u"ft");
   {
@@ -172,7 +173,7 @@ TEST_F(UnitScreenFlows, TheChosenPairIsStoredWhenTheScreenClosesAndComesBackAfte
       driver().PressOk();
     });
   }
-  EXPECT_EQ(StoredDword(u"Selection", u"C2"), static_cast<std::uint32_t>(metres | feet << 8));
+  EXPECT_EQ(StoredDword(u"Selection", u"C2"), static_cast<std::uint32_t>(0x00010000u | metres | feet << 8));
   EXPECT_EQ(StoredDword(u"", u"Category"), kLength);
 
   // A new start reads the settings again.

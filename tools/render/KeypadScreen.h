@@ -5,7 +5,7 @@
 
 #include "screenparts/Keypad.h"
 #include "screenparts/StandardScreen.h"
-#include "res/ResourceTypes.h"
+#include "platform/core/ResourceTypes.h"
 #include "units/ui/UnitScreenIds.h"
 
 #include <span>

@@ -18,6 +18,7 @@
 #include "RenderRegistry.h"
 
 #include "app/frame/ResourceIcons.h"
+#include "app/resources/ProgramResources.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/DesktopServices.h"
@@ -222,6 +223,7 @@ int main(int argc, char** argv) {
   platform::SystemServices system;
   platform::InstallDesktopServices();
   InstallResourceIcons();
+  InstallProgramResources();
   static QuietMessageBoxes boxes;
   static NoShellOpener opener;
   static NoProcesses processes;

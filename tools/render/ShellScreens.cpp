@@ -8,7 +8,8 @@
 #include "app/frame/ResourceIcons.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/SystemMetrics.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
+#include "units/ui/UnitIconIds.h"
 #include "units/ui/UnitScreenIds.h"
 
 namespace mx::render {

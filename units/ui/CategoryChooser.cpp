@@ -5,7 +5,8 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/IconResources.h"
 #include "platform/qt/SystemMetrics.h"
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
+#include "units/ui/UnitIconIds.h"
 
 namespace mx::units {
 

@@ -11,7 +11,7 @@
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
-#include "res/ResourceIds.h"
+#include "units/ui/UnitIconIds.h"
 
 #include <QPainter>
 

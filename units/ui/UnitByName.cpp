@@ -1,5 +1,6 @@
 #include "units/ui/UnitByName.h"
 
+#include "shared/settings/SettingsStore.h"
 #include "units/UnitCategory.h"
 
 #include <algorithm>
@@ -15,9 +16,11 @@ int FindUnit(const UnitCategory& category, std::u16string_view name) {
 }
 
 void StoreUnitPair(int categoryId, std::u16string_view from, std::u16string_view to) {
-  const std::unique_ptr<UnitCategory> category = CreateUnitCategory(categoryId);
-  if (!category) return;
+  if (categoryId < 0 || categoryId >= kCategoryCount) return;
+  const std::unique_ptr<UnitCategory> category = CreateUnitCategory(categoryId, Settings().Selection[categoryId]);
   category->SetSelection(std::max(0, FindUnit(*category, from)), std::max(0, FindUnit(*category, to)));
+  Settings().Selection[categoryId] = category->Selection();
+  SaveSettings();
 }
 
 }  // namespace mx::units

@@ -3,9 +3,9 @@
 // The unit screens' dialog templates: the unit screen and the unit list.
 
 #include "screenparts/KeypadIds.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "screenparts/SharedIds.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 #include "units/ui/UnitListIds.h"
 #include "units/ui/UnitScreenIds.h"
 

@@ -2,7 +2,7 @@
 
 #include "units/UnitCategory.h"
 
-#include "res/ResourceIds.h"
+#include "screenparts/SharedIds.h"
 
 namespace mx::units {
 

@@ -2,8 +2,8 @@
 
 // The unit screen's menus and menu bars, before version 5 and from it on.
 
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 #include "units/ui/UnitScreenIds.h"
 
 namespace mx::res {

@@ -15,8 +15,8 @@
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
-#include "res/ResourceIds.h"
-#include "res/ResourceTypes.h"
+#include "units/ui/UnitIconIds.h"
+#include "platform/core/ResourceTypes.h"
 #include "shared/settings/SettingsStore.h"
 
 #include <QFontMetrics>
@@ -51,7 +51,6 @@ UnitScreen::UnitScreen() : StandardScreen(kDialog, TitleBand::None), keypad_(*th
 UnitScreen::~UnitScreen() {
   from_.SetCategory(nullptr, -1);
   to_.SetCategory(nullptr, -1);
-  category_.reset();
 }
 
 std::span<const platform::MessageEntry<UnitScreen>> UnitScreen::Messages() {
@@ -138,10 +137,11 @@ void UnitScreen::PlaceConvert() {
 void UnitScreen::OnSize(Message&) { PlaceConvert(); }
 
 void UnitScreen::ChangeCategory(int id) {
+  StoreSelection();
   from_.SetCategory(nullptr, -1);
   to_.SetCategory(nullptr, -1);
   category_.reset();
-  category_ = CreateUnitCategory(id);
+  if (id >= 0 && id < kCategoryCount) category_ = CreateUnitCategory(id, Settings().Selection[id]);
   SetItemText(kFromField, u"");
   SetItemText(kToField, u"");
   if (!category_) return;
@@ -149,13 +149,21 @@ void UnitScreen::ChangeCategory(int id) {
   to_.SetCategory(category_.get(), category_->ToIndex());
 }
 
+void UnitScreen::StoreSelection() {
+  if (!category_) return;
+  Settings().Selection[category_->Id()] = category_->Selection();
+  SaveSettings();
+}
+
+void UnitScreen::Ending(int) { StoreSelection(); }
+
 void UnitScreen::OnConvert() {
   // Without a category (a stored id outside the table) there is nothing to convert.
   if (category_) {
     const std::u16string text = ItemText(kFromField);
     const double value = ParseNumber(std::u16string_view(text).substr(0, kReadLimit));
     const double result = category_->Convert(value, from_.UnitIndex(), to_.UnitIndex());
-    SetItemText(kToField, FormatResult(result));
+    SetItemText(kToField, FormatResult(result, CurrentDisplayOptions()));
   }
   FocusItem(kFromField);
 }

@@ -51,11 +51,16 @@ class UnitScreen : public StandardScreen, public UnitScreenIds {
   void OnOptions();
   void OnCalculator();
 
+ protected:
+  // Stores the category's From/To pair in the settings record and saves it.
+  void Ending(int result) override;
+
  private:
   void MakeMenuBar();
   void PlaceUnitButton(UnitButton& button, int buttonId, int labelId, int fieldId);
   void PlaceConvert();
   void ChangeCategory(int id);
+  void StoreSelection();
   const QImage& Gradient(const QRect& client, qreal pixelRatio);
 
   std::unique_ptr<UnitCategory> category_;

@@ -2,8 +2,8 @@
 
 // The unit screen's strings: its painted labels and its menu bars' labels and tooltip.
 
-#include "res/ResourceTypes.h"
-#include "res/TableLookup.h"
+#include "platform/core/ResourceTypes.h"
+#include "platform/core/TableLookup.h"
 #include "units/ui/UnitScreenIds.h"
 
 namespace mx::res {

@@ -1,12 +1,12 @@
-#include "refs/LeadingInteger.h"
+#include "shared/text/LeadingInteger.h"
 
-#include "refs/TextLines.h"
+#include "shared/text/TextLines.h"
 
 #include <algorithm>
 #include <charconv>
 #include <limits>
 
-namespace mx::refs {
+namespace mx {
 
 std::int32_t LeadingDecimalInteger(std::u16string_view text) {
   std::size_t i = 0;
@@ -28,4 +28,4 @@ std::u16string DecimalText(std::int32_t number) {
   return std::u16string(static_cast<char*>(digits), end);
 }
 
-}  // namespace mx::refs
+}  // namespace mx

@@ -1,10 +1,8 @@
-// The calculator screens' benchmarks on the offscreen platform at 96 dpi, in the user's locale,
-// which writes the results' separators and the long date.
+#include "bench/common/ScreenBench.h"
 
-#include "platform/core/Services.h"
+#include "app/resources/ProgramResources.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/DesktopServices.h"
-#include "platform/qt/QtLocaleInfo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +15,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   mx::platform::OverrideScreenDensity({96, 96});
   mx::platform::PrepareDeviceApplication();
-  mx::platform::QtLocaleInfo locale;
-  mx::platform::Core().locale = &locale;
+  mx::InstallProgramResources();
+  const std::unique_ptr<mx::bench::BenchSetUp> setUp = mx::bench::MakeBenchSetUp();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

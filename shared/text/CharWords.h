@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace mx::refs {
+namespace mx {
 
 // Four UTF-16 characters taken as the 16-bit lanes of one 64-bit word, so that the readers pass
 // over a block of text that holds none of the characters they look for with one test.
@@ -57,4 +57,4 @@ inline const char16_t* FindChar(const char16_t* p, const char16_t* const end, ch
   return FindEither(p, end, c, c);
 }
 
-}  // namespace mx::refs
+}  // namespace mx

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace mx::refs {
+namespace mx {
 
 // The bytes of a data file with its optional UTF-16 little-endian mark FF FE taken off.
 struct MarkedBytes {
@@ -22,4 +22,4 @@ inline char16_t Utf16LeAt(std::string_view bytes, std::size_t i) {
                                static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
 }
 
-}  // namespace mx::refs
+}  // namespace mx

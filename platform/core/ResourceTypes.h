@@ -1,7 +1,8 @@
 #pragma once
 
-// The shapes of the program's resources. Every dialog, string, menu and menu bar is one row of
-// a table of these, declared once in res/ and read by the device shell.
+// The shapes of the program's resources. Every dialog, string, menu, menu bar and accelerator
+// table is one row of a table of these, declared once beside the screens that use it; the
+// program joins every table at start and installs them here, where the device shell reads them.
 
 #include <cstdint>
 #include <span>
@@ -126,15 +127,24 @@ struct AcceleratorTable {
   std::span<const Accelerator> entries;
 };
 
-// Look-ups over the tables of every subsystem; nullptr or an empty text when the id is unknown.
+// The resources the shell reads, each table sorted by id: the program installs its joined tables
+// at start, a test the tables it needs.
+struct ResourceSet {
+  std::span<const DialogTemplate> dialogs;
+  std::span<const StringEntry> strings;
+  std::span<const Menu> menus;
+  std::span<const MenuBar> menuBars;
+  std::span<const AcceleratorTable> accelerators;
+};
+
+// The process-wide set; empty until something installs it.
+ResourceSet& Resources();
+
+// Look-ups over the installed set; nullptr or an empty text when the id is unknown.
 const DialogTemplate* FindDialog(int id);
 std::u16string_view LoadString(int id);
 const Menu* FindMenu(int id);
 const MenuBar* FindMenuBar(int id);
 const AcceleratorTable* FindAccelerators(int id);
-
-// Every dialog and every menu bar of every subsystem, by id.
-std::span<const DialogTemplate> Dialogs();
-std::span<const MenuBar> MenuBars();
 
 }  // namespace mx::res

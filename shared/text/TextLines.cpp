@@ -1,8 +1,8 @@
-#include "refs/TextLines.h"
+#include "shared/text/TextLines.h"
 
-#include "refs/CharWords.h"
+#include "shared/text/CharWords.h"
 
-namespace mx::refs {
+namespace mx {
 
 const char16_t* FindLineEnd(const char16_t* p, const char16_t* const end) {
   while (true) {
@@ -31,4 +31,4 @@ std::u16string_view TrimTrailingSpace(std::u16string_view text) {
   return text.substr(0, length);
 }
 
-}  // namespace mx::refs
+}  // namespace mx

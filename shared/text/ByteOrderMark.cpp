@@ -1,6 +1,6 @@
-#include "refs/ByteOrderMark.h"
+#include "shared/text/ByteOrderMark.h"
 
-namespace mx::refs {
+namespace mx {
 
 std::optional<MarkedBytes> SplitByteOrderMark(std::string_view bytes) {
   if (bytes.size() < 2 || bytes[0] != '\xFF' || bytes[1] != '\xFE') return MarkedBytes{false, bytes};
@@ -10,4 +10,4 @@ std::optional<MarkedBytes> SplitByteOrderMark(std::string_view bytes) {
   return MarkedBytes{true, body};
 }
 
-}  // namespace mx::refs
+}  // namespace mx

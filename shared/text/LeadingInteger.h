@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace mx::refs {
+namespace mx {
 
 // The leading decimal integer of a text in the C conventions: leading white space and one sign
 // allowed, reading stops at the first other character, 0 when there is no digit. A number
@@ -14,4 +14,4 @@ std::int32_t LeadingDecimalInteger(std::u16string_view text);
 // A number as the C library's "%d" writes it.
 std::u16string DecimalText(std::int32_t number);
 
-}  // namespace mx::refs
+}  // namespace mx

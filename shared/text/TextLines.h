@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace mx::refs {
+namespace mx {
 
 // A line longer than kLongLine characters keeps only its first kCutLineLength (127, not 128:
 // a line of exactly 128 characters stays whole).
@@ -61,4 +61,4 @@ constexpr bool IsCSpace(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'
 // The text without its trailing white space.
 std::u16string_view TrimTrailingSpace(std::u16string_view text);
 
-}  // namespace mx::refs
+}  // namespace mx

@@ -1,0 +1,35 @@
+#pragma once
+
+// The program shell's own ids: its icons, the frame's commands and accelerators, its strings.
+
+namespace mx::res {
+
+// Icons (res/icons/svg/<id>/).
+inline constexpr int kIconProgram = 128;
+
+// The frame's commands.
+inline constexpr int kCommandExit = 57665;
+// The View keys of the desktop's window: turn it, and zoom through the handheld densities.
+inline constexpr int kCommandTurn = 61101;
+inline constexpr int kCommandZoomIn = 61102;
+inline constexpr int kCommandZoomOut = 61103;
+
+// Strings.
+inline constexpr int kStringReferencesTitle = 16;
+inline constexpr int kStringCalculationsTitle = 17;
+inline constexpr int kStringProgramName = 128;
+
+// The desktop's own messages: settings and the window.
+inline constexpr int kStringSettingsUnreadable = 61002;  // "%s": where the file was kept
+inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file, then the cause
+inline constexpr int kStringDensityNextStart = 61004;    // "%d": the density chosen
+inline constexpr int kStringSettingsTooLarge = 61005;    // "%s": the settings file
+inline constexpr int kStringSettingsNotRead = 61010;     // "%s": the settings file, then the reason
+// The cause a settings file could not be saved, for kStringSettingsNotSaved; "%s": the reason.
+inline constexpr int kStringSettingsCauseNotRead = 61011;
+inline constexpr int kStringSettingsCauseNotWritten = 61012;
+
+// Accelerators.
+inline constexpr int kAcceleratorsFrame = 128;
+
+}  // namespace mx::res

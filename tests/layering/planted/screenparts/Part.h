@@ -1,0 +1,4 @@
+#pragma once
+
+// An upward include, which the check must find.
+#include "app/Top.h"
