@@ -41,7 +41,12 @@ void StoredHives::Refresh(platform::Hive hive) {
 }
 
 CommandServices::CommandServices()
-    : installed_({.registry = &registry_, .folders = &folders_, .locale = &locale_, .clock = &clock_}) {
+    : downloader_(folders_.ProgramFolder() / MX_DOWNLOAD_LIBRARY_NAME),
+      installed_({.registry = &registry_,
+                  .folders = &folders_,
+                  .locale = &locale_,
+                  .clock = &clock_,
+                  .downloader = &downloader_}) {
   LoadSettings();
 }
 

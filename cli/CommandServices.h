@@ -4,6 +4,7 @@
 // conventions. Nothing here writes the settings.
 
 #include "platform/core/Calendar.h"
+#include "platform/core/LibraryDownloader.h"
 #include "platform/core/LocaleInfo.h"
 #include "platform/core/SystemServices.h"
 #include "platform/core/TreeRegistry.h"
@@ -49,6 +50,7 @@ class CommandServices {
   platform::XdgFolders folders_;
   ShellLocaleInfo locale_;
   platform::SystemClock clock_;
+  platform::LibraryDownloader downloader_;  // loaded by the first fetch, as the window's
   platform::ScopedCoreServices installed_;
 };
 

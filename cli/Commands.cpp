@@ -2,9 +2,11 @@
 
 #include "cli/CommandServices.h"
 #include "cli/Console.h"
+#include "cli/CalcCommand.h"
 #include "cli/ConvertCommand.h"
 #include "cli/DisplayOptions.h"
 #include "cli/LookupCommand.h"
+#include "cli/MoneyCommands.h"
 #include "currency/logic/RatesStore.h"
 #include "platform/core/FileRegistry.h"
 
@@ -22,6 +24,8 @@ namespace {
 constexpr std::array<OptionSpec, 4> kConvertOptions{{kDisplayOptions[0], kDisplayOptions[1], kDisplayOptions[2], {"--list", false}}};
 
 constexpr OptionSpec kListOption[] = {{"--list", false}};
+constexpr OptionSpec kGroupingOptions[] = {kDisplayOptions[1], kDisplayOptions[2]};
+constexpr OptionSpec kRatesOptions[] = {{"--update", false}, {"--yes", false}};
 
 constexpr Command kCommands[] = {
     {"convert", "VALUE FROM TO [--places N] [--grouping|--no-grouping] [--json]",
@@ -49,6 +53,49 @@ constexpr Command kCommands[] = {
      "  mensurix lookup area 416\n"
      "  mensurix lookup vat Germany --json\n",
      kListOption, RunLookup},
+    {"money", "AMOUNT FROM [TO...] [--grouping|--no-grouping] [--json]",
+     "convert money with your rates, as the currency screen does",
+     "FROM and TO are currency codes (USD, eur); without TO, the four targets the currency screen\n"
+     "shows. The rates are your copy's (mensurix rates), their date and age on standard error\n"
+     "(fields of --json); a rate you typed on the screen for a currency the rates lack is used\n"
+     "for that pair, marked \"your rate\". Amounts have two decimals, grouped as in Options unless\n"
+     "--grouping or --no-grouping says otherwise. A code without a rate answers exit code 1.\n"
+     "Examples:\n"
+     "  mensurix money 100 USD\n"
+     "  mensurix money 250 eur gbp jpy --json\n",
+     kGroupingOptions, RunMoney},
+    {"euro", "AMOUNT FROM [TO...] [--grouping|--no-grouping] [--json]",
+     "convert between the euro and the currencies it replaced",
+     "At the irrevocable fixed rates, rounded to the cent as the law says (half a cent up), as the\n"
+     "euro screen does; without TO, the four targets the euro screen shows. The codes: EUR, ATS,\n"
+     "BEF, EEK, FIM, FRF, DEM, GRD, IEP, ITL, LUF, NLG, PTE, ESP, SIT, SKK, CYP, MTL, LVL, LTL,\n"
+     "HRK, BGN.\n"
+     "Examples:\n"
+     "  mensurix euro 500 EUR DEM FRF\n"
+     "  mensurix euro 1000 DEM\n",
+     kGroupingOptions, RunEuro},
+    {"rates", "[--update [--yes]] [--json]",
+     "show the rates' date and the rates, or download new ones",
+     "Without options, the date and age of your copy of the rates (on standard error) and each\n"
+     "currency's value in Canadian dollars. --update downloads the Bank of Canada's rates as the\n"
+     "currency screen's Update does and replaces your copy only with a whole, valid file; when the\n"
+     "new rates lack currencies yours have, it asks first (a terminal), and --yes answers yes.\n"
+     "Examples:\n"
+     "  mensurix rates\n"
+     "  mensurix rates --update\n",
+     kRatesOptions, RunRates},
+    {"calc", "NAME NAME=VALUE... [--places N] [--grouping|--no-grouping] [--json]",
+     "run a calculator",
+     "Each input is NAME=VALUE (numbers with \".\" as their point, dates as YYYY-MM-DD, choices as\n"
+     "words: a choice left out is its first word). The results are the calculator screen's;\n"
+     "--places and --grouping as in Options for the results the screens give with them.\n"
+     "Examples:\n"
+     "  mensurix calc windchill temp=-10 wind=30\n"
+     "  mensurix calc bmi weight=70 height=1.75\n"
+     "  mensurix calc days from=2027-01-01 to=2027-12-25\n"
+     "  mensurix calc electrical volts=230 ohms=50 want=amperes\n"
+     "The calculators:\n",
+     kDisplayOptions, RunCalc, CalculatorsHelp},
 };
 
 constexpr std::string_view kWindowOptions =
@@ -101,7 +148,8 @@ std::string ProgramHelp() {
 
 std::string CommandHelp(const Command& command) {
   return "Usage: mensurix " + std::string(command.name) + " " + std::string(command.synopsis) + "\n" +
-         std::string(command.summary) + ".\n\n" + std::string(command.details);
+         std::string(command.summary) + ".\n\n" + std::string(command.details) +
+         (command.moreDetails ? command.moreDetails() : std::string());
 }
 
 constexpr OptionSpec kCommonOptions[] = {{"--json", false}, {"--help", false}};

@@ -5,6 +5,7 @@
 #include "cli/Arguments.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace mx::cli {
@@ -16,6 +17,7 @@ struct Command {
   std::string_view details;   // the rest of `mensurix COMMAND --help`
   std::span<const OptionSpec> options;  // besides --json and --help, which every command takes
   int (*run)(const Arguments& arguments);
+  std::string (*moreDetails)() = nullptr;  // help made from a table (the calculators')
 };
 
 std::span<const Command> Commands();

@@ -51,6 +51,7 @@ void Complain(std::string_view message) {
 
 bool OutputIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
 bool ErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
+bool InputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 
 std::string ColumnsText(const std::vector<std::vector<std::string>>& rows, bool aligned) {
   std::vector<std::size_t> widths;

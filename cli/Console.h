@@ -25,6 +25,7 @@ void Complain(std::string_view message);
 
 bool OutputIsTerminal();
 bool ErrorIsTerminal();
+bool InputIsTerminal();
 
 // Rows of texts as a terminal shows them, each column as wide as its widest text and two spaces
 // between them, or tab-separated for a program reading them (a pipe, a file).

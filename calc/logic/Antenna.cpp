@@ -27,12 +27,7 @@ constexpr double kInchesPerFoot = 12;
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kLongestFeet = 2147483648;  // 2^31
 
-// The 32nds of q (0 <= q < 1) rounded up, from 1 to 31: q × 32 is exact.
-std::u16string_view InchFractionOf(double q) {
-  const double thirtySeconds = std::ceil(q * 32);
-  const int j = thirtySeconds < 1 ? 1 : thirtySeconds > 31 ? 31 : static_cast<int>(thirtySeconds);
-  return kInchFractions[j - 1];
-}
+constexpr int kThirtySecondsPerInch = 32;
 
 }  // namespace
 
@@ -44,17 +39,29 @@ Outcome<AntennaLength, AntennaField> CalculateAntenna(double frequency, int frac
   const double length = (kHalfWaveFeetMegahertz / frequency) * k;
   if (!(length < kLongestFeet)) return Refuse(AntennaField::Frequency);
 
-  const double feet = std::floor(length);
-  const double r = (length - feet) * kInchesPerFoot;
-  const double inches = std::floor(r);
-  const double q = r - inches;
-  return AntennaLength{static_cast<std::int32_t>(feet), static_cast<std::int32_t>(inches), InchFractionOf(q),
-                       length * kMetresPerFoot};
+  const double wholeFeet = std::floor(length);
+  const double r = (length - wholeFeet) * kInchesPerFoot;
+  const double wholeInches = std::floor(r);
+  auto feet = static_cast<std::int32_t>(wholeFeet);
+  auto inches = static_cast<std::int32_t>(wholeInches);
+  // The rest of the inch rounded up to its 32nd (q × 32 is exact): past 31/32 that is the next
+  // inch, and past 11 inches the next foot.
+  int thirtySeconds = static_cast<int>(std::ceil((r - wholeInches) * kThirtySecondsPerInch));
+  if (thirtySeconds == kThirtySecondsPerInch) {
+    thirtySeconds = 0;
+    if (++inches == kInchesPerFoot) {
+      inches = 0;
+      ++feet;
+    }
+  }
+  const std::u16string_view fraction = thirtySeconds == 0 ? std::u16string_view() : kInchFractions[thirtySeconds - 1];
+  return AntennaLength{feet, inches, fraction, length * kMetresPerFoot};
 }
 
 std::u16string AntennaLabel(const AntennaLength& length, std::u16string_view metresText) {
-  std::u16string label = IntegerText(length.feet) + u"' " + IntegerText(length.inches) + u" - ";
-  label.append(length.inchFraction).append(u"\"\r\n").append(metresText).append(u" m");
+  std::u16string label = IntegerText(length.feet) + u"' " + IntegerText(length.inches);
+  if (!length.inchFraction.empty()) label.append(u" - ").append(length.inchFraction);
+  label.append(u"\"\r\n").append(metresText).append(u" m");
   return label;
 }
 

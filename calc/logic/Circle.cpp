@@ -14,9 +14,11 @@ double Radians(const CircleInput& input) {
   return (input.angle * kPi) / 180;
 }
 
-// The radian values of 90 and 270 degrees, compared exactly.
+// The radian values of ±90 and ±270 degrees, compared exactly.
 bool IsRightAngleRadians(double a) {
-  return a == (90 * kPi) / 180 || a == (270 * kPi) / 180;
+  constexpr double kQuarter = (90 * kPi) / 180;
+  constexpr double kThreeQuarters = (270 * kPi) / 180;
+  return a == kQuarter || a == -kQuarter || a == kThreeQuarters || a == -kThreeQuarters;
 }
 
 // An odd multiple of 90 degrees: the remainder by 180, which fmod gives exactly, is ±90.
@@ -26,19 +28,21 @@ bool IsOddRightAngleDegrees(const CircleInput& input) {
   return rest == 90 || rest == -90;
 }
 
-bool IsStraightAngleMultipleDegrees(const CircleInput& input) {
-  return input.unit == AngleUnit::Degree && std::fmod(input.angle, 180) == 0;
+// The right angles, 90° + k·180°: the poles of tan and sec, the zeros of cot.
+bool IsRightAngle(const CircleInput& input, double a) { return IsRightAngleRadians(a) || IsOddRightAngleDegrees(input); }
+
+bool IsStraightAngleMultiple(const CircleInput& input, double a) {
+  return a == 0 || (input.unit == AngleUnit::Degree && std::fmod(input.angle, 180) == 0);
 }
 
 bool IsPole(CircleFormula formula, const CircleInput& input, double a) {
   switch (formula) {
     case CircleFormula::Tan:
     case CircleFormula::Sec:
-      return IsRightAngleRadians(a) || IsOddRightAngleDegrees(input);
+      return IsRightAngle(input, a);
     case CircleFormula::Cosec:
-      return a == 0 || IsStraightAngleMultipleDegrees(input);
     case CircleFormula::Cot:
-      return a == 0 || IsRightAngleRadians(a) || IsStraightAngleMultipleDegrees(input);
+      return IsStraightAngleMultiple(input, a);
     default:
       return false;
   }
@@ -64,7 +68,8 @@ Outcome<double, CircleField> CalculateCircle(CircleFormula formula, const Circle
       case CircleFormula::Tan: return std::tan(a);
       case CircleFormula::Cosec: return 1 / std::sin(a);
       case CircleFormula::Sec: return 1 / std::cos(a);
-      default: return 1 / std::tan(a);
+      // 1 ÷ tan(a) there is only near 0, as a is only near the right angle.
+      default: return IsRightAngle(input, a) ? 0 : 1 / std::tan(a);
     }
   }
   switch (formula) {

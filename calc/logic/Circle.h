@@ -42,10 +42,11 @@ struct CircleInput {
 // The formula's value, each operation in the order the formula writes it, with π the double
 // 3.141592653589793. Zero, negative and non-finite values go through the formulas as they are
 // (an infinite radius gives an infinite area), except the angle of sin to cot: its radian
-// value a refuses the Angle field when |a| >= 263 (an infinite angle too), tan and sec refuse
-// at the radian values of 90 and 270 degrees and, in degrees, at every odd multiple of 90
-// (the exact remainder by 180 is ±90), cosec and cot at a = 0 (-0 too) and, in degrees, at
-// every multiple of 180; cot also at the radian values of 90 and 270 degrees.
+// value a refuses the Angle field when |a| >= 263 (an infinite angle too). The right angles,
+// 90° + k·180° (in degrees every odd multiple of 90, whose exact remainder by 180 is ±90; in
+// radians the values of ±90° and ±270°), are the poles of tan and sec and where cot is 0; the
+// straight ones, k·180° (a = 0, -0 too, and in degrees every multiple of 180), are the poles of
+// cosec and cot. Negative and positive angles are alike.
 Outcome<double, CircleField> CalculateCircle(CircleFormula formula, const CircleInput& input);
 
 struct CircleFields {

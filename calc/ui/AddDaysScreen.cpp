@@ -13,6 +13,9 @@ using Ids = AddDaysScreenIds;
 
 constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog, .menuBarId = Ids::kMenuBarCalculate, .helpAnchor = u"#addsub"};
 
+// By DateMoveField.
+constexpr int kFieldsByEnum[] = {Ids::kYearsField, Ids::kMonthsField, Ids::kDaysField};
+
 // The label shows the platform's long date, at most 64 characters.
 constexpr std::size_t kLongDateLength = 64;
 
@@ -72,7 +75,7 @@ void AddDaysScreen::OnCalculate() {
       .months = ReadDayCount(ItemText(kMonthsField)),
       .days = ReadDayCount(ItemText(kDaysField)),
   };
-  if (const auto moved = Accepted(MoveDate(move))) SetItemText(kDateLabel, LongDate(*moved));
+  if (const auto moved = Accepted(MoveDate(move), kFieldsByEnum)) SetItemText(kDateLabel, LongDate(*moved));
 }
 
 }  // namespace mx::calc

@@ -14,6 +14,9 @@ using Ids = AntennaScreenIds;
 
 constexpr FieldLimit kLimits[] = {{Ids::kFrequencyField}};
 
+// By AntennaField.
+constexpr int kFieldsByEnum[] = {Ids::kFrequencyField};
+
 constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog,
                                  .menuBarId = Ids::kMenuBarCalculate,
                                  .helpAnchor = u"#antenna",
@@ -51,7 +54,7 @@ void AntennaScreen::OnCalculate() {
   const int fraction = SelectedRow(kFractionCombo);
   if (fraction < 0) return;
   const double frequency = ReadNumber(kFrequencyField, kWholeText);
-  if (const auto length = Accepted(CalculateAntenna(frequency, fraction))) {
+  if (const auto length = Accepted(CalculateAntenna(frequency, fraction), kFieldsByEnum)) {
     SetItemText(kLengthLabel, AntennaLabel(*length, FormatResult(length->metres)));
   }
 }

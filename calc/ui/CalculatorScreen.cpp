@@ -9,8 +9,10 @@
 #include "platform/qt/MenuBar.h"
 #include "res/ResourceTypes.h"
 
+#include <QApplication>
 #include <QMetaObject>
 
+#include <algorithm>
 #include <vector>
 
 namespace mx::calc {
@@ -77,6 +79,31 @@ void CalculatorScreen::OnInitDialog(Message& m) {
   MarkNumberFields();
   FillControls();
   ApplySelectedFormula();
+  FocusFirstTypedField();
+}
+
+namespace {
+
+// A field the user types into as it stands: an entry field not read-only, a date picker, a
+// combo box's own field.
+bool IsTypedField(const QWidget* item) {
+  if (!item->isEnabled() || item->isHidden()) return false;
+  if (const auto* field = dynamic_cast<const platform::EditControl*>(item)) return !field->IsReadOnly();
+  if (const auto* combo = dynamic_cast<const platform::ComboControl*>(item)) return combo->Field() != nullptr;
+  return dynamic_cast<const platform::DatePickerControl*>(item) != nullptr;
+}
+
+}  // namespace
+
+// Typing right after the screen opens goes into its first field that takes it, unless the
+// screen has chosen another such field itself.
+void CalculatorScreen::FocusFirstTypedField() {
+  const std::vector<QWidget*>& items = Items();
+  for (QWidget* focused = QApplication::focusWidget(); focused; focused = focused->parentWidget()) {
+    if (std::find(items.begin(), items.end(), focused) != items.end() && IsTypedField(focused)) return;
+  }
+  const auto first = std::find_if(items.begin(), items.end(), IsTypedField);
+  if (first != items.end()) (*first)->setFocus(Qt::OtherFocusReason);
 }
 
 // Every field a calculator reads, a combo's typed one too, is a number: a number pasted in the

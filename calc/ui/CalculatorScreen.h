@@ -99,10 +99,11 @@ class CalculatorScreen : public StandardScreen {
   void Refuse(RefusalText text, int selectedField = 0,
               platform::MessageBoxIcon icon = platform::MessageBoxIcon::Warning);
 
-  // The calculation's value, or nothing once its refusal has been shown. Screens that select
-  // the refused field give the field of each value of Field, in the enum's order.
+  // The calculation's value, or nothing once its refusal has been shown and the refused field
+  // selected, on every calculator alike: fieldsByEnum gives the field of each value of Field,
+  // in the enum's order.
   template <class Value, class Field>
-  std::optional<Value> Accepted(const Outcome<Value, Field>& outcome, std::span<const int> fieldsByEnum = {},
+  std::optional<Value> Accepted(const Outcome<Value, Field>& outcome, std::span<const int> fieldsByEnum,
                                 platform::MessageBoxIcon icon = platform::MessageBoxIcon::Warning) {
     if (!outcome.Refused()) return *outcome;
     const auto index = static_cast<std::size_t>(outcome.refusal().field);
@@ -112,6 +113,7 @@ class CalculatorScreen : public StandardScreen {
 
  private:
   void MarkNumberFields();
+  void FocusFirstTypedField();
 
   CalculatorFrame frame_;
 };

@@ -10,6 +10,9 @@ using Ids = CircleScreenIds;
 // Display only: the formulas take the double nearest to π.
 constexpr std::u16string_view kPiText = u"3.1415926535897932384626433832795";
 
+// By CircleField.
+constexpr int kFieldsByEnum[] = {Ids::kRadiusField, Ids::kAngleField, Ids::kHeightField};
+
 constexpr FieldLimit kLimits[] = {{Ids::kRadiusField}, {Ids::kAngleField}, {Ids::kHeightField}};
 
 constexpr CalculatorFrame kFrame{
@@ -54,7 +57,7 @@ void CircleScreen::OnCalculate() {
       .height = ReadNumber(kHeightField),
       .unit = SelectedRow(kAngleUnitCombo) == 0 ? AngleUnit::Degree : AngleUnit::Radian,
   };
-  if (const auto value = Accepted(CalculateCircle(static_cast<CircleFormula>(formula), input))) {
+  if (const auto value = Accepted(CalculateCircle(static_cast<CircleFormula>(formula), input), kFieldsByEnum)) {
     WriteResult(kResultField, *value);
   }
 }

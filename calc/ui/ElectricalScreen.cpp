@@ -51,7 +51,7 @@ void ElectricalScreen::OnCalculate() {
       .ohms = ReadNumber(kOhmField),
       .amperes = ReadNumber(kAmpereField),
   };
-  if (const auto result = Accepted(CalculateElectrical(static_cast<ElectricalFormula>(formula), input))) {
+  if (const auto result = Accepted(CalculateElectrical(static_cast<ElectricalFormula>(formula), input), kFieldOf)) {
     const int output = FieldOf(result->output);
     WriteResult(output, result->value);
     SelectField(output);

@@ -43,9 +43,13 @@ std::filesystem::path RatesStore::InstalledPath() {
   return program.empty() ? std::filesystem::path() : program / kRatesFileName;
 }
 
-void RatesStore::Refresh() {
+bool RatesStore::RefreshNeeded() const {
   struct stat status {};
-  if (stat(path_.c_str(), &status) == 0 && !WrittenByOldRelease(status) && status.st_size > 0) return;
+  return !(stat(path_.c_str(), &status) == 0 && !WrittenByOldRelease(status) && status.st_size > 0);
+}
+
+void RatesStore::Refresh() {
+  if (!RefreshNeeded()) return;
   std::error_code ignored;
   std::filesystem::create_directories(UserRatesPath(true).parent_path(), ignored);
   platform::CopyFileAtomically(InstalledPath(), path_, kMostRatesFileBytes);
@@ -56,9 +60,11 @@ bool RatesStore::UserCopyExists() const {
   return !path_.empty() && stat(path_.c_str(), &status) == 0;
 }
 
-bool RatesStore::Parse() {
+bool RatesStore::Parse() { return ParseFile(path_); }
+
+bool RatesStore::ParseFile(const std::filesystem::path& path) {
   rates_.clear();
-  const platform::FileBytes file = platform::ReadRegularFile(path_, kMostRatesFileBytes);
+  const platform::FileBytes file = platform::ReadRegularFile(path, kMostRatesFileBytes);
   if (file.outcome != platform::ReadOutcome::Read || file.bytes.empty()) return false;
   Adopt(ParseRatesText(file.bytes, platform::LocalNow()));
   return true;
@@ -67,6 +73,14 @@ bool RatesStore::Parse() {
 RatesLoad RatesStore::Load() {
   if (!UserCopyExists()) return RatesLoad::Missing;
   return Parse() ? RatesLoad::Loaded : RatesLoad::Unreadable;
+}
+
+RatesLoad RatesStore::LoadAsRefreshed() {
+  if (!RefreshNeeded()) return Load();
+  const std::filesystem::path installed = InstalledPath();
+  std::error_code error;
+  if (installed.empty() || !std::filesystem::exists(installed, error)) return RatesLoad::Missing;
+  return ParseFile(installed) ? RatesLoad::Loaded : RatesLoad::Unreadable;
 }
 
 void RatesStore::Adopt(RatesText parsed) {

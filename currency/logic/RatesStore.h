@@ -43,6 +43,10 @@ class RatesStore {
   bool Parse();
   // The existence test, then Parse.
   RatesLoad Load();
+  // What Refresh then Load would give, read without writing anything: the user's copy, or the
+  // installed file where Refresh would copy it over the user's copy. The commands read the
+  // rates this way.
+  RatesLoad LoadAsRefreshed();
 
   // Takes the rates and date of a text already parsed, the file just written.
   void Adopt(RatesText parsed);
@@ -56,6 +60,9 @@ class RatesStore {
   const RateTable& Rates() const { return rates_; }
 
  private:
+  bool RefreshNeeded() const;
+  bool ParseFile(const std::filesystem::path& path);
+
   std::filesystem::path path_;
   RateTable rates_;
   platform::DateTime date_;

@@ -23,6 +23,10 @@ fs::path InstallLayout::ThemeIcon(std::string_view themeSize, const fs::path& pi
   return shareFolder / "icons" / "hicolor" / themeSize / "apps" / (kDesktopId + picture.extension().string());
 }
 
+fs::path InstallLayout::Completion(std::string_view command) const {
+  return shareFolder / "bash-completion" / "completions" / command;
+}
+
 InstallLayout UserLayout() { return Below(platform::UserHomeFolder() / ".local", platform::UserDataHome()); }
 
 InstallLayout PrefixLayout(const fs::path& prefix) {

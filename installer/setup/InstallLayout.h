@@ -17,6 +17,8 @@ struct InstallLayout {
   std::filesystem::path Launcher() const;  // <share>/applications/mensurix.desktop
   // <share>/icons/hicolor/<size>/apps/mensurix.svg, with the picture's own extension.
   std::filesystem::path ThemeIcon(std::string_view themeSize, const std::filesystem::path& picture) const;
+  // <share>/bash-completion/completions/mensurix, named for the command it completes.
+  std::filesystem::path Completion(std::string_view command) const;
 };
 
 // The user's own installation: ~/.local, with the launcher and icons under $XDG_DATA_HOME

@@ -19,6 +19,7 @@ constexpr RoleName kRoles[] = {
     {"hooks", PackageRole::Hooks},
     {"file", PackageRole::File},
     {"icon", PackageRole::Icon},
+    {"completion", PackageRole::Completion},
 };
 
 bool IsPlainName(std::string_view name) {

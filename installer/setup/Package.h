@@ -15,10 +15,11 @@ namespace mx::setup {
 //   hooks libInstavo.so         the setup hooks, called around installing and removing
 //   file CurrencyCode.dat       anything else of the program's folder
 //   icon 16x16 icons/16x16.svg  a picture of the program's icon for the icon theme, by size
+//   completion mensurix.bash    the bash completion of the program's commands, for bash-completion
 // Blank lines and lines starting with "#" are left out.
 inline constexpr char kPackageFileName[] = "Mensurix.package";
 
-enum class PackageRole { Program, Hooks, File, Icon };
+enum class PackageRole { Program, Hooks, File, Icon, Completion };
 
 struct PackageFile {
   PackageRole role = PackageRole::File;

@@ -130,9 +130,11 @@ void RemoveEmptyMadeFolders(std::vector<fs::path> folders) {
 }
 
 // Every file lands in the program's folder as it lies in the package, so that the installed
-// folder is a package too (its setup host can install again); an icon goes to the theme as well.
-std::vector<fs::path> Destinations(const InstallLayout& layout, const PackageFile& file) {
+// folder is a package too (its setup host can install again); an icon goes to the theme as well,
+// and the completion where bash-completion finds it, named for the program.
+std::vector<fs::path> Destinations(const InstallLayout& layout, const PackageFile& file, const std::string& program) {
   if (file.role == PackageRole::Icon) return {layout.programFolder / file.path, layout.ThemeIcon(file.themeSize, file.path)};
+  if (file.role == PackageRole::Completion) return {layout.programFolder / file.path, layout.Completion(program)};
   return {layout.programFolder / file.path};
 }
 
@@ -193,9 +195,9 @@ bool WriteLauncher(const InstallLayout& layout, const std::string& program, Fold
 void RemoveLeftovers(const InstallLayout& layout, const Package& earlier, const Package& now, std::ostream& err) {
   std::set<fs::path> kept;
   for (const PackageFile& file : now.files)
-    for (const fs::path& path : Destinations(layout, file)) kept.insert(path);
+    for (const fs::path& path : Destinations(layout, file, now.program)) kept.insert(path);
   for (const PackageFile& file : earlier.files)
-    for (const fs::path& path : Destinations(layout, file))
+    for (const fs::path& path : Destinations(layout, file, earlier.program))
       if (!kept.contains(path)) RemoveFile(path, err);
 }
 
@@ -240,7 +242,7 @@ SetupResult Install(const InstallLayout& layout, const fs::path& packageFolder, 
   InstallFailures failed;
   int placed = 0;
   for (const PackageFile& file : package->files) {
-    for (const fs::path& to : Destinations(layout, file)) {
+    for (const fs::path& to : Destinations(layout, file, package->program)) {
       if (!MakeFolders(to.parent_path(), folders, err)) {
         ++failed.folders;
         continue;
@@ -296,7 +298,7 @@ SetupResult Uninstall(const InstallLayout& layout, const fs::path& hostFolder, s
   const fs::path link = layout.binFolder / package->program;
   if (LinksTo(link, layout.programFolder / package->program)) complete = RemoveFile(link, err) && complete;
   for (const PackageFile& file : package->files) {
-    for (const fs::path& path : Destinations(layout, file)) complete = RemoveFile(path, err) && complete;
+    for (const fs::path& path : Destinations(layout, file, package->program)) complete = RemoveFile(path, err) && complete;
     RemoveEmptyFolders(layout, file);
   }
   complete = RemoveFile(layout.programFolder / kMadeFoldersFileName, err) && complete;

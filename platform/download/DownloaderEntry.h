@@ -1,7 +1,7 @@
 #pragma once
 
 // The one function the download library exports, which the program looks up after loading it
-// (platform/qt/LibraryDownloader.h): the library's downloader, made on the first call and kept
+// (platform/core/LibraryDownloader.h): the library's downloader, made on the first call and kept
 // for the process.
 
 #include "platform/core/Downloader.h"

@@ -134,7 +134,7 @@ class EditControl : public QLineEdit, public Control {
   int Limit() const;
 
   bool IsReadOnly() const { return isReadOnly(); }
-  void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
+  void SetReadOnly(bool readOnly);
 
   // Whether the text, set into the field, would show whole in it, without scrolling.
   bool ShowsWhole(std::u16string_view text) const;
@@ -470,8 +470,8 @@ class DatePickerControl : public QDateEdit, public Control {
 // A horizontal up-down control: a left arrow that steps its position down and a right arrow
 // that steps it up, within its range, wrapping round at each end. The page attaches it to the
 // entry field just before it in the template, its buddy: a step starts from the number the
-// field holds when that is a number within the range (else from the last position), and writes
-// the new position into the field, which takes the focus; the Up and Down keys in the field step
+// field holds as the program reads it (an empty field is 0, a number beyond the range its nearer
+// end), and writes the new position into the field, which takes the focus; the Up and Down keys in the field step
 // it too. Disabled, it steps nothing.
 class UpDownControl : public QWidget, public Control {
   Q_OBJECT
@@ -485,7 +485,8 @@ class UpDownControl : public QWidget, public Control {
   void SetRange(int low, int high);
   int Low() const { return low_; }
   int High() const { return high_; }
-  // UDM_GETPOS32: the buddy's number when it holds one within the range, else the last position.
+  // UDM_GETPOS32: the buddy's number (none reads 0) within the range, or without a buddy the last
+  // position.
   int Position() const;
   // UDM_SETPOS32: within the range; the buddy shows it.
   void SetPosition(int position);

@@ -4,7 +4,7 @@
 #include "platform/core/XdgFolders.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
-#include "platform/qt/LibraryDownloader.h"
+#include "platform/core/LibraryDownloader.h"
 #include "platform/qt/MessageBoxDialog.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/QtLocaleInfo.h"

@@ -16,7 +16,7 @@ EditControl::EditControl(Window* page, int id, std::u16string_view text, std::ui
     : QLineEdit(page), Control(page, id) {
   HandleFieldInput(*this);
   setText(ToQString(text));
-  setReadOnly(style & res::kReadOnly);
+  SetReadOnly(style & res::kReadOnly);
   if (style & res::kAlignRight) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   else if (style & res::kAlignCenter) setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   if (style & res::kNumber) {
@@ -32,6 +32,20 @@ std::u16string EditControl::Text() const { return ToU16(text()); }
 void EditControl::SetText(std::u16string_view text) {
   setText(ToQString(text));
   setCursorPosition(0);
+}
+
+// As the system shows a read-only field: on the face colour, out of the Tab order (a tap still
+// gives it the focus, to select and copy its text), and without a caret.
+void EditControl::SetReadOnly(bool readOnly) {
+  setReadOnly(readOnly);
+  setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+  // The active and inactive faces only: a disabled field has the face colour already.
+  const QPalette page = QApplication::palette(this);
+  QPalette colours = palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::Base, page.color(readOnly ? QPalette::Disabled : group, QPalette::Base));
+  }
+  setPalette(colours);
 }
 
 bool EditControl::ShowsWhole(std::u16string_view text) const {

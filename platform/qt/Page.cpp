@@ -143,9 +143,10 @@ void Page::Open(Window* owner) {
   device->Push(*this);
   HoldMessages(false);
   const auto focusable = std::find_if(items_.begin(), items_.end(), [this](QWidget* control) {
-    return control->isEnabled() && control->isVisibleTo(this) && control->focusPolicy() != Qt::NoFocus;
+    return control->isEnabled() && control->isVisibleTo(this) && (control->focusPolicy() & Qt::TabFocus);
   });
-  // A page with nothing to focus takes the focus itself, so that its keys never reach the
+  // The first control in the Tab order, as the system focuses the first tab stop (a read-only
+  // field is none). A page with nothing to focus takes the focus itself, so that its keys never reach the
   // page below it.
   if (focusable != items_.end()) (*focusable)->setFocus(Qt::OtherFocusReason);
   else setFocus(Qt::OtherFocusReason);

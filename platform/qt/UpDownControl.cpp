@@ -67,11 +67,18 @@ void UpDownControl::SetRange(int low, int high) {
   position_ = std::clamp(position_, low_, high_);
 }
 
+// The buddy's number as the program reads the field (an empty field, or one without a number,
+// is 0), so an arrow steps from what a calculation would take; beyond the range, its nearer end.
 int UpDownControl::Position() const {
   if (!buddy_) return position_;
+  const QString text = buddy_->text().trimmed();
   bool isNumber = false;
-  const int held = buddy_->text().trimmed().toInt(&isNumber, 10);
-  return isNumber && held >= low_ && held <= high_ ? held : position_;
+  qlonglong held = text.toLongLong(&isNumber, 10);
+  if (!isNumber) {
+    const bool isDigits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    held = isDigits ? high_ : 0;  // digits beyond 64 bits are beyond the range too
+  }
+  return static_cast<int>(std::clamp<qlonglong>(held, low_, high_));
 }
 
 void UpDownControl::SetPosition(int position) {

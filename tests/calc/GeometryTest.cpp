@@ -35,7 +35,6 @@ TEST(CircleTest, EvaluatesEachFormulaInTheOrderWritten) {
       {"cos of 0", Cos, Angle(0), 1},
       {"tan just below the pole", Tan, Angle(89.999), 57295.779507212894},
       {"sec of 0", Sec, Angle(0), 1},
-      {"cot of -90 degrees is computed", Cot, Angle(-90), -6.123233995736766e-17},
       {"a degree angle just inside the bound", Sin, Angle(15068), std::sin(262.98621169050557)},
       {"a radian angle just inside the bound", Sin, Angle(262.9, AngleUnit::Radian), std::sin(262.9)},
       {"cylinder volume", CylinderVolume, {2, 0, 3}, 37.69911184307752},
@@ -69,8 +68,11 @@ TEST(CircleTest, RefusesTheAngleAtPolesAndBeyondTheBound) {
       {Tan, 90, kDegree},   {Tan, 270, kDegree},  {Tan, -90, kDegree},   {Tan, 450, kDegree},   {Tan, -270, kDegree},
       {Tan, 8190, kDegree}, {Sec, 90, kDegree},   {Sec, -90, kDegree},   {Sec, 450, kDegree},   {Sec, -270, kDegree},
       {Cosec, 0, kDegree},  {Cosec, -0.0, kDegree}, {Cosec, 180, kDegree}, {Cosec, 360, kDegree}, {Cosec, -180, kDegree},
-      {Cot, 0, kDegree},    {Cot, 180, kDegree},  {Cot, 360, kDegree},   {Cot, -180, kDegree},  {Cot, 90, kDegree},
-      {Cot, 270, kDegree},  {Cosec, 0, kRadian},  {Cot, 0, kRadian},     {Tan, 1.5707963267948966, kRadian},
+      {Cot, 0, kDegree},    {Cot, 180, kDegree},  {Cot, 360, kDegree},   {Cot, -180, kDegree},  {Cosec, 0, kRadian},
+      {Cot, 0, kRadian},    {Cot, -0.0, kRadian},
+      // The radian values of ±90° and ±270° are tan's and sec's poles whatever their sign.
+      {Tan, 1.5707963267948966, kRadian}, {Tan, -1.5707963267948966, kRadian}, {Tan, 4.71238898038469, kRadian},
+      {Tan, -4.71238898038469, kRadian},  {Sec, -1.5707963267948966, kRadian}, {Sec, 4.71238898038469, kRadian},
       {Sin, 263, kRadian},  {Cos, -263, kRadian}, {Sin, 15069, kDegree}, {Sin, -15069, kDegree},
       {Sin, kInfinity, kRadian}, {Cos, -kInfinity, kDegree},
   };
@@ -84,6 +86,29 @@ TEST(CircleTest, RefusesTheAngleAtPolesAndBeyondTheBound) {
   EXPECT_TRUE(CalculateCircle(Sec, Angle(180)));
   EXPECT_TRUE(CalculateCircle(Cosec, Angle(90)));
   EXPECT_TRUE(CalculateCircle(Tan, Angle(180)));
+}
+
+// cot = cos ÷ sin is 0 at 90° + k·180°, where tan has its poles; it has its own poles only at
+// k·180° (above).
+TEST(CircleTest, CotIsZeroAtTheRightAnglesOfEitherSign) {
+  struct Row {
+    double x;
+    AngleUnit unit;
+  };
+  const Row rows[] = {
+      {90, AngleUnit::Degree},  {270, AngleUnit::Degree}, {-90, AngleUnit::Degree},
+      {450, AngleUnit::Degree}, {-630, AngleUnit::Degree}, {1.5707963267948966, AngleUnit::Radian},
+      {-1.5707963267948966, AngleUnit::Radian}, {4.71238898038469, AngleUnit::Radian},
+      {-4.71238898038469, AngleUnit::Radian},
+  };
+  for (const Row& row : rows) {
+    const auto value = CalculateCircle(Cot, Angle(row.x, row.unit));
+    ASSERT_TRUE(value) << row.x;
+    EXPECT_EQ(*value, 0) << row.x;
+    EXPECT_FALSE(std::signbit(*value)) << row.x;
+  }
+  // Beside the right angle it is 1 ÷ tan as before.
+  EXPECT_EQ(*CalculateCircle(Cot, Angle(89.999)), 1 / std::tan((89.999 * 3.141592653589793) / 180));
 }
 
 TEST(CircleTest, FieldsFollowTheFormula) {

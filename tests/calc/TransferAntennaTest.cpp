@@ -80,10 +80,14 @@ TEST(AntennaTest, WritesFeetInchesAndThirtySecondsAndMetres) {
   const Row rows[] = {
       {"14.2 MHz at 1/2", 14.2, 3, u"32' 11 - 1/2\"\r\n10.04552112676056 m"},
       {"146 MHz at 5/8", 146, 4, u"4' 0 - 3/32\"\r\n1.22128767123288 m"},
-      {"a whole number of inches shows 1/32", 468, 3, u"1' 0 - 1/32\"\r\n0.3048 m"},
-      {"the last 32nd", 468 / 1.999, 3, u"1' 11 - 31/32\"\r\n0.6092952 m"},
-      {"a full wave", 468, 7, u"2' 0 - 1/32\"\r\n0.6096 m"},
-      {"an eighth", 468, 0, u"0' 3 - 1/32\"\r\n0.0762 m"},
+      // Rounded up to the next 32nd unless on one: a whole inch shows no fraction, and a length
+      // past 31/32 of an inch shows the next inch (here the next foot), never less than it is.
+      {"a whole foot", 468, 3, u"1' 0\"\r\n0.3048 m"},
+      {"a full wave", 468, 7, u"2' 0\"\r\n0.6096 m"},
+      {"a whole number of inches", 468, 0, u"0' 3\"\r\n0.0762 m"},
+      {"past the last 32nd, the next foot", 468 / 1.999, 3, u"2' 0\"\r\n0.6092952 m"},
+      {"past the last 32nd, the next inch", 468 / (1 + 5.99 / 12), 3, u"1' 6\"\r\n0.456946 m"},
+      {"just past a whole inch, 1/32", 468 / 1.0001, 3, u"1' 0 - 1/32\"\r\n0.30483048 m"},
   };
   for (const Row& row : rows) {
     const auto length = CalculateAntenna(row.frequency, row.fractionRow);

@@ -149,22 +149,26 @@ TEST_F(AddDaysScreenTest, RefusesCountsBeyondThirtyTwoBitsAndDatesOutsideTheRang
     int year, month, day;
     bool subtract, excludeWeekends;
     QString years, months, days;
+    int refused;  // selected for retyping, as on every calculator
   };
   const Case cases[] = {
-      {"days beyond 32 bits", 2014, 4, 15, false, false, "", "", "4294967296"},
-      {"months beyond 32 bits", 2014, 4, 15, true, false, "", "99999999999", ""},
-      {"working days beyond 32 bits", 2014, 4, 15, false, true, "", "", "2147483648"},
-      {"past the last date", 9999, 12, 31, false, false, "", "", "1"},
-      {"before the first date", 1601, 1, 1, true, false, "", "", "1"},
-      {"years past 9999", 2014, 4, 15, false, false, "8000", "", ""},
-      {"months before 1601", 2014, 4, 15, true, false, "", "9999", ""},
-      {"working days past 9999", 9999, 12, 30, false, true, "", "", "2"},
+      {"days beyond 32 bits", 2014, 4, 15, false, false, "", "", "4294967296", S::kDaysField},
+      {"months beyond 32 bits", 2014, 4, 15, true, false, "", "99999999999", "", S::kMonthsField},
+      {"working days beyond 32 bits", 2014, 4, 15, false, true, "", "", "2147483648", S::kDaysField},
+      {"past the last date", 9999, 12, 31, false, false, "", "", "1", S::kDaysField},
+      {"before the first date", 1601, 1, 1, true, false, "", "", "1", S::kDaysField},
+      {"years past 9999", 2014, 4, 15, false, false, "8000", "", "", S::kYearsField},
+      {"months before 1601", 2014, 4, 15, true, false, "", "9999", "", S::kMonthsField},
+      {"working days past 9999", 9999, 12, 30, false, true, "", "", "2", S::kDaysField},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Enter(c.year, c.month, c.day, c.subtract, c.excludeWeekends, c.years, c.months, c.days);
+    driver().Focus(S::kFromPicker);
     EXPECT_EQ(CalculateRefused(), u"Invalid value.");
     EXPECT_EQ(driver().Text(S::kDateLabel), u"Wednesday, April 16, 2014");
+    EXPECT_TRUE(IsFocused(c.refused));
+    EXPECT_TRUE(IsWholeTextSelected(c.refused));
   }
 }
 

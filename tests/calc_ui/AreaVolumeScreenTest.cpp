@@ -27,6 +27,19 @@ TEST_F(AreaVolumeScreenTest, OpensOnRectangleAreaWithTheBaseAside) {
   EXPECT_EQ(driver().Text(S::kResultField), u"");
 }
 
+// The read-only Base field is passed by: the screen opens in the Width field, and Tab from the
+// formula goes there too.
+TEST_F(AreaVolumeScreenTest, TheReadOnlyBaseTakesNoFocus) {
+  EXPECT_TRUE(IsFocused(S::kWidthField));
+  driver().Focus(S::kFormulaCombo);
+  driver().PressKey(Qt::Key_Tab);
+  EXPECT_TRUE(IsFocused(S::kWidthField));
+  driver().ChooseComboRow(S::kFormulaCombo, u"Triangle Area");
+  driver().Focus(S::kFormulaCombo);
+  driver().PressKey(Qt::Key_Tab);
+  EXPECT_TRUE(IsFocused(S::kBaseField)) << "editable again, a tab stop again";
+}
+
 TEST_F(AreaVolumeScreenTest, EachFormulaEnablesItsFieldsAndEmptiesTheResult) {
   struct Case {
     std::u16string_view formula;

@@ -129,7 +129,7 @@ TEST_F(CircleScreenTest, RefusesThePolesAndLargeAnglesKeepingTheLastResult) {
   const Case cases[] = {
       {u"tan (x)", "90", u"Degree"},   {u"sec (x)", "90", u"Degree"},    {u"tan (x)", "-90", u"Degree"},
       {u"tan (x)", "450", u"Degree"},  {u"sec (x)", "-270", u"Degree"},  {u"cosec (x)", "0", u"Radian"},
-      {u"cot (x)", "0", u"Degree"},    {u"cot (x)", "270", u"Degree"},   {u"cosec (x)", "180", u"Degree"},
+      {u"cot (x)", "0", u"Degree"},    {u"cot (x)", "360", u"Degree"},   {u"cosec (x)", "180", u"Degree"},
       {u"cot (x)", "-180", u"Degree"}, {u"sin (x)", "263", u"Radian"},   {u"cos (x)", "15069", u"Degree"},
       {u"sin (x)", "-263", u"Radian"},
   };
@@ -143,6 +143,39 @@ TEST_F(CircleScreenTest, RefusesThePolesAndLargeAnglesKeepingTheLastResult) {
     EXPECT_EQ(CalculateRefused(), u"Invalid value.");
     EXPECT_EQ(driver().Text(S::kResultField), before);
   }
+}
+
+// cot = cos ÷ sin is 0 at 90° + k·180°, where only tan and sec have poles.
+TEST_F(CircleScreenTest, CotIsZeroWhereTanHasItsPoles) {
+  for (const auto& [angle, unit] : {std::pair{"90", u"Degree"}, std::pair{"270", u"Degree"}, std::pair{"-90", u"Degree"},
+                                    std::pair{"1.5707963267948966", u"Radian"}, std::pair{"-1.5707963267948966", u"Radian"}}) {
+    SCOPED_TRACE(angle);
+    Enter(u"cot (x)", "", angle, unit, "");
+    Calculate();
+    EXPECT_EQ(driver().Text(S::kResultField), u"0.0000");
+  }
+  // tan is refused at its pole whatever its sign.
+  Enter(u"tan (x)", "", "-1.5707963267948966", u"Radian", "");
+  EXPECT_EQ(CalculateRefused(), u"Invalid value.");
+}
+
+// As on every calculator, the refused field is selected for retyping.
+TEST_F(CircleScreenTest, ARefusalSelectsTheAngle) {
+  Enter(u"cosec (x)", "", "0", u"Degree", "");
+  driver().ChooseComboRow(S::kAngleUnitCombo, u"Radian");
+  EXPECT_EQ(CalculateRefused(), u"Invalid value.");
+  EXPECT_TRUE(IsFocused(S::kAngleField));
+  EXPECT_TRUE(IsWholeTextSelected(S::kAngleField));
+}
+
+// Typing right after opening goes into the radius, not the read-only pi field, which Tab passes
+// by and which shows the face colour.
+TEST_F(CircleScreenTest, OpensWithTheFocusInTheRadius) {
+  EXPECT_TRUE(IsFocused(S::kRadiusField));
+  driver().PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  driver().PressKey(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_FALSE(IsFocused(S::kPiField));
+  EXPECT_FALSE(screen->Edit(S::kPiField)->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(CircleScreenTest, ChoosingAFormulaEmptiesAValidResult) {

@@ -95,24 +95,26 @@ TEST_F(ElectricalScreenTest, CalculatesEachKindOfFormula) {
   }
 }
 
-TEST_F(ElectricalScreenTest, RefusesWhatEachFormulaCannotTakeChangingNoField) {
+// The refused input is selected for retyping, as on every calculator; no field changes.
+TEST_F(ElectricalScreenTest, RefusesWhatEachFormulaCannotTakeSelectingTheInput) {
   struct Case {
     std::u16string_view formula;
     std::initializer_list<std::pair<int, QString>> inputs;
+    int refused;
   };
   const Case cases[] = {
-      {u"Volts using Watts and Ohms", {{S::kWattField, "-1"}, {S::kOhmField, "4"}}},
-      {u"Volts using Watts and Ohms", {{S::kWattField, "1"}, {S::kOhmField, "-4"}}},
-      {u"Volts using Watts and Amperes", {{S::kWattField, "60"}, {S::kAmpereField, "0"}}},
-      {u"Volts using Watts and Amperes", {{S::kWattField, "60"}, {S::kAmpereField, "-0.5"}}},
-      {u"Ohms using Volts and Amperes", {{S::kVoltageField, "10"}, {S::kAmpereField, "-0"}}},
-      {u"Ohms using Volts and Watts", {{S::kVoltageField, "10"}, {S::kWattField, ""}}},
-      {u"Ohms using Watts and Amperes", {{S::kWattField, "10"}, {S::kAmpereField, "abc"}}},
-      {u"Amperes using Volts and Ohms", {{S::kVoltageField, "10"}, {S::kOhmField, "0"}}},
-      {u"Amperes using Watts and Volts", {{S::kWattField, "10"}, {S::kVoltageField, "0"}}},
-      {u"Amperes using Watts and Ohms", {{S::kWattField, "100"}, {S::kOhmField, "0"}}},
-      {u"Amperes using Watts and Ohms", {{S::kWattField, "-1"}, {S::kOhmField, "4"}}},
-      {u"Watts using Volts and Ohms", {{S::kVoltageField, "12"}, {S::kOhmField, "0"}}},
+      {u"Volts using Watts and Ohms", {{S::kWattField, "-1"}, {S::kOhmField, "4"}}, S::kWattField},
+      {u"Volts using Watts and Ohms", {{S::kWattField, "1"}, {S::kOhmField, "-4"}}, S::kOhmField},
+      {u"Volts using Watts and Amperes", {{S::kWattField, "60"}, {S::kAmpereField, "0"}}, S::kAmpereField},
+      {u"Volts using Watts and Amperes", {{S::kWattField, "60"}, {S::kAmpereField, "-0.5"}}, S::kAmpereField},
+      {u"Ohms using Volts and Amperes", {{S::kVoltageField, "10"}, {S::kAmpereField, "-0"}}, S::kAmpereField},
+      {u"Ohms using Volts and Watts", {{S::kVoltageField, "10"}, {S::kWattField, ""}}, S::kWattField},
+      {u"Ohms using Watts and Amperes", {{S::kWattField, "10"}, {S::kAmpereField, "abc"}}, S::kAmpereField},
+      {u"Amperes using Volts and Ohms", {{S::kVoltageField, "10"}, {S::kOhmField, "0"}}, S::kOhmField},
+      {u"Amperes using Watts and Volts", {{S::kWattField, "10"}, {S::kVoltageField, "0"}}, S::kVoltageField},
+      {u"Amperes using Watts and Ohms", {{S::kWattField, "100"}, {S::kOhmField, "0"}}, S::kOhmField},
+      {u"Amperes using Watts and Ohms", {{S::kWattField, "-1"}, {S::kOhmField, "4"}}, S::kWattField},
+      {u"Watts using Volts and Ohms", {{S::kVoltageField, "12"}, {S::kOhmField, "0"}}, S::kOhmField},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::ToQString(c.formula).toStdString());
@@ -121,10 +123,27 @@ TEST_F(ElectricalScreenTest, RefusesWhatEachFormulaCannotTakeChangingNoField) {
     std::u16string texts[4];
     const int fields[] = {S::kWattField, S::kVoltageField, S::kOhmField, S::kAmpereField};
     for (int i = 0; i < 4; ++i) texts[i] = driver().Text(fields[i]);
+    driver().Focus(S::kFormulaCombo);
     EXPECT_EQ(CalculateRefused(), u"Invalid value.");
     for (int i = 0; i < 4; ++i) EXPECT_EQ(driver().Text(fields[i]), texts[i]);
     EXPECT_EQ(States(), states);
+    EXPECT_TRUE(IsFocused(c.refused));
+    if (!driver().Text(c.refused).empty()) {
+      EXPECT_TRUE(IsWholeTextSelected(c.refused));
+    }
   }
+}
+
+// The output and the unused field are read-only: on the face colour and passed by with Tab;
+// the screen opens in the first input.
+TEST_F(ElectricalScreenTest, TabGoesThroughTheInputsOnly) {
+  EXPECT_TRUE(IsFocused(S::kWattField));
+  driver().PressKey(Qt::Key_Tab);
+  EXPECT_TRUE(IsFocused(S::kOhmField)) << "past the read-only Voltage field";
+  driver().PressKey(Qt::Key_Tab);
+  EXPECT_FALSE(IsFocused(S::kAmpereField));
+  EXPECT_NE(screen->Edit(S::kVoltageField)->palette().color(QPalette::Base),
+            screen->Edit(S::kWattField)->palette().color(QPalette::Base));
 }
 
 TEST_F(ElectricalScreenTest, HelpOpensItsAnchorAndOnlyOkEndsIt) {

@@ -143,7 +143,7 @@ TEST_F(AntennaScreenTest, GivesFeetInchesAndThirtySecondsThenMetres) {
   EXPECT_EQ(driver().Text(A::kLengthLabel), u"4' 0 - 3/32\"\r\n1.2213 m");
   Retype(A::kFrequencyField, "468");
   driver().ChooseComboRow(A::kFractionCombo, u"Full");
-  EXPECT_EQ(driver().Text(A::kLengthLabel), u"2' 0 - 1/32\"\r\n0.6096 m") << "a whole number of inches";
+  EXPECT_EQ(driver().Text(A::kLengthLabel), u"2' 0\"\r\n0.6096 m") << "on a whole inch, rounded up to nothing more";
 }
 
 TEST_F(AntennaScreenTest, TheMetresFollowTheDisplayOptions) {
@@ -154,7 +154,7 @@ TEST_F(AntennaScreenTest, TheMetresFollowTheDisplayOptions) {
   EXPECT_EQ(driver().Text(A::kLengthLabel), u"32' 11 - 1/2\"\r\n10.04552112676056 m");
   Retype(A::kFrequencyField, "0.1");
   Calculate();
-  EXPECT_EQ(driver().Text(A::kLengthLabel), u"4680' 0 - 1/32\"\r\n1,426.46400000000017 m");
+  EXPECT_EQ(driver().Text(A::kLengthLabel), u"4680' 0\"\r\n1,426.46400000000017 m");
 }
 
 TEST_F(AntennaScreenTest, RefusesFrequenciesWithoutALengthKeepingTheLabel) {

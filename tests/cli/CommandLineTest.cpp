@@ -178,6 +178,26 @@ TEST(CommandLine, CommandsLoadNoGuiLibraryWhileTheWindowDoes) {
   EXPECT_NE(window.err.find("libQt6Gui"), std::string::npos);
 }
 
+// The completion as bash runs it for a command line being typed (the last word unfinished).
+std::string Completed(const std::string& line) {
+  const fs::path script = InstalledProgram().parent_path().parent_path() / "share/bash-completion/completions/mensurix";
+  const CommandRun run = RunCommand(
+      {"bash", "-c",
+       "source \"$1\" && read -ra COMP_WORDS <<< \"$2\" && [[ \"$2\" == *' ' ]] && COMP_WORDS+=('') ; "
+       "COMP_WORDS[0]=\"$3\"; COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _mensurix; echo \"${COMPREPLY[*]}\"",
+       "bash", script.string(), line, InstalledProgram().string()});
+  return run.output;
+}
+
+TEST(CommandLine, TheInstalledCompletionOffersWhatTheProgramNames) {
+  EXPECT_EQ(Completed("mensurix co"), "convert\n");
+  EXPECT_EQ(Completed("mensurix lookup d"), "dialing display\n");
+  EXPECT_EQ(Completed("mensurix calc b"), "bmi base\n");
+  EXPECT_EQ(Completed("mensurix calc bmi w"), "weight=\n");
+  EXPECT_EQ(Completed("mensurix convert 1 m mp"), "mps mph mpg\\ \\(US\\) mpg\\ \\(UK\\)\n");
+  EXPECT_EQ(Completed("mensurix convert 1 m ft --pl"), "--places\n");
+}
+
 TEST(CommandLine, CommandsNeverWriteTheSettings) {
   ResetUserFolders();
   const fs::path hive = TemporaryHome() / ".config/Mensurix/user.reg";

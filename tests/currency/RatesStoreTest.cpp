@@ -70,6 +70,37 @@ TEST_F(RatesStoreTest, RefreshCopiesTheInstalledFileWhenTheCopyIsMissingOrEmpty)
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
 }
 
+// The commands' reading: the rates Refresh and Load would give, with nothing written.
+TEST_F(RatesStoreTest, LoadAsRefreshedReadsWhatRefreshWouldPlaceWithoutWritingIt) {
+  const double installedHkd = [] {
+    RatesStore installed;
+    installed.Refresh();
+    installed.Load();
+    return installed.Rate(u"HKD");
+  }();
+  std::filesystem::remove(UserCopy());
+  RatesStore fresh;
+  EXPECT_EQ(fresh.LoadAsRefreshed(), RatesLoad::Loaded);
+  EXPECT_EQ(fresh.Rate(u"HKD"), installedHkd);
+  EXPECT_FALSE(std::filesystem::exists(UserCopy()));
+
+  // An old release's copy reads as the installed file; a later one as itself.
+  WriteBytes(UserCopy(), "the 2011 copy");
+  SetModified(UserCopy(), kReleaseTime);
+  RatesStore old;
+  EXPECT_EQ(old.LoadAsRefreshed(), RatesLoad::Loaded);
+  EXPECT_EQ(old.Rate(u"HKD"), installedHkd);
+  EXPECT_EQ(ReadBytes(UserCopy()), "the 2011 copy");
+  SetModified(UserCopy(), kReleaseTime + 60);
+  RatesStore later;
+  EXPECT_EQ(later.LoadAsRefreshed(), RatesLoad::Loaded);
+  EXPECT_EQ(later.Rate(u"HKD"), 0.0);
+
+  std::filesystem::remove(UserCopy());
+  std::filesystem::remove(InstalledCopy());
+  EXPECT_EQ(RatesStore().LoadAsRefreshed(), RatesLoad::Missing);
+}
+
 TEST_F(RatesStoreTest, LoadingTheInstalledFileGivesTheDefaultScreensCrossRates) {
   RatesStore store;
   store.Refresh();

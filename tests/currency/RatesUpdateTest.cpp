@@ -2,7 +2,7 @@
 #include "LoopbackHttpServer.h"
 #include "currency/logic/RatesUpdate.h"
 #include "platform/core/Registry.h"
-#include "platform/qt/LibraryDownloader.h"
+#include "platform/core/LibraryDownloader.h"
 
 #include <gtest/gtest.h>
 

@@ -132,12 +132,14 @@ TEST_F(SetupEndToEnd, AReinstallationClosesTheRunningProgramKeepingItsSettingsAn
   ASSERT_EQ(installed.exitCode, 0) << installed.output;
   for (const char* name : {"mensurix", "libInstavo.so", "libMensurixDownload.so", "mensurix-setup", "Mensurix.package",
                            "CurrencyCode.dat",
-                           "wLabels.dll", "Mensurix.htm", "Mensurix.png", "exchange_eng.csv", "icons/16x16.svg"})
+                           "wLabels.dll", "Mensurix.htm", "Mensurix.png", "exchange_eng.csv", "icons/16x16.svg",
+                           "mensurix.bash"})
     EXPECT_TRUE(fs::is_regular_file(folder_ / name)) << name;
   EXPECT_NE(fs::status(folder_ / "mensurix").permissions() & fs::perms::others_exec, fs::perms::none);
   EXPECT_EQ(fs::read_symlink(prefix_ / "bin" / "mensurix"), folder_ / "mensurix");
   for (const char* size : {"16x16", "48x48", "128x128", "scalable"})
     EXPECT_TRUE(fs::exists(prefix_ / "share/icons/hicolor" / size / "apps/org.mensurix.Mensurix.svg")) << size;
+  EXPECT_EQ(test::FileText(prefix_ / "share/bash-completion/completions/mensurix"), test::FileText(folder_ / "mensurix.bash"));
   const fs::path launcher = prefix_ / "share/applications/org.mensurix.Mensurix.desktop";
   const test::CommandRun valid = test::RunCommand({"desktop-file-validate", launcher});
   EXPECT_EQ(valid.exitCode, 0) << valid.output;

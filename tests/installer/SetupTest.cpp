@@ -18,14 +18,16 @@ namespace fs = std::filesystem;
 constexpr char kBase[] = "program mensurix\nhooks libInstavo.so\n";
 
 // Empty lines, lines of blanks alone and "#" lines are left out.
-TEST(PackageList, ReadsTheFourKindsOfLine) {
+TEST(PackageList, ReadsTheFiveKindsOfLine) {
   const auto package = PackageOf(
       "# written by the build\n\nprogram mensurix\n   \nhooks libInstavo.so\n\t \nfile CanVat.dat\r\n\r\n"
-      "icon 16x16 icons/16x16.svg\nicon scalable icons/128x128.svg\n");
+      "icon 16x16 icons/16x16.svg\nicon scalable icons/128x128.svg\ncompletion mensurix.bash\n");
   ASSERT_TRUE(package);
   EXPECT_EQ(package->program, "mensurix");
   EXPECT_EQ(package->hooks, "libInstavo.so");
-  ASSERT_EQ(package->files.size(), 5u);
+  ASSERT_EQ(package->files.size(), 6u);
+  EXPECT_EQ(package->files[5].role, PackageRole::Completion);
+  EXPECT_EQ(package->files[5].path, "mensurix.bash");
   EXPECT_EQ(package->files[2].role, PackageRole::File);
   EXPECT_EQ(package->files[2].path, "CanVat.dat");
   EXPECT_EQ(package->files[3].role, PackageRole::Icon);
@@ -50,6 +52,7 @@ TEST(PackageList, RefusesAListWithALineThatCouldLeaveItsFolder) {
       {"a size that is not square", std::string(kBase) + "icon 16x24 icons/16x24.svg\n"},
       {"an icon that is no picture", std::string(kBase) + "icon 16x16 icons/16x16.sh\n"},
       {"an unknown kind", std::string(kBase) + "script postinst\n"},
+      {"a completion from above", std::string(kBase) + "completion ../mensurix.bash\n"},
       {"a word too many", std::string(kBase) + "file CanVat.dat now\n"},
       {"a name missing", std::string(kBase) + "file\n"},
       {"a second program", std::string(kBase) + "program other\n"},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <algorithm>
 #include <functional>
 
@@ -48,7 +50,29 @@ TEST_F(EditTest, ADisabledFieldIsFilledWithTheFaceColour) {
   EXPECT_EQ(Inside(*field), QColor(Qt::white));
   field->setEnabled(false);
   EXPECT_EQ(Inside(*field), QColor(212, 208, 200));
-  EXPECT_EQ(Inside(*page.Edit(104)), QColor(Qt::white)) << "a read-only field stays white";
+}
+
+// Read-only from its template or made so later, a field looks it and Tab passes it by; made
+// editable again it is white and a tab stop again.
+TEST_F(EditTest, AReadOnlyFieldHasTheFaceColourAndNoTabStop) {
+  EditControl* fixed = page.Edit(104);
+  EditControl* field = page.Edit(102);
+  EXPECT_EQ(Inside(*fixed), QColor(212, 208, 200));
+  driver.Focus(102);
+  driver.PressKey(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), fixed) << "Tab skips the read-only field";
+  EXPECT_NE(QApplication::focusWidget(), field);
+
+  field->SetReadOnly(true);
+  EXPECT_EQ(Inside(*field), QColor(212, 208, 200));
+  driver.PressKey(Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), field);
+  field->SetReadOnly(false);
+  EXPECT_EQ(Inside(*field), QColor(Qt::white));
+  EXPECT_TRUE(field->focusPolicy() & Qt::TabFocus);
+  // A tap still reaches it, to select its text for a copy.
+  driver.Tap(104);
+  EXPECT_EQ(QApplication::focusWidget(), fixed);
 }
 
 TEST_F(EditTest, PasteTakesTheFirstLineWithinTheLimit) {

@@ -3,6 +3,8 @@
 
 #include "ScreenDriver.h"
 
+#include "platform/qt/Text.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -70,13 +72,22 @@ TEST_F(UpDownAndDate, TheArrowsStepTheFieldAndWrapAtTheEnds) {
   TapArrow(true);
   EXPECT_EQ(driver.Text(kCount), u"0");  // above 999 wraps to the bottom
 
-  // Steps start from what the field holds when it is a number within the range.
-  page->SetItemText(kCount, u"41");
-  TapArrow(true);
-  EXPECT_EQ(driver.Text(kCount), u"42");
-  page->SetItemText(kCount, u"1500");
-  TapArrow(true);
-  EXPECT_EQ(driver.Text(kCount), u"43");
+  // Steps start from what a calculation reads in the field: its number, within the range, and
+  // 0 for an emptied field, never the last position.
+  struct Step {
+    const char16_t* held;
+    bool right;
+    const char16_t* shown;
+  };
+  const Step steps[] = {
+      {u"41", true, u"42"},   {u"10", false, u"9"}, {u"", false, u"999"},  {u"", true, u"1"},
+      {u"1500", false, u"998"}, {u"1500", true, u"0"}, {u"99999999999999999999", false, u"998"},
+  };
+  for (const Step& step : steps) {
+    page->SetItemText(kCount, step.held);
+    TapArrow(step.right);
+    EXPECT_EQ(driver.Text(kCount), step.shown) << ToQString(step.held).toStdString() << (step.right ? " up" : " down");
+  }
 }
 
 TEST_F(UpDownAndDate, TheArrowKeysInTheFieldStepItUnlessItIsDisabled) {

@@ -1,4 +1,4 @@
-#include "platform/qt/LibraryDownloader.h"
+#include "platform/core/LibraryDownloader.h"
 
 #include "platform/download/DownloaderEntry.h"
 
