@@ -10,7 +10,7 @@ namespace mx::setup {
 // What a run of the setup host ends with (its exit code).
 enum SetupResult : int {
   kSetupDone = 0,
-  kSetupIncomplete = 1,  // done, but something listed could not be placed or removed
+  kSetupIncomplete = 1,  // something listed could not be placed or removed (at worst nothing was)
   kSetupRefused = 2,     // nothing was changed: no package, no hooks, not installed
 };
 
