@@ -25,6 +25,8 @@ inline constexpr ColumnSpec kAnniversaries[] = {{Pixels, 70, Left}, {Pixels, 90,
 // The picture rows of the care labels (as wide as the screen) and of the sockets (as wide as the
 // list's client area), each less a scroll bar.
 inline constexpr ColumnSpec kPictureRows[] = {{Rest, 0, Left}};
+// The country card's countries: their names alone.
+inline constexpr ColumnSpec kCountryCards[] = {{Rest, 0, Left}};
 }  // namespace list_columns
 
 }  // namespace mx::refs

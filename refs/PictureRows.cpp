@@ -59,13 +59,13 @@ const PictureEntry* CareLabelEntry(const CareLabels& labels, std::int64_t itemDa
 
 int PictureSize(int dpiX, int systemIconSize) { return dpiX == 128 ? 32 : systemIconSize; }
 
-PictureRowLayout LayOutPictureRow(ScreenRect row, int systemIconSize, int dpiX) {
+PictureRowLayout LayOutPictureRow(ScreenRect row, int systemIconSize, int dpiX, bool withPictures) {
   const int side = PictureSize(dpiX, systemIconSize);
   const int step = systemIconSize + ScaledBy(2, dpiX);
   PictureRowLayout layout;
   layout.first = {row.x, row.y, side, side};
   layout.second = {row.x + step, row.y, side, side};
-  const int textLeft = row.x + 2 * step;
+  const int textLeft = row.x + (withPictures ? 2 * step : ScaledBy(2, dpiX));
   layout.text = {textLeft, row.y, std::max(0, row.x + row.width - textLeft), std::max(0, row.height)};
   return layout;
 }

@@ -86,7 +86,8 @@ struct PictureRowLayout {
 // per inch, otherwise the system icon size.
 int PictureSize(int dpiX, int systemIconSize);
 
-// The layout of a row at the density, with the device's system icon size.
-PictureRowLayout LayOutPictureRow(ScreenRect row, int systemIconSize, int dpiX);
+// The layout of a row at the density, with the device's system icon size. A row without pictures
+// (a fact of the country card) has its text from scaled(2) on, where a list's text stands.
+PictureRowLayout LayOutPictureRow(ScreenRect row, int systemIconSize, int dpiX, bool withPictures = true);
 
 }  // namespace mx::refs

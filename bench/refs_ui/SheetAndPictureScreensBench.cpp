@@ -7,6 +7,8 @@
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
 #include "bench/common/ScreenBench.h"
+#include "refs/ui/CountryCardPage.h"
+#include "refs/ui/CountryCardScreen.h"
 
 #include "refs/ui/AnniversariesScreen.h"
 #include "refs/ui/CareLabelsScreen.h"
@@ -15,6 +17,7 @@
 #include "refs/ui/TableSheetScreens.h"
 #include "refs/ui/VoltagesScreen.h"
 
+#include "platform/core/Calendar.h"
 #include "platform/core/Folders.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/Device.h"
@@ -147,6 +150,16 @@ void BM_ClothingSizesBuiltIn(benchmark::State& state) {
   OpenToFirstPaint(state, Made<refs::ClothingSizesScreen>(), false, 13);
 }
 
+// The country card: its list of countries (the join of every data file read with it), and one
+// card from the join the list holds, as a tap on France opens it (its rates read and converted).
+void BM_CountryCardList(benchmark::State& state) { OpenToFirstPaint(state, Made<refs::CountryCardScreen>(), false, 251); }
+void BM_CountryCardOfFrance(benchmark::State& state) {
+  Folders().programFolder = MX_STAGE_DIR;
+  const refs::CountryJoin join = refs::CountryJoin::Read();
+  const refs::CountryCard* france = join.Find(u"France");
+  OpenToFirstPaint(state, [france] { return std::make_unique<refs::CountryCardPage>(*france); }, false, 15);
+}
+
 // A screenful of picture rows painted after a scroll by a screenful, down the list and round.
 void RepaintAfterScroll(benchmark::State& state, platform::ListViewControl& list) {
   QScrollBar* bar = list.verticalScrollBar();
@@ -213,6 +226,8 @@ MX_REGISTER(WireGaugesShipped);
 MX_REGISTER(WireGaugesStress);
 MX_REGISTER(AnniversariesShipped);
 MX_REGISTER(AnniversariesStress);
+MX_REGISTER(CountryCardList);
+MX_REGISTER(CountryCardOfFrance);
 MX_REGISTER(CareLabelRowsRepaint);
 MX_REGISTER(SocketRowsRepaint);
 
@@ -230,7 +245,8 @@ class StressFiles : public BenchSetUp {
   }
 
  private:
-  platform::ScopedCoreServices services_{{.folders = &Folders()}};
+  platform::SystemClock clock_;  // the country card dates its rates
+  platform::ScopedCoreServices services_{{.folders = &Folders(), .clock = &clock_}};
 };
 
 }  // namespace

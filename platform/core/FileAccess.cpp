@@ -1,7 +1,10 @@
 #include "platform/core/FileAccess.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -92,14 +95,35 @@ bool WriteAll(int fd, std::string_view text) {
 
 namespace {
 
+// The names of path's temporary files begin so: ".<name>.tmp-", then "<pid>-<counter>-<random>".
+std::string TemporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".tmp-"; }
+
+// The process that began the temporary file of that name; nothing for a name of another form.
+std::optional<pid_t> WriterOfTemporary(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return std::nullopt;
+  name.remove_prefix(prefix.size());
+  pid_t pid = 0;
+  int parts = 0;
+  for (std::size_t start = 0; start <= name.size(); ++parts) {
+    const std::size_t end = std::min(name.find('-', start), name.size());
+    const std::string_view digits = name.substr(start, end - start);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::nullopt;
+    if (parts == 0 && std::from_chars(digits.data(), digits.data() + digits.size(), pid).ec != std::errc()) return std::nullopt;
+    start = end + 1;
+  }
+  if (parts != 3 || pid <= 0) return std::nullopt;
+  return pid;
+}
+
 // A new file beside path that nobody else can have opened: O_EXCL on a name no other writer
 // picks (this process's id, a counter and a random part).
 int CreateTemporaryBeside(const std::filesystem::path& path, std::string& temporary) {
   static std::atomic<unsigned> counter{0};
   std::random_device random;
-  const std::string stem = (path.parent_path() / ("." + path.filename().string())).string();
+  const std::string stem = (path.parent_path() / TemporaryPrefix(path)).string();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = stem + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+    temporary = stem + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
                 std::to_string(random() % 1000000);
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -146,6 +170,21 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
   const FileDescriptor folderFd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folderFd.get() >= 0) fsync(folderFd.get());
   return true;
+}
+
+void RemoveAbandonedTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = TemporaryPrefix(path);
+  std::filesystem::path folder = path.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::optional<pid_t> writer = WriterOfTemporary(entry->path().filename().string(), prefix);
+    // Only a writer that no longer runs: kill(0) fails with ESRCH for no such process, and
+    // succeeds, or fails otherwise, for one that runs.
+    if (!writer || *writer == getpid() || kill(*writer, 0) == 0 || errno != ESRCH) continue;
+    if (entry->symlink_status(error).type() == std::filesystem::file_type::regular) unlink(entry->path().c_str());
+    error.clear();
+  }
 }
 
 bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes,

@@ -64,6 +64,11 @@ enum class FileSync { Durable, Deferred };
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            std::optional<mode_t> rights = std::nullopt, FileSync sync = FileSync::Durable);
 
+// Removes the temporary files that ReplaceFileAtomically began beside path in processes that
+// have ended since (killed before their rename), and no others. For a caller that holds a lock
+// every writer of path holds while it writes: a process that still runs may be writing its file.
+void RemoveAbandonedTemporaries(const std::filesystem::path& path);
+
 // Whose permissions a copy gets: those of the file it replaces (as ReplaceFileAtomically keeps
 // them), or the source's read, write and execute bits (an installed program stays executable).
 enum class CopyRights { KeepTarget, FromSource };

@@ -189,6 +189,9 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
     file.storeError = errno;
     return false;
   }
+  // Every write of the hive holds its lock: the temporary files beside it now are those of
+  // writers killed before their rename.
+  RemoveAbandonedTemporaries(HivePath(hive));
   Loaded loaded = Load(hive, true);
   if (!loaded.writable) {
     file.writable = false;

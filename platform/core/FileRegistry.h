@@ -13,7 +13,8 @@ namespace mx::platform {
 // HiveText.h. A hive is re-read when its file changed; closing a key with changes stores them
 // under the hive's lock: the file is read again, the changes applied, and the whole hive written
 // to a temporary file that is renamed over the old one, so no reader ever sees a torn hive and a
-// second writer's values are kept; changes that would leave the file's bytes as they are write
+// second writer's values are kept (the temporary files of writers killed before their rename go
+// at the hive's next store); changes that would leave the file's bytes as they are write
 // nothing. A file that cannot be read as a hive is moved aside to
 // "<name>.bad-<UTC time>" and the hive reads as empty; a file that can be neither read nor moved
 // is never overwritten. What a damaged file held before its first bad line is kept as the hive.

@@ -7,6 +7,8 @@
 #include "refs/ui/CareLabelsScreen.h"
 #include "refs/ui/CityAreaCodesScreen.h"
 #include "refs/ui/ClothingSizesScreen.h"
+#include "refs/ui/CountryCardPage.h"
+#include "refs/ui/CountryCardScreen.h"
 #include "refs/ui/CountryCodesScreen.h"
 #include "refs/ui/DialingCodesScreen.h"
 #include "refs/ui/EmergencyNumbersScreen.h"
@@ -85,6 +87,17 @@ void RenderSockets(RenderContext& context) {
   context.Pump();
 }
 
+// A country's card over the list of countries, as a tap on its row opens it.
+template <const char16_t* country>
+void RenderCountryCard(RenderContext& context) {
+  OpenScreen<refs::CountryCardScreen>(context);
+  const auto& join = context.Make<refs::CountryJoin>(refs::CountryJoin::Read());
+  if (const refs::CountryCard* card = join.Find(country)) context.Open(context.Make<refs::CountryCardPage>(*card));
+}
+constexpr char16_t kFrance[] = u"France";
+constexpr char16_t kCanada[] = u"Canada";
+constexpr char16_t kJapan[] = u"Japan";
+
 constexpr int kIroning = 4;  // the combo box row of the ironing labels, one of them with two pictures
 
 constexpr RenderEntry kScreens[] = {
@@ -99,6 +112,10 @@ constexpr RenderEntry kScreens[] = {
     {"refs-cooking-fluid", &RenderTableSheets<refs::kCookingUnitsScreen, 1>},
     {"refs-cooking-metric", &RenderTableSheets<refs::kCookingUnitsScreen>},
     {"refs-cooking-oven", &RenderTableSheets<refs::kCookingUnitsScreen, 3>},
+    {"refs-country-card", &RenderScreen<refs::CountryCardScreen>},
+    {"refs-country-card-canada", &RenderCountryCard<kCanada>},
+    {"refs-country-card-france", &RenderCountryCard<kFrance>},
+    {"refs-country-card-japan", &RenderCountryCard<kJapan>},
     {"refs-country-codes", &RenderScreen<refs::CountryCodesScreen>},
     {"refs-dialing-codes", &RenderScreen<refs::DialingCodesScreen>},
     {"refs-display-standards", &RenderTableSheets<refs::kDisplayStandardsScreen>},

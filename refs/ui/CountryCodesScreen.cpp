@@ -2,6 +2,7 @@
 
 #include "refs/ListColumns.h"
 #include "refs/ui/ListLoaders.h"
+#include "refs/ui/ReferenceIds.h"
 
 #include "platform/qt/ShellServices.h"
 
@@ -9,10 +10,19 @@ namespace mx::refs {
 
 CountryCodesScreen::CountryCodesScreen()
     : ReferenceScreen({.dialogId = kDialog,
+                       .menuBarId = CountryCardMenuIds::kMenuBar,
                        .layout = ListScreenLayout::LetterBarList,
                        .shade = RowShade::PaleBlue,
                        .letterBar = true,
                        .helpAnchor = u"#countries"}) {}
+
+std::span<const platform::MessageEntry<CountryCodesScreen>> CountryCodesScreen::Messages() {
+  using namespace platform;
+  static constexpr MessageEntry<CountryCodesScreen> kMessages[] = {
+      OnCommand(CountryCardMenuIds::kCommandCountryCard, &CountryCodesScreen::OnCountryCard),
+  };
+  return kMessages;
+}
 
 int CountryCodesScreen::FillRows(GradientList&, platform::ListViewControl& list) {
   InsertColumns(list, list_columns::kCountryCodes, ShareWidth());
@@ -21,6 +31,12 @@ int CountryCodesScreen::FillRows(GradientList&, platform::ListViewControl& list)
     LoadFixedColumnList(list, kCountryAbbrLayout);
   }
   return 0;
+}
+
+std::u16string CountryCodesScreen::SelectedCountry() const {
+  const platform::ListViewControl* list = ListView();
+  const int row = list ? list->SelectedIndex() : -1;
+  return row >= 0 ? list->ItemText(row, 0) : u"";
 }
 
 }  // namespace mx::refs

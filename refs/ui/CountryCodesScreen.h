@@ -12,8 +12,13 @@ class CountryCodesScreen : public ReferenceScreen, public CodeListIds {
  public:
   CountryCodesScreen();
 
+  MX_MESSAGE_MAP(CountryCodesScreen, ReferenceScreen)
+
+  void OnCountryCard() { OpenSelectedCountryCard(); }
+
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
+  std::u16string SelectedCountry() const override;
 };
 
 }  // namespace mx::refs

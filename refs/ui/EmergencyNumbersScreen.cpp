@@ -34,6 +34,7 @@ std::span<const platform::MessageEntry<EmergencyNumbersScreen>> EmergencyNumbers
       OnCommandCode(kCountries, CBN_SELCHANGE, &EmergencyNumbersScreen::OnCountryChange),
       OnMessage(WM_CTLCOLORSTATIC, &EmergencyNumbersScreen::OnNoticeColors),
       OnCommand(AboutMenuIds::kCommandAbout, &EmergencyNumbersScreen::OnAbout),
+      OnCommand(CountryCardMenuIds::kCommandCountryCard, &EmergencyNumbersScreen::OnCountryCard),
   };
   return kMessages;
 }
@@ -92,6 +93,12 @@ void EmergencyNumbersScreen::OnNoticeColors(platform::Message& m) {
 
 void EmergencyNumbersScreen::OnAbout() {
   platform::ShowMessage(res::LoadString(kStringAbout), platform::MessageBoxIcon::Information);
+}
+
+// The country the combo box shows: its numbers are the list's.
+std::u16string EmergencyNumbersScreen::SelectedCountry() const {
+  const platform::ComboControl* countries = Combo(kCountries);
+  return countries && countries->SelectedIndex() >= 0 ? countries->ItemText(countries->SelectedIndex()) : u"";
 }
 
 }  // namespace mx::refs

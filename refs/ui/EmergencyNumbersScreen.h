@@ -19,12 +19,15 @@ class EmergencyNumbersScreen : public ReferenceScreen, public EmergencyListIds {
 
   MX_MESSAGE_MAP(EmergencyNumbersScreen, ReferenceScreen)
 
+  void OnCountryCard() { OpenSelectedCountryCard(); }
+
   void OnCountryChange(platform::Message& m);
   void OnNoticeColors(platform::Message& m);
   void OnAbout();
 
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
+  std::u16string SelectedCountry() const override;
 
  private:
   // The entries stored under exactly the combo box's selected text; no item selected.

@@ -46,7 +46,8 @@ void PictureList::Paint(QPainter& painter, const platform::ListRowPaint& row, co
   if (row.focused) platform::DrawFocusRect(painter, row.rect);
   if (!entry) return;
   const PictureRowLayout layout = LayOutPictureRow({row.rect.x(), row.rect.y(), row.rect.width(), row.rect.height()},
-                                                   platform::IconSize(), platform::ScreenDensity().x);
+                                                   platform::IconSize(), platform::ScreenDensity().x,
+                                                   entry->firstImage != 0);
   const int side = layout.first.width;
   if (const QPixmap& first = Picture(entry->firstImage, side); !first.isNull()) {
     painter.drawPixmap(ToQRect(layout.first), first);

@@ -4,6 +4,7 @@
 #include "refs/ui/CareLabelsScreen.h"
 #include "refs/ui/CityAreaCodesScreen.h"
 #include "refs/ui/ClothingSizesScreen.h"
+#include "refs/ui/CountryCardScreen.h"
 #include "refs/ui/CountryCodesScreen.h"
 #include "refs/ui/DialingCodesScreen.h"
 #include "refs/ui/EmergencyNumbersScreen.h"
@@ -32,6 +33,7 @@ constexpr EntryRow kReferenceEntries[] = {
     {kCareLabelsTitle, kIconReferenceRow, &OpenScreen<CareLabelsScreen>},
     {kClothingSizesTitle, kIconReferenceRow, &OpenScreen<ClothingSizesScreen>},
     {kCookingUnitsTitle, kIconReferenceRow, &OpenTableSheets<kCookingUnitsScreen>},
+    {kCountryCardTitle, kIconReferenceRow, &OpenScreen<CountryCardScreen>},
     {kCountryCodesTitle, kIconReferenceRow, &OpenScreen<CountryCodesScreen>},
     {kDisplayStandardsTitle, kIconReferenceRow, &OpenTableSheets<kDisplayStandardsScreen>},
     {kHdtvDvdTitle, kIconReferenceRow, &OpenTableSheets<kHdtvDvdScreen>},

@@ -19,6 +19,14 @@ struct AboutMenuIds {
   static constexpr int kStringAbout = 40090;
 };
 
+// "Tools" with its one command, "Country card": the lists keyed by country. The country codes
+// and voltages show it alone; the emergency numbers and sales tax show it beside "About".
+struct CountryCardMenuIds {
+  static constexpr int kMenuBar = 150;
+  static constexpr int kCommandCountryCard = 40150;
+  static constexpr int kStringTools = 40151;
+};
+
 // "Done" (the shell's 59280): the wedding anniversaries screen.
 struct DoneMenuIds {
   static constexpr int kMenuBar = 59137;

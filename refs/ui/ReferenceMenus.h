@@ -1,7 +1,7 @@
 #pragma once
 
-// The reference screens' menu bars: Find and Find Again (116), About (120), the anniversaries'
-// Done (59137) and the find-code dialog's Done and Cancel (59139).
+// The reference screens' menu bars: Find and Find Again (116), About with Tools (120), Tools
+// alone (150), the anniversaries' Done (59137) and the find-code dialog's Done and Cancel (59139).
 
 #include "refs/ui/FindCodeIds.h"
 #include "refs/ui/ReferenceIds.h"
@@ -21,7 +21,15 @@ inline constexpr MenuBarButton kFind[] = {
     {FindCodeIds::kStringFind, FindCodeIds::kCommandFind, -1, -1},
     {FindCodeIds::kStringFindAgain, FindCodeIds::kCommandFindAgain, -1, -1, true},
 };
-inline constexpr MenuBarButton kAbout[] = {{AboutMenuIds::kStringAbout, AboutMenuIds::kCommandAbout, -1, -1}};
+using refs::CountryCardMenuIds;
+// A drop-down key carries its label's string id as its command.
+inline constexpr MenuBarButton kAbout[] = {
+    {AboutMenuIds::kStringAbout, AboutMenuIds::kCommandAbout, -1, -1},
+    {CountryCardMenuIds::kStringTools, CountryCardMenuIds::kStringTools, 0, -1},
+};
+inline constexpr MenuBarButton kTools[] = {{CountryCardMenuIds::kStringTools, CountryCardMenuIds::kStringTools, 0, -1}};
+inline constexpr MenuItem kToolsItems[] = {{CountryCardMenuIds::kCommandCountryCard, u"Country card"}};
+inline constexpr PopupMenu kToolsMenu[] = {{u"Tools", kToolsItems}};
 inline constexpr MenuBarButton kDone[] = {{refs::kCommandDone, refs::kCommandDone, -1, -1}};
 inline constexpr MenuBarButton kDoneCancel[] = {
     {refs::kCommandDone, refs::kCommandDone, -1, -1},
@@ -29,12 +37,16 @@ inline constexpr MenuBarButton kDoneCancel[] = {
 };
 }  // namespace reference_menus
 
-inline constexpr std::array<Menu, 0> kReferenceMenus{};
+inline constexpr Menu kReferenceMenus[] = {
+    {refs::AboutMenuIds::kMenuBar, reference_menus::kToolsMenu},
+    {refs::CountryCardMenuIds::kMenuBar, reference_menus::kToolsMenu},
+};
 static_assert(detail::SortedById<Menu>(kReferenceMenus));
 
 inline constexpr MenuBar kReferenceMenuBars[] = {
     {refs::FindCodeIds::kMenuBar, 0, reference_menus::kFind},
-    {refs::AboutMenuIds::kMenuBar, 0, reference_menus::kAbout},
+    {refs::AboutMenuIds::kMenuBar, refs::AboutMenuIds::kMenuBar, reference_menus::kAbout},
+    {refs::CountryCardMenuIds::kMenuBar, refs::CountryCardMenuIds::kMenuBar, reference_menus::kTools},
     {refs::DoneMenuIds::kMenuBar, 0, reference_menus::kDone},
     {refs::FindCodeIds::kDialogMenuBar, 0, reference_menus::kDoneCancel},
 };

@@ -1,10 +1,12 @@
 #include "refs/ui/ReferenceScreen.h"
 
+#include "refs/ui/CountryCardScreen.h"
 #include "refs/ui/ReferenceIds.h"
 #include "refs/ui/ReferenceMessages.h"
 
 #include "screenparts/ScreenServices.h"
 #include "platform/qt/Density.h"
+#include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
 
 #include <string>
@@ -61,7 +63,7 @@ ReferenceScreen::ReferenceScreen(const ReferenceFrame& frame)
     : ListScreen({.dialogId = frame.dialogId,
                   .band = TitleBand::None,
                   .menuBarId = frame.menuBarId,
-                  .taps = ListTaps::Select,
+                  .taps = frame.taps,
                   .look = ListLook::OwnColumns}),
       frame_(frame) {
   // Escape goes back as the screen's own end does: by Done where the screen takes no Cancel.
@@ -115,6 +117,11 @@ void ReferenceScreen::OnCancel() {
 
 void ReferenceScreen::OnMenuDone() {
   if (frame_.closing == ReferenceClosing::DoneCancelOrMenuBar) EndDialog(platform::IDOK);
+}
+
+void ReferenceScreen::OpenSelectedCountryCard() {
+  const std::u16string country = SelectedCountry();
+  if (country.empty() || !OpenCountryCard(country)) platform::WarningBeep();
 }
 
 void ReferenceScreen::OnMenuCancel() {

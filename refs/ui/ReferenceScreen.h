@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace mx::refs {
@@ -41,6 +42,7 @@ struct ReferenceFrame {
   RowShade shade = RowShade::PaleBlue;
   bool letterBar = false;
   ReferenceClosing closing = ReferenceClosing::Done;
+  ListTaps taps = ListTaps::Select;  // a table's rows are only selected; a chooser's choose
   std::u16string_view helpAnchor{};  // the screen's section of the help file
 };
 
@@ -67,6 +69,13 @@ class ReferenceScreen : public ListScreen {
   void OnCancel();
   void OnMenuDone();
   void OnMenuCancel();
+  // Tools, "Country card", on the screens whose menu bar has it: the selected country's card,
+  // or a beep when no row is a country's.
+  void OpenSelectedCountryCard();
+
+  // The country of the list's selected row, for its card (Tools, "Country card"); empty on a
+  // screen whose rows are no countries, or with none selected.
+  virtual std::u16string SelectedCountry() const { return {}; }
 
   // The layout of the screen's kind; the list's selected row stays in view.
   void LayOut() override;

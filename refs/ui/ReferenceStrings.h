@@ -51,6 +51,7 @@ inline constexpr StringEntry kReferenceStrings[] = {
     {refs::FindCodeIds::kStringFind, u"Find"},
     {refs::FindCodeIds::kStringFindAgain, u"Find Again"},
     {refs::AboutMenuIds::kStringAbout, u"About"},
+    {refs::CountryCardMenuIds::kStringTools, u"Tools"},
     {refs::kCommandDone, u"Done"},
     {refs::kCommandCancel, u"Cancel"},
 };

@@ -21,5 +21,6 @@ inline constexpr std::u16string_view kWireGaugesTitle = u"American wire gauge si
 inline constexpr std::u16string_view kClothingSizesTitle = u"Clothing sizes";
 inline constexpr std::u16string_view kCookingUnitsTitle = u"Cooking units";
 inline constexpr std::u16string_view kAnniversariesTitle = u"Wedding anniversary gifts";
+inline constexpr std::u16string_view kCountryCardTitle = u"Country card";
 
 }  // namespace mx::refs

@@ -9,17 +9,19 @@
 
 namespace mx::refs {
 
-SalesTaxScreen::SalesTaxScreen()
+SalesTaxScreen::SalesTaxScreen(Sheet firstSheet)
     : SheetScreen({.dialogId = kDialog,
                    .menuBarId = AboutMenuIds::kMenuBar,
                    .layout = ListScreenLayout::Sheet,
                    .shade = RowShade::PaleBlue,
-                   .helpAnchor = u"#tax"}) {}
+                   .helpAnchor = u"#tax"}),
+      firstSheet_(firstSheet) {}
 
 std::span<const platform::MessageEntry<SalesTaxScreen>> SalesTaxScreen::Messages() {
   using namespace platform;
   static constexpr MessageEntry<SalesTaxScreen> kMessages[] = {
       OnCommand(AboutMenuIds::kCommandAbout, &SalesTaxScreen::OnAbout),
+      OnCommand(CountryCardMenuIds::kCommandCountryCard, &SalesTaxScreen::OnCountryCard),
   };
   return kMessages;
 }
@@ -28,7 +30,7 @@ int SalesTaxScreen::FillRows(GradientList&, platform::ListViewControl&) {
   if (platform::ComboControl* sheets = Combo(kSheets)) {
     for (const TableSheet& sheet : table_sheets::kSalesTax) sheets->AddString(res::LoadString(sheet.stringId));
   }
-  ShowFirstSheet();
+  ShowFirstSheet(firstSheet_);
   return -1;
 }
 
@@ -38,5 +40,22 @@ void SalesTaxScreen::LoadSheet(int sheet, platform::ListViewControl& list) {
 }
 
 void SalesTaxScreen::OnAbout() { RunTaxInfoPage(); }
+
+std::u16string SalesTaxScreen::SelectedCountry() const {
+  const platform::ComboControl* sheets = Combo(kSheets);
+  switch (sheets ? sheets->SelectedIndex() : -1) {
+    case kCanada:
+      return u"Canada";
+    case kUsa:
+      return u"United States";
+    case kEurope: {
+      const platform::ListViewControl* list = ListView();
+      const int row = list ? list->SelectedIndex() : -1;
+      return row >= 0 ? list->ItemText(row, 0) : u"";
+    }
+    default:
+      return u"";
+  }
+}
 
 }  // namespace mx::refs

@@ -12,15 +12,23 @@ namespace mx::refs {
 
 class SalesTaxScreen : public SheetScreen, public SheetListIds {
  public:
-  SalesTaxScreen();
+  // The sheets in the order of table_sheets::kSalesTax: a screen opens on the one asked for.
+  enum Sheet { kCanada, kUsa, kEurope };
+  explicit SalesTaxScreen(Sheet firstSheet = kCanada);
 
   MX_MESSAGE_MAP(SalesTaxScreen, SheetScreen)
+
+  void OnCountryCard() { OpenSelectedCountryCard(); }
 
   void OnAbout();
 
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
   void LoadSheet(int sheet, platform::ListViewControl& list) override;
+  std::u16string SelectedCountry() const override;
+
+ private:
+  Sheet firstSheet_;
 };
 
 }  // namespace mx::refs

@@ -15,8 +15,8 @@ std::span<const platform::MessageEntry<SheetScreen>> SheetScreen::Messages() {
 
 void SheetScreen::OnSheetChange(platform::Message&) { SwitchSheet(); }
 
-void SheetScreen::ShowFirstSheet() {
-  if (platform::ComboControl* sheets = Combo(kControlCombo)) sheets->SetSelectedIndex(0);
+void SheetScreen::ShowFirstSheet(int sheet) {
+  if (platform::ComboControl* sheets = Combo(kControlCombo)) sheets->SetSelectedIndex(sheet);
   SwitchSheet();
 }
 

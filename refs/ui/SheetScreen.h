@@ -20,7 +20,7 @@ class SheetScreen : public ReferenceScreen {
   void OnSheetChange(platform::Message& m);
 
   // Selects sheet 0 of the combo box, which the screen has filled, and loads it.
-  void ShowFirstSheet();
+  void ShowFirstSheet(int sheet = 0);
   // The sheet switch, for the combo box's selection.
   void SwitchSheet();
   // Loads the sheet (the combo box's selection, -1 for none) into the list, which has no items

@@ -3,6 +3,7 @@
 #include "refs/PictureRows.h"
 #include "refs/TableFiles.h"
 #include "refs/ui/ListLoaders.h"
+#include "refs/ui/ReferenceIds.h"
 
 #include "platform/qt/SystemMetrics.h"
 
@@ -19,6 +20,7 @@ constexpr int kSocketView = 1;
 
 VoltagesScreen::VoltagesScreen()
     : ReferenceScreen({.dialogId = kDialog,
+                       .menuBarId = CountryCardMenuIds::kMenuBar,
                        .layout = ListScreenLayout::Sheet,
                        .closing = ReferenceClosing::DoneOrCancel,
                        .helpAnchor = u"#sockets"}),
@@ -28,6 +30,7 @@ std::span<const platform::MessageEntry<VoltagesScreen>> VoltagesScreen::Messages
   using namespace platform;
   static constexpr MessageEntry<VoltagesScreen> kMessages[] = {
       OnCommandCode(kViews, CBN_SELCHANGE, &VoltagesScreen::OnViewChange),
+      OnCommand(CountryCardMenuIds::kCommandCountryCard, &VoltagesScreen::OnCountryCard),
   };
   return kMessages;
 }
@@ -75,6 +78,12 @@ void VoltagesScreen::ShowView(int view) {
   if (view != kVoltageView && view != kSocketView) return;
   ShowItem(res::kControlList, view == kVoltageView);
   ShowItem(kSockets, view == kSocketView);
+}
+
+std::u16string VoltagesScreen::SelectedCountry() const {
+  const platform::ListViewControl* table = ListView();
+  const int row = table && table->isVisible() ? table->SelectedIndex() : -1;
+  return row >= 0 ? table->ItemText(row, 0) : u"";
 }
 
 }  // namespace mx::refs

@@ -22,10 +22,13 @@ class VoltagesScreen : public ReferenceScreen, public SocketListIds {
 
   MX_MESSAGE_MAP(VoltagesScreen, ReferenceScreen)
 
+  void OnCountryCard() { OpenSelectedCountryCard(); }
+
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
   void LayOut() override;
   void OnViewChange(platform::Message& m);
+  std::u16string SelectedCountry() const override;
 
  private:
   void ShowView(int view);

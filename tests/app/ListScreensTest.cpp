@@ -65,12 +65,12 @@ TEST_F(ListScreens, ReferencesAreAlphabeticalWithTheMiddleRowSelected) {
   EXPECT_EQ(RowTexts(*list),
             (std::vector<std::string>{
                 "American wire gauge sizes", "City area codes", "Clothing care labels",
-                "Clothing sizes", "Cooking units", "Country/Region codes",
+                "Clothing sizes", "Cooking units", "Country card", "Country/Region codes",
                 "Digital display standards", "HDTV systems and DVD regions",
                 "International dialing codes", "Names of large numbers", "Sales tax/VAT rates",
                 "Wedding anniversary gifts", "World voltages and sockets",
                 "Worldwide emergency numbers"}));
-  EXPECT_EQ(RowData(*list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13})) << "the table's order";
+  EXPECT_EQ(RowData(*list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})) << "the table's order";
   EXPECT_EQ(list->SelectedIndex(), 7);
   EXPECT_EQ(screen.WindowText(), u"References");
   // Below the title band, to the bottom of the page.

@@ -257,8 +257,9 @@ TEST(MenuBars, EveryBarWithItsKeysAndPopups) {
   EXPECT_EQ(DescribeBar(111), "Convert 101; Clear All 1049");
   EXPECT_EQ(DescribeBar(116), "Find 40072; Find Again 40076 disabled");
   EXPECT_EQ(DescribeBar(119), "Convert 101; Tools 40001 v Tools {}");
-  EXPECT_EQ(DescribeBar(120), "About 40004");
+  EXPECT_EQ(DescribeBar(120), "About 40004; Tools 40151 v Tools {Country card 40150}");
   EXPECT_EQ(DescribeBar(121), "Calculate 40082");
+  EXPECT_EQ(DescribeBar(150), "Tools 40151 v Tools {Country card 40150}");
   EXPECT_EQ(DescribeBar(128),
             "Unit 40040; Edit 40023 v Edit {Copy 40024, Paste 40025}; Tools 40003 v Tools "
             "{Calculator 40082, Options... 40026}; [image 0] 40081");
@@ -272,7 +273,7 @@ TEST(MenuBars, EveryBarWithItsKeysAndPopups) {
 }
 
 TEST(MenuBars, EveryKeyCanBeFoundByItsCommandAndHasItsLabelAndPopup) {
-  for (int id : {107, 108, 109, 111, 116, 119, 120, 121, 128, 59137, 59139, 59394}) {
+  for (int id : {107, 108, 109, 111, 116, 119, 120, 121, 128, 150, 59137, 59139, 59394}) {
     EXPECT_NE(FindMenuBar(id), nullptr) << "bar " << id;
   }
   for (const MenuBar& bar : Resources().menuBars) {

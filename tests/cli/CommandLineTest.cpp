@@ -146,6 +146,32 @@ TEST(CommandLine, HelpNamesTheCommandsTheEnvironmentAndTheUsersFiles) {
   EXPECT_EQ(RunProgram({"help", "convert"}).out, convert.out);
 }
 
+// A copy of the installed program's folder without some of its files, and its program run there.
+ProgramRun RunCopyWithout(const std::vector<std::string>& left, const std::vector<std::string>& words) {
+  const fs::path copy = TemporaryHome() / "partial";
+  fs::remove_all(copy);
+  fs::copy(fs::canonical(InstalledProgram()).parent_path(), copy, fs::copy_options::recursive);
+  for (const std::string& name : left) fs::remove(copy / name);
+  const std::string program = (copy / "mensurix").string();
+  const CommandRun run = RunCommand({"sh", "-c", "\"$0\" \"$@\" 2>&1 >/dev/null", program, words[0], words[1], words[2]});
+  return {run.exitCode, "", run.output};
+}
+
+TEST(CommandLine, MissingFilesBesideTheProgramSayWhich) {
+  const ProgramRun noData = RunCopyWithout({"Countries.dat"}, {"lookup", "dialing", "France"});
+  EXPECT_EQ(noData.exitCode, 1);
+  EXPECT_EQ(noData.err, "mensurix: the data of dialing cannot be read in " + (TemporaryHome() / "partial").string() + "\n");
+  // Without its libraries the program cannot start either way, and says why.
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"libMensurixCommands.so", {"convert", "1", "m"}}, {"libMensurixWindow.so", {"-platform", "offscreen", "x"}}};
+  for (const auto& [library, words] : cases) {
+    const ProgramRun run = RunCopyWithout({library}, words);
+    EXPECT_EQ(run.exitCode, 5) << library;  // the general error 0x80004005, as an exit code
+    EXPECT_EQ(run.err.substr(0, 25), "mensurix: cannot start: /") << library;
+    EXPECT_NE(run.err.find(library), std::string::npos) << run.err;
+  }
+}
+
 // The libraries a run maps, as the dynamic loader reports them.
 std::vector<std::string> LoadedLibraries(const std::vector<std::string>& words) {
   const ProgramRun run = RunProgram(words, false, {"LD_DEBUG=libs"});

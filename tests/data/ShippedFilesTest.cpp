@@ -42,7 +42,7 @@ const std::vector<std::string> kAnsiFiles = {
     "CurrencyCode.dat", "Euro.dat",     "Countries.dat",  "CountryAbbr.dat", "CanVat.dat",
     "UsaVat.dat",       "EuroVat.dat",  "VoltPlugs.dat",  "MetricCook.dat",  "UsFluidCook.dat",
     "UsDryCook.dat",    "OvenTemp.dat", "LargeNum.dat",   "ScrRes.dat",      "hdtvsys.dat",
-    "DvdCodes.dat",     "WireGauges.dat", "WedAnni.dat"};
+    "DvdCodes.dat",     "WireGauges.dat", "WedAnni.dat", "CountryFacts.dat"};
 const std::vector<std::string> kUtf16Files = {"CityArea.dat", "EmerNums.dat"};
 
 std::string FileBytes(const fs::path& path) {
@@ -500,6 +500,26 @@ TEST_F(ShippedFiles, HeaderLineTables) {
       for (std::u16string_view field : row) EXPECT_FALSE(field.empty()) << Utf8Of(row.front());
     }
   }
+}
+
+// The country card's facts: a row for each ISO 3166-1 country and no other, its three codes,
+// a current ISO 4217 currency, and DVD regions the DVD table has.
+TEST_F(ShippedFiles, CountryFactsCoverEveryIsoCountry) {
+  std::optional<HeaderLineTable> table = ReadHeaderLineTable(kStage / "CountryFacts.dat", 7);
+  ASSERT_TRUE(table);
+  std::set<std::u16string> codes;
+  for (const std::vector<std::u16string_view>& row : table->rows) {
+    SCOPED_TRACE(Utf8Of(row[0]));
+    codes.emplace(row[0]);
+    EXPECT_EQ(row[1].size(), 3u);
+    EXPECT_EQ(row[2].size(), 3u);
+    EXPECT_TRUE(row[3] == u"-" || Facts().currencies.count(std::u16string(row[3])));
+    EXPECT_TRUE(row[4] == u"-" || row[3] == u"EUR") << "only the euro replaced a national currency";
+    EXPECT_TRUE(row[6] == u"-" || (row[6].size() == 1 && row[6][0] >= u'1' && row[6][0] <= u'6'));
+  }
+  std::set<std::u16string> iso;
+  for (const auto& [code, name] : Facts().countries) iso.insert(Utf16Of(code));
+  EXPECT_EQ(codes, iso);
 }
 
 TEST_F(ShippedFiles, EverySocketTypeOfTheVoltagesHasItsPicture) {

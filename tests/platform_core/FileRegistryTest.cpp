@@ -8,7 +8,9 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -318,6 +320,55 @@ TEST_F(FileRegistryTest, AStoreLargerThanAHiveFileMayBeIsRefusedAndSaysWhy) {
   EXPECT_EQ(bytes, megabyte);
   EXPECT_FALSE(again.QueryValue(key, u"F1", type, bytes));
   again.CloseKey(key);
+}
+
+std::vector<fs::path> Temporaries(const fs::path& hive) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(hive.parent_path()))
+    if (entry.path().filename().string().starts_with("." + hive.filename().string() + ".tmp-")) found.push_back(entry.path());
+  return found;
+}
+
+// A writer killed in its write (here by the file size limit) leaves the hive as it was and its
+// temporary file beside it; the next store removes that file, and only those whose writer is gone.
+TEST_F(FileRegistryTest, TheTemporaryFilesOfKilledWritersGoAtTheNextStore) {
+  {
+    FileRegistry r;
+    WriteDword(r, u"Software\\Mensurix", u"DeciSize", 3);
+  }
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const rlimit noCore{0, 0}, small{4096, 4096};
+    setrlimit(RLIMIT_CORE, &noCore);
+    setrlimit(RLIMIT_FSIZE, &small);
+    FileRegistry r;
+    RegKey key = 0;
+    if (!r.CreateKey(Hive::CurrentUser, u"Software\\Mensurix", key)) _exit(3);
+    const std::vector<std::uint8_t> bytes(100000, 1);
+    r.SetValue(key, u"Large", ValueType::Binary, bytes.data(), bytes.size());
+    r.CloseKey(key);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  const std::vector<fs::path> left = Temporaries(user_);
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_TRUE(left[0].filename().string().starts_with(".user.reg.tmp-" + std::to_string(writer) + "-"));
+  // One begun by a process that still runs (the one that started this test), and one of the
+  // other hive, stay.
+  const fs::path running = folder_ / (".user.reg.tmp-" + std::to_string(getppid()) + "-0-1");
+  const fs::path otherHive = folder_ / (".machine.reg.tmp-" + std::to_string(writer) + "-0-1");
+  Put(running, "REGEDIT4\n");
+  Put(otherHive, "REGEDIT4\n");
+
+  FileRegistry r;
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"Large"), std::nullopt);
+  WriteDword(r, u"Software\\Mensurix", u"Category", 2);
+  EXPECT_EQ(Temporaries(user_), std::vector<fs::path>{running});
+  EXPECT_TRUE(fs::exists(otherHive));
+  EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 3u);
 }
 
 TEST_F(FileRegistryTest, AnEmptyFileReadsAsAnEmptyHive) {

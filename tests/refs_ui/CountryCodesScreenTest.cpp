@@ -22,7 +22,7 @@ TEST_F(CountryCodes, OpensWithTheShippedNamesInFileOrderAndTheFirstSelected) {
   EXPECT_EQ(list.EvenRowShade(), QColor(207, 217, 246));
   EXPECT_NE(screen.LetterBar(), nullptr);
   ASSERT_NE(screen.Bar(), nullptr);
-  EXPECT_EQ(screen.Bar()->ButtonCount(), 0) << "the empty menu bar";
+  EXPECT_EQ(screen.Bar()->ButtonCount(), 1) << "Tools, with the country card";
   EXPECT_EQ(driver().waitCursor.shown, 1);
   screen.Close();
 }

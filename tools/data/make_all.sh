@@ -10,3 +10,4 @@ python=/usr/bin/python3
 "$python" "$here/make_city_area.py"
 "$python" "$here/make_emergency_numbers.py"
 "$python" "$here/make_tables.py"
+"$python" "$here/make_country_facts.py"
