@@ -6,23 +6,24 @@ namespace mx::refs {
 
 namespace {
 
-// Sheet 0, "Women Dress Sizes". Australian dress sizes are the UK ones; FR is DE + 2.
+// Sheet 0, "Women Dress Sizes". UK is US + 4 (US 8 is UK 12); Australian dress sizes are the UK
+// ones; FR is DE + 2.
 constexpr std::u16string_view kWomenDressHeadings[] = {u"US", u"UK", u"FR", u"IT", u"DE", u"AU", u"JP", u"KR"};
 constexpr int kWomenDressWidths[] = {50, 50, 50, 50, 50, 50, 50, 50};
 constexpr std::u16string_view kWomenDress[] = {
-    u"0",  u"2",  u"30", u"34", u"28", u"2",  u"",   u"44",
-    u"2",  u"4",  u"32", u"36", u"30", u"4",  u"5",  u"44",
-    u"4",  u"6",  u"34", u"38", u"32", u"6",  u"7",  u"55",
-    u"6",  u"8",  u"36", u"40", u"34", u"8",  u"9",  u"55",
-    u"8",  u"10", u"38", u"42", u"36", u"10", u"11", u"66",
-    u"10", u"12", u"40", u"44", u"38", u"12", u"13", u"66",
-    u"12", u"14", u"42", u"46", u"40", u"14", u"15", u"77",
-    u"14", u"16", u"44", u"48", u"42", u"16", u"17", u"88",
-    u"16", u"18", u"46", u"50", u"44", u"18", u"19", u"",
-    u"18", u"20", u"48", u"52", u"46", u"20", u"21", u"",
-    u"20", u"22", u"50", u"54", u"48", u"22", u"23", u"",
-    u"22", u"24", u"52", u"56", u"50", u"24", u"25", u"",
-    u"24", u"26", u"54", u"58", u"52", u"26", u"27", u"",
+    u"0",  u"4",  u"32", u"36", u"30", u"4",  u"5",  u"44",
+    u"2",  u"6",  u"34", u"38", u"32", u"6",  u"7",  u"55",
+    u"4",  u"8",  u"36", u"40", u"34", u"8",  u"9",  u"55",
+    u"6",  u"10", u"38", u"42", u"36", u"10", u"11", u"66",
+    u"8",  u"12", u"40", u"44", u"38", u"12", u"13", u"66",
+    u"10", u"14", u"42", u"46", u"40", u"14", u"15", u"77",
+    u"12", u"16", u"44", u"48", u"42", u"16", u"17", u"88",
+    u"14", u"18", u"46", u"50", u"44", u"18", u"19", u"",
+    u"16", u"20", u"48", u"52", u"46", u"20", u"21", u"",
+    u"18", u"22", u"50", u"54", u"48", u"22", u"23", u"",
+    u"20", u"24", u"52", u"56", u"50", u"24", u"25", u"",
+    u"22", u"26", u"54", u"58", u"52", u"26", u"27", u"",
+    u"24", u"28", u"56", u"60", u"54", u"28", u"",   u"",
 };
 
 // Sheet 1, "Women Shoe Sizes": UK = US - 2½, AU = US - 1½, JP = US + 16.
@@ -91,26 +92,27 @@ constexpr std::u16string_view kMenShoe[] = {
     u"14",  u"13½", u"48½",  u"13½", u"32",
 };
 
-// Sheet 5, "Girl Shoe Sizes".
+// Sheet 5, "Girl Shoe Sizes": children's sizes are the same for girls and boys, UK = US - ½ (US
+// 1 after US 13½ is UK 13½, US 1½ is UK 1).
 constexpr std::u16string_view kGirlShoeHeadings[] = {u"US", u"UK", u"JP", u"Europe"};
 constexpr int kGirlShoeWidths[] = {50, 50, 50, 50};
 constexpr std::u16string_view kGirlShoe[] = {
-    u"9.5",  u"8",    u"14.5", u"26",
-    u"10",   u"8.5",  u"15",   u"26.5",
-    u"10.5", u"9",    u"15.5", u"27",
-    u"11",   u"9.5",  u"16",   u"27.5",
-    u"11.5", u"10",   u"16.5", u"28",
-    u"12",   u"10.5", u"17",   u"28.5",
-    u"12.5", u"11",   u"17.5", u"29",
-    u"13",   u"11.5", u"18",   u"30",
-    u"13.5", u"12",   u"18.5", u"30.5",
-    u"1",    u"12.5", u"19",   u"31",
-    u"1.5",  u"13",   u"19.5", u"31.5",
-    u"2",    u"13.5", u"20",   u"32.5",
-    u"2.5",  u"1",    u"20.5", u"33",
-    u"3",    u"1.5",  u"21",   u"33.5",
-    u"3.5",  u"2",    u"21.5", u"34",
-    u"4",    u"2.5",  u"22",   u"35",
+    u"9.5",  u"9",    u"14.5", u"26",
+    u"10",   u"9.5",  u"15",   u"26.5",
+    u"10.5", u"10",   u"15.5", u"27",
+    u"11",   u"10.5", u"16",   u"27.5",
+    u"11.5", u"11",   u"16.5", u"28",
+    u"12",   u"11.5", u"17",   u"28.5",
+    u"12.5", u"12",   u"17.5", u"29",
+    u"13",   u"12.5", u"18",   u"30",
+    u"13.5", u"13",   u"18.5", u"30.5",
+    u"1",    u"13.5", u"19",   u"31",
+    u"1.5",  u"1",    u"19.5", u"31.5",
+    u"2",    u"1.5",  u"20",   u"32.5",
+    u"2.5",  u"2",    u"20.5", u"33",
+    u"3",    u"2.5",  u"21",   u"33.5",
+    u"3.5",  u"3",    u"21.5", u"34",
+    u"4",    u"3.5",  u"22",   u"35",
 };
 
 // Sheet 6, "Boy Shoe Sizes".
@@ -163,7 +165,8 @@ constexpr std::u16string_view kInfant[] = {
 };
 
 // Sheet 9, "Women Bra Sizes". UK, French and international cups agree with the US ones through
-// D; US DD is UK DD (E in France and internationally), US DDD/F is UK E (F elsewhere).
+// D; US DD is UK DD (E in France and internationally), US DDD/F is UK E (F in France and
+// internationally). Australia takes the UK cup letters.
 constexpr std::u16string_view kBraHeadings[] = {u"US", u"UK", u"France", u"Australia", u"International", u"Japan"};
 // "International" is 62 pixels wide in the dialog font at 96 dpi, more than all of a 60-pixel
 // column even without the heading's margins: its column is 66, the heading and its margins.
@@ -178,31 +181,31 @@ constexpr std::u16string_view kBra[] = {
     u"34C",  u"34C",  u"90C",   u"12C",  u"75C",  u"C75",
     u"34D",  u"34D",  u"90D",   u"12D",  u"75D",  u"D75",
     u"34DD", u"34DD", u"90E",   u"12DD", u"75E",  u"E75",
-    u"34F",  u"34E",  u"90F",   u"12F",  u"75F",  u"F75",
+    u"34F",  u"34E",  u"90F",   u"12E",  u"75F",  u"F75",
     u"36A",  u"36A",  u"95A",   u"14A",  u"80A",  u"A80",
     u"36B",  u"36B",  u"95B",   u"14B",  u"80B",  u"B80",
     u"36C",  u"36C",  u"95C",   u"14C",  u"80C",  u"C80",
     u"36D",  u"36D",  u"95D",   u"14D",  u"80D",  u"D80",
     u"36DD", u"36DD", u"95E",   u"14DD", u"80E",  u"E80",
-    u"36F",  u"36E",  u"95F",   u"14F",  u"80F",  u"F80",
+    u"36F",  u"36E",  u"95F",   u"14E",  u"80F",  u"F80",
     u"38A",  u"38A",  u"100A",  u"16A",  u"85A",  u"A85",
     u"38B",  u"38B",  u"100B",  u"16B",  u"85B",  u"B85",
     u"38C",  u"38C",  u"100C",  u"16C",  u"85C",  u"C85",
     u"38D",  u"38D",  u"100D",  u"16D",  u"85D",  u"D85",
     u"38DD", u"38DD", u"100E",  u"16DD", u"85E",  u"E85",
-    u"38F",  u"38E",  u"100F",  u"16F",  u"85F",  u"F85",
+    u"38F",  u"38E",  u"100F",  u"16E",  u"85F",  u"F85",
     u"40A",  u"40A",  u"105A",  u"18A",  u"90A",  u"A90",
     u"40B",  u"40B",  u"105B",  u"18B",  u"90B",  u"B90",
     u"40C",  u"40C",  u"105C",  u"18C",  u"90C",  u"C90",
     u"40D",  u"40D",  u"105D",  u"18D",  u"90D",  u"D90",
     u"40DD", u"40DD", u"105E",  u"18DD", u"90E",  u"E90",
-    u"40F",  u"40E",  u"105F",  u"18F",  u"90F",  u"F90",
+    u"40F",  u"40E",  u"105F",  u"18E",  u"90F",  u"F90",
     u"42A",  u"42A",  u"110A",  u"20A",  u"95A",  u"A95",
     u"42B",  u"42B",  u"110B",  u"20B",  u"95B",  u"B95",
     u"42C",  u"42C",  u"110C",  u"20C",  u"95C",  u"C95",
     u"42D",  u"42D",  u"110D",  u"20D",  u"95D",  u"D95",
     u"42DD", u"42DD", u"110E",  u"20DD", u"95E",  u"E95",
-    u"42F",  u"42E",  u"110F",  u"20F",  u"95F",  u"F95",
+    u"42F",  u"42E",  u"110F",  u"20E",  u"95F",  u"F95",
 };
 
 // Sheet 10, "Men Suit/Coat Sizes".

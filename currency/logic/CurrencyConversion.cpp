@@ -81,7 +81,9 @@ TargetTexts CurrencyConversion::Convert(std::u16string_view amountText, const Ta
   const double amount = ReadMoneyField(amountText);
   TargetTexts results;
   for (int i = 0; i < kTargets; ++i) {
-    results[i] = FittedMoneyText(amount * ReadMoneyField(rateTexts[i]), groupDigits, i + 1, fits);
+    // A currency without a rate has no result either, rather than an amount of 0.00.
+    results[i] = rateTexts[i].empty() ? std::u16string(kNoRateText)
+                                      : FittedMoneyText(amount * ReadMoneyField(rateTexts[i]), groupDigits, i + 1, fits);
   }
   return results;
 }

@@ -57,7 +57,7 @@ class CurrencyConversion {
   RateFieldsView AfterDownload(const TargetTexts& current);
 
   // Convert: the amount times each field's rate as it reads, as the result fields show it (in a
-  // form that fits them, see FittedMoneyText).
+  // form that fits them, see FittedMoneyText); an empty rate field has kNoRateText as its result.
   TargetTexts Convert(std::u16string_view amountText, const TargetTexts& rateTexts, bool groupDigits,
                       const FieldFits& fits = {}) const;
 

@@ -60,6 +60,7 @@ std::u16string FittedMoneyText(double amount, bool groupDigits, int target, cons
 }
 
 std::u16string RateText(double rate) {
+  if (rate == 0.0) return std::u16string();
   int decimals = kRateDigits;
   if (rate > 0 && rate < 0.1) decimals = kRateSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(rate)));
   std::string text = platform::FormatFixed(rate, decimals);

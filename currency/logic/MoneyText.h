@@ -20,6 +20,11 @@ std::u16string MoneyText(double amount, bool groupDigits, const platform::Locale
 // The same with the user's locale values (Core().locale).
 std::u16string MoneyText(double amount, bool groupDigits);
 
+// A currency that has no rate (a cross rate of 0.0) leaves its rate field empty, and the empty
+// field says so in these words, drawn in place of a text (its cue), so that nobody takes a
+// number for its rate and a rate typed there replaces nothing; its result reads them too. An
+// empty rate reads as 0, as the rate of such a currency always did, also where it is stored.
+inline constexpr std::u16string_view kNoRateText = u"no rate";
 
 // Whether a text shows whole in the field of target 1 to 4 (the screen measures it).
 using FieldFits = std::function<bool(int target, std::u16string_view text)>;
@@ -33,7 +38,7 @@ std::u16string FittedMoneyText(double amount, bool groupDigits, int target, cons
 
 // A cross rate as the rate fields show it: six decimals ("%.06f"), more for a rate below 0.1 so
 // that it keeps six significant digits, within the field's fifteen characters. Convert takes the
-// rate as shown, so the rate times the amount gives the result shown.
+// rate as shown, so the rate times the amount gives the result shown. 0.0 (no rate) shows nothing.
 std::u16string RateText(double rate);
 
 }  // namespace mx::currency

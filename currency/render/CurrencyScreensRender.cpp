@@ -1,6 +1,7 @@
 // The currency screen as it opens with the rates file delivered with the program, a conversion,
-// Modify Rates with a rate of the user's, the currency picker over it (in the program's look on
-// this desktop and in the unthemed one), the rates information screen and the euro screen.
+// a currency without a rate, Modify Rates with a rate of the user's, the currency picker over it
+// (in the program's look on this desktop and in the unthemed one), the rates information screen
+// and the euro screen.
 
 #include "RenderRegistry.h"
 
@@ -8,6 +9,8 @@
 #include "currency/ui/CurrencyScreen.h"
 #include "currency/ui/EuroScreen.h"
 #include "currency/ui/RatesInfoScreen.h"
+
+#include "currency/logic/CodeSelection.h"
 
 #include "screenparts/KeypadIds.h"
 #include "platform/core/MemoryRegistry.h"
@@ -78,6 +81,20 @@ void RenderModifyRates(RenderContext& context) {
   context.Pump();
 }
 
+// The Thai baht, which the bank no longer quotes, as the fourth target once its field is
+// recomputed (here by a swap there and back), and a conversion beside it.
+void RenderNoRate(RenderContext& context) {
+  context.Make<FirstRun>();
+  currency::StoreFieldText(u"USDCADHKDEURTHB", Settings().MoneySel);
+  auto& screen = context.Make<CurrencyScreen>();
+  context.Open(screen);
+  screen.SendCommand(CurrencyScreen::kCommandSwapFirst + 3);
+  screen.SendCommand(CurrencyScreen::kCommandSwapFirst + 3);
+  Type(screen, u"100");
+  screen.SendCommand(CurrencyScreen::kConvert);
+  context.Pump();
+}
+
 template <bool themed>
 void RenderPicker(RenderContext& context) {
   if (!themed) context.Make<UnthemedLook>();
@@ -108,6 +125,7 @@ void RenderEuroPicker(RenderContext& context) {
 constexpr RenderEntry kScreens[] = {
     {"currency-screen", &RenderOpening},
     {"currency-conversion", &RenderConversion},
+    {"currency-no-rate", &RenderNoRate},
     {"currency-modify-rates", &RenderModifyRates},
     {"currency-picker", &RenderPicker<true>},
     {"currency-picker-unthemed", &RenderPicker<false>},

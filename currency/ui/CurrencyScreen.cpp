@@ -1,5 +1,6 @@
 #include "currency/ui/CurrencyScreen.h"
 
+#include "currency/logic/MoneyText.h"
 #include "currency/logic/RatesUpdate.h"
 #include "currency/ui/RatesInfoScreen.h"
 #include "currency/ui/RatesMessages.h"
@@ -55,7 +56,10 @@ void CurrencyScreen::OnInitDialog(Message& m) {
   for (int i = 0; i < kTargets; ++i) savedRates[i] = FieldText(Settings().MoneyAmount[i]);
   const RateFieldsView view = conversion_.Open(Settings().MoneySel, savedRates);
   for (int target = 1; target <= kTargets; ++target) {
-    if (platform::EditControl* rate = Edit(RateField(target))) rate->SetLimit(kRateLimit);
+    if (platform::EditControl* rate = Edit(RateField(target))) {
+      rate->SetLimit(kRateLimit);
+      rate->SetCue(kNoRateText);
+    }
   }
   ShowCodes(conversion_.codes());
   SetModifyRates(false);

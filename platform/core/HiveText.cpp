@@ -389,8 +389,30 @@ std::optional<RegistryTree> ParseHiveText(std::string_view text, Hive hive) {
 std::optional<RegistryTree> SalvageHiveText(std::string_view text, Hive hive) {
   if (text.size() > kMaxHiveFileSize) return std::nullopt;
   std::optional<RegistryTree> tree = HiveParser(text, hive, true).Parse();
-  if (tree && !FitsHiveFile(*tree, hive)) return std::nullopt;
-  return tree;
+  if (!tree || FitsHiveFile(*tree, hive)) return tree;
+  // Written too large: the longest run of whole lines whose hive fits, found by halving between
+  // a run that fits and one that does not.
+  std::optional<RegistryTree> kept;
+  std::size_t fits = 0;
+  std::size_t tooLarge = text.size();
+  while (true) {
+    const std::size_t middle = fits + (tooLarge - fits) / 2;
+    const std::size_t after = text.find('\n', middle);
+    std::size_t end = after == std::string_view::npos ? tooLarge : after + 1;
+    if (end >= tooLarge) {
+      const std::size_t before = middle > fits ? text.rfind('\n', middle - 1) : std::string_view::npos;
+      end = before == std::string_view::npos ? 0 : before + 1;
+      if (end <= fits) break;
+    }
+    std::optional<RegistryTree> run = HiveParser(text.substr(0, end), hive, true).Parse();
+    if (run && FitsHiveFile(*run, hive)) {
+      fits = end;
+      kept = std::move(run);
+    } else {
+      tooLarge = end;
+    }
+  }
+  return kept;
 }
 
 }  // namespace mx::platform

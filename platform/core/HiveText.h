@@ -30,7 +30,8 @@ std::optional<RegistryTree> ParseHiveText(std::string_view text, Hive hive);
 
 // What a damaged file still holds: the keys and values of its well-formed lines before the
 // first one that is not (a file cut mid-line keeps what came before the cut). Nothing without
-// the "REGEDIT4" line, or when what it holds would be written larger than kMaxHiveFileSize.
+// the "REGEDIT4" line. A file whose hive would be written larger than kMaxHiveFileSize keeps its
+// first lines, as many as are written within it.
 std::optional<RegistryTree> SalvageHiveText(std::string_view text, Hive hive);
 
 }  // namespace mx::platform

@@ -142,6 +142,10 @@ class EditControl : public QLineEdit, public Control {
   // A marked field draws its text in italics and blue.
   void SetMarked(bool marked);
   bool IsMarked() const { return font().italic(); }
+  // The words an empty field shows in the place of a text, greyed (EM_SETCUEBANNER); they are
+  // no text of the field's.
+  void SetCue(std::u16string_view cue);
+  std::u16string Cue() const;
 
   int Caret() const { return cursorPosition(); }
   void SetCaret(int position) { setCursorPosition(position); }

@@ -71,6 +71,10 @@ void EditControl::SetMarked(bool marked) {
 
 void EditControl::SetLimit(int characters) { SetInputLimit(*this, characters); }
 
+void EditControl::SetCue(std::u16string_view cue) { setPlaceholderText(ToQString(cue)); }
+
+std::u16string EditControl::Cue() const { return ToU16(placeholderText()); }
+
 int EditControl::Limit() const { return InputLimit(*this); }
 
 void EditControl::Paste() { PasteIntoField(*this); }

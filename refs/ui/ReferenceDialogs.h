@@ -69,7 +69,7 @@ inline constexpr ControlTemplate kGroupListControls[] = {
 
 inline constexpr ControlTemplate kEmergencyListControls[] = {
     {EmergencyListIds::kNotice, ControlKind::Label, 2, 1, 155, 17,
-     u"GSM Worldwide\t\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767"},
+     u"GSM Worldwide\t\tEmergency\t112"},
     {EmergencyListIds::kCountries, ControlKind::ComboDropDownList, 2, 18, 155, 126, u"", kSortAscending},
     {kControlList, ControlKind::ListView, 2, 35, 155, 122, u"", kSortedListStyle},
 };

@@ -1,6 +1,7 @@
 // mensurix money, euro and rates: the currency and euro screens' results (tests/currency_ui
-// shows the same texts) with the shipped rates of 14 April 2014, and rates --update against a
-// server of the test's own.
+// shows the same texts) with the shipped rates of 30 December 2025 on a first start, and with a
+// copy of the bank's file of 14 April 2014 (an older installation's) elsewhere, and rates
+// --update against a server of the test's own.
 
 #include "../currency/LoopbackHttpServer.h"
 #include "InstalledProgram.h"
@@ -17,19 +18,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How old the shipped rates are today, counted apart from the program: local days since 2014-04-14.
-std::string ShippedRatesAge() {
+// How old rates of that day are today, counted apart from the program: local days since it.
+std::string AgeOfRates(int year, unsigned month, unsigned day) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   const std::chrono::sys_days today{std::chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
-  const std::chrono::sys_days rates{std::chrono::year{2014} / 4 / 14};
+  const std::chrono::sys_days rates{std::chrono::year{year} / month / day};
   return std::to_string((today - rates).count());
 }
+std::string ShippedRatesAge() { return AgeOfRates(2025, 12, 30); }
+std::string April2014RatesAge() { return AgeOfRates(2014, 4, 14); }
 
 fs::path UserHive() { return TemporaryHome() / ".config/Mensurix/user.reg"; }
 fs::path UserCopy() { return TemporaryHome() / ".local/share/Mensurix/exchange_eng.csv"; }
-std::string ShippedRates() { return FileText(fs::path(MX_SOURCE_DIR) / "data/exchange_eng.csv"); }
+std::string RatesOf14April2014() {
+  return FileText(fs::path(MX_SOURCE_DIR) / "tests/currency/fixtures/boc-fx-seven-day-2014-04-14.csv");
+}
 
 class MoneyCommands : public testing::Test {
  protected:
@@ -40,12 +45,12 @@ TEST_F(MoneyCommands, MoneyGivesTheCurrencyScreensResultsWithTheRatesDateAndAge)
   const std::string age = ShippedRatesAge();
   ExpectAnswers({
       {{"money", "100", "USD"}, 0,
-       "100 USD = 109.70 CAD\n100 USD = 775.34 HKD\n100 USD = 72.34 EUR\n100 USD = 621.88 CNY\n",
-       "Rates of Monday, April 14, 2014, " + age + " days old\n"},
-      {{"money", "1234567", "usd", "cad", "--grouping"}, 0, "1234567 USD = 1,354,320.00 CAD\n",
-       "Rates of Monday, April 14, 2014, " + age + " days old\n"},
+       "100 USD = 136.93 CAD\n100 USD = 778.01 HKD\n100 USD = 85.07 EUR\n100 USD = 699.69 CNY\n",
+       "Rates of Tuesday, December 30, 2025, " + age + " days old\n"},
+      {{"money", "1234567", "usd", "cad", "--grouping"}, 0, "1234567 USD = 1,690,492.59 CAD\n",
+       "Rates of Tuesday, December 30, 2025, " + age + " days old\n"},
       {{"money", "100", "USD", "EUR", "--json"}, 0,
-       R"j({"amount":100,"from":"USD","results":[{"code":"EUR","text":"72.34","rate":"0.723376","typed":false}],"ratesDate":"2014-04-14","ratesAgeDays":)j" +
+       R"j({"amount":100,"from":"USD","results":[{"code":"EUR","text":"85.07","rate":"0.850655","typed":false}],"ratesDate":"2025-12-30","ratesAgeDays":)j" +
            age + "}\n",
        ""},
   });
@@ -56,10 +61,11 @@ TEST_F(MoneyCommands, MoneyGivesTheCurrencyScreensResultsWithTheRatesDateAndAge)
 }
 
 TEST_F(MoneyCommands, StoredTargetsAndTypedRatesAreTheScreens) {
+  WriteFile(UserCopy(), RatesOf14April2014());
   WriteFile(UserHive(),
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix\\Money]\n\"MoneySel\"=\"CADJPYGBPBTNUSD\"\n"
             "\"C2\"=\"61.5\"\n");
-  const std::string age = ShippedRatesAge();
+  const std::string age = April2014RatesAge();
   ExpectAnswers({
       {{"money", "10", "CAD"}, 0,
        "10 CAD = 928.51 JPY\n10 CAD = 5.45 GBP\n10 CAD = 615.00 BTN (your rate)\n10 CAD = 9.12 USD\n",
@@ -71,12 +77,13 @@ TEST_F(MoneyCommands, StoredTargetsAndTypedRatesAreTheScreens) {
 }
 
 TEST_F(MoneyCommands, CodesWithoutRatesAndBadWordsAreRefused) {
-  const std::string dated = "Rates of Monday, April 14, 2014, " + ShippedRatesAge() + " days old\n";
+  WriteFile(UserCopy(), RatesOf14April2014());
+  const std::string dated = "Rates of Monday, April 14, 2014, " + April2014RatesAge() + " days old\n";
   ExpectAnswers({
       {{"money", "100", "USD", "XYZ", "EUR"}, 1, "100 USD = 72.34 EUR\n", dated + "mensurix: no rate for XYZ against USD\n"},
       {{"money", "100", "XYZ", "EUR", "--json"}, 1,
        R"j({"amount":100,"from":"XYZ","results":[{"code":"EUR","text":null,"rate":null,"typed":false}],"ratesDate":"2014-04-14","ratesAgeDays":)j" +
-           ShippedRatesAge() + "}\n",
+           April2014RatesAge() + "}\n",
        "mensurix: no rate for EUR against XYZ\n"},
       {{"money", "ten", "USD"}, 1, "", "mensurix: ten: Invalid value.\n"},
       {{"money", "100", "US"}, 2, "", "mensurix: US is no currency code (three letters, as USD)\n"},
@@ -107,14 +114,15 @@ TEST_F(MoneyCommands, EuroRoundsAsTheLawSaysAndKnowsOnlyTheFixedRates) {
 }
 
 TEST_F(MoneyCommands, RatesShowTheCopysDateAndEachRateInCanadianDollars) {
+  WriteFile(UserCopy(), RatesOf14April2014());
   const ProgramRun run = RunProgram({"rates"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, "Rates of Monday, April 14, 2014, " + ShippedRatesAge() + " days old, in CAD for one unit\n");
+  EXPECT_EQ(run.err, "Rates of Monday, April 14, 2014, " + April2014RatesAge() + " days old, in CAD for one unit\n");
   EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find("ARS")) + 1),
             "AED\t0.298700\tUAE Dirham\nANG\t0.616300\tNetherlands Antillean Guilder\nARS\t0.137100\tArgentine Peso\n");
   EXPECT_NE(run.out.find("\nUSD\t1.097000\tUS Dollar\n"), std::string::npos);
   const ProgramRun json = RunProgram({"rates", "--json"});
-  const std::string start = R"j({"ratesDate":"2014-04-14","ratesAgeDays":)j" + ShippedRatesAge() +
+  const std::string start = R"j({"ratesDate":"2014-04-14","ratesAgeDays":)j" + April2014RatesAge() +
                             R"j(,"base":"CAD","rates":[{"code":"AED","name":"UAE Dirham","cad":0.2987},)j";
   EXPECT_EQ(json.out.substr(0, start.size()), start);
   ExpectAnswers({
@@ -131,8 +139,8 @@ class RatesUpdate : public MoneyCommands {
     WriteFile(UserHive(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix\\Currency]\n\"SevenDayFile\"=\"" +
                               Utf8Of(server.Address(kSevenDayPath)) + "\"\n\"ObservationsService\"=\"" +
                               Utf8Of(server.Address(kObservationsPath)) + "\"\n");
-    // The copy in place, as the screen's first opening leaves it.
-    WriteFile(UserCopy(), ShippedRates());
+    // An older installation's copy in place.
+    WriteFile(UserCopy(), RatesOf14April2014());
   }
   static std::string Utf8Of(const std::u16string& ascii) { return std::string(ascii.begin(), ascii.end()); }
 
@@ -142,7 +150,7 @@ class RatesUpdate : public MoneyCommands {
 };
 
 TEST_F(RatesUpdate, AWholeFileReplacesTheCopy) {
-  std::string next = ShippedRates();
+  std::string next = RatesOf14April2014();
   for (std::size_t at = next.find("2014-04-14"); at != std::string::npos; at = next.find("2014-04-14", at))
     next.replace(at, 10, "2014-04-15");
   server.Route(kSevenDayPath, LoopbackHttpServer::Response::Ok(next));
@@ -158,7 +166,7 @@ TEST_F(RatesUpdate, FailuresAndADeclinedQuestionKeepTheCopyByteForByte) {
   const ProgramRun failed = RunProgram({"rates", "--update"});
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.err.substr(0, 10), "mensurix: ");
-  EXPECT_EQ(FileText(UserCopy()), ShippedRates());
+  EXPECT_EQ(FileText(UserCopy()), RatesOf14April2014());
 
   // The service's answer of January 2017 has two series and lacks 55 of the copy's currencies.
   server.Route(kSevenDayPath, LoopbackHttpServer::Response::Status(500));
@@ -168,13 +176,13 @@ TEST_F(RatesUpdate, FailuresAndADeclinedQuestionKeepTheCopyByteForByte) {
   const std::string question =
       "The new rates have no rate for 55 of the currencies you have now (AED, ANG, ARS, AUD, BRL, ...). Replace them?";
   ExpectAnswers({{{"rates", "--update"}, 1, "", question + " No: --yes replaces them.\nmensurix: the rates are as they were\n"}});
-  EXPECT_EQ(FileText(UserCopy()), ShippedRates());
+  EXPECT_EQ(FileText(UserCopy()), RatesOf14April2014());
 
   const ProgramRun replaced = RunProgram({"rates", "--update", "--yes"});
   EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
   const std::string answered = question + " Yes (--yes).\n";
   EXPECT_EQ(replaced.err.substr(0, answered.size()), answered);
-  EXPECT_NE(FileText(UserCopy()), ShippedRates());
+  EXPECT_NE(FileText(UserCopy()), RatesOf14April2014());
 }
 
 }  // namespace

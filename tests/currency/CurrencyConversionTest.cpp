@@ -21,7 +21,7 @@ const std::array<std::u16string_view, kTargets> kSavedRates = {u"1.0", u"2.5", u
 class CurrencyConversionTest : public test::CurrencyTest {
  protected:
   CurrencyConversionTest() {
-    test::WriteBytes(UserCopy(), test::InstalledRatesFile());
+    test::WriteBytes(UserCopy(), test::RatesFileOf14April2014());
     EXPECT_EQ(store.Load(), RatesLoad::Loaded);
   }
   RatesStore store;
@@ -69,23 +69,23 @@ TEST_F(CurrencyConversionTest, TheRateShownGivesTheResultShown) {
                                                     {0.000028316, u"0.0000283160"},
                                                     {1.23456789e-12, u"0.0000000000012"},
                                                     {123456789.123456, u"123456789.12346"},
-                                                    {0.0, u"0.000000"}}) {
+                                                    {0.0, u""}}) {
     EXPECT_EQ(RateText(c.rate), c.shown) << c.rate;
   }
 }
 
 // After a download a rate the user typed, or one saved for a currency without a rate, stays
-// where the new rates have none: BTN 61.5 read 0.000000 after an Update.
+// where the new rates have none: BTN 61.5 had become 0.000000 after an Update.
 TEST_F(CurrencyConversionTest, ATypedRateOutlivesADownloadThatLacksItsCurrency) {
   const RateFieldsView view = screen.Open(FieldOf(u"USDCADHKDEURBTN"), {u"1.0", u"1.0", u"1.0", u"61.5"});
   EXPECT_EQ(view.rateTexts[3], u"61.5");
   TargetTexts fields = view.rateTexts;
 
-  test::WriteBytes(UserCopy(), test::Replaced(test::InstalledRatesFile(), "Hong Kong dollar , HKD", "Hong Kong dollar , XXX"));
+  test::WriteBytes(UserCopy(), test::Replaced(test::RatesFileOf14April2014(), "Hong Kong dollar , HKD", "Hong Kong dollar , XXX"));
   ASSERT_EQ(store.Load(), RatesLoad::Loaded);
   fields[2] = u"0.8";  // EUR typed, and still in the file: replaced
   RateFieldsView after = screen.AfterDownload(fields);  // HKD showed the store's rate: it has none now
-  EXPECT_EQ(after.rateTexts, (TargetTexts{u"1.097000", u"0.000000", u"0.723376", u"61.5"}));
+  EXPECT_EQ(after.rateTexts, (TargetTexts{u"1.097000", u"", u"0.723376", u"61.5"}));
   EXPECT_TRUE(after.anyMissing);
   EXPECT_TRUE(screen.field(4).Typed(after.rateTexts[3]));
 
@@ -101,13 +101,18 @@ TEST_F(CurrencyConversionTest, ChoosingSwappingAndMissingRates) {
 
   view = screen.ChooseCode(2, u"XYZ");
   EXPECT_TRUE(view.anyMissing);
-  EXPECT_EQ(view.rateTexts[1], u"0.000000");
+  EXPECT_EQ(view.rateTexts[1], u"") << "no rate: the field's cue says so";
   EXPECT_EQ(view.rateTexts[0], u"1.516500") << "only the chosen target is recomputed";
 
   view = screen.ChooseCode(0, u"CAD");
-  EXPECT_EQ(view.rateTexts, (TargetTexts{u"1.000000", u"0.000000", u"0.911577", u"5.668934"}));
+  EXPECT_EQ(view.rateTexts, (TargetTexts{u"1.000000", u"", u"0.911577", u"5.668934"}));
   EXPECT_TRUE(view.anyMissing);
-  EXPECT_EQ(screen.Convert(u"", view.rateTexts, false), (TargetTexts{u"0.00", u"0.00", u"0.00", u"0.00"}));
+  EXPECT_EQ(screen.Convert(u"", view.rateTexts, false), (TargetTexts{u"0.00", u"no rate", u"0.00", u"0.00"}));
+  EXPECT_EQ(screen.Convert(u"10", {u"1.000000", u"x", u"0.911577", u""}, false),
+            (TargetTexts{u"10.00", u"0.00", u"9.12", u"no rate"}))
+      << "a text that is no number still reads as 0";
+  // A rate typed in its place converts.
+  EXPECT_EQ(screen.Convert(u"10", {u"1.000000", u"2.5", u"0.911577", u"5.668934"}, false)[1], u"25.00");
 }
 
 TEST_F(CurrencyConversionTest, ClosingStoresTheCodesAndTheRateTexts) {

@@ -59,6 +59,8 @@ std::string Fixture(const std::string& name) {
   return FileText(std::filesystem::path(MX_SOURCE_DIR) / "tests" / "currency" / "fixtures" / name);
 }
 
+std::string RatesFileOf14April2014() { return Fixture("boc-fx-seven-day-2014-04-14.csv"); }
+
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
   const std::size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;

@@ -40,8 +40,11 @@ class CurrencyTest : public testing::Test {
 };
 
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
-// The rates file delivered with the program (the bank's file of 14 April 2014, byte for byte).
+// The rates file delivered with the program.
 std::string InstalledRatesFile();
+// The bank's seven-day file of 14 April 2014, byte for byte (fixtures/boc-fx-seven-day-2014-04-14.csv):
+// a real file whose rates the tests know.
+std::string RatesFileOf14April2014();
 // A file of tests/currency/fixtures.
 std::string Fixture(const std::string& name);
 // Replaces the first occurrence of `from`, which must be there.

@@ -65,6 +65,14 @@ TEST(ObservationsText, TheServicesJsonBecomesASevenDayFile) {
   }
 }
 
+// tools/data/make_rates_file.sh writes the delivered file; a change of the conversion asks for it
+// to be run again, so that a first start and a download of the same answer agree.
+TEST(ObservationsText, TheDeliveredRatesFileIsTheBanksDecemberAnswerConverted) {
+  const std::optional<std::string> converted = SevenDayTextOfObservations(Fixture("boc-valet-fx-daily-2025-12.json"));
+  ASSERT_TRUE(converted);
+  EXPECT_EQ(test::InstalledRatesFile(), *converted);
+}
+
 TEST(ObservationsText, NewestUsDollarDatesInAnyOrderPaddedWithNa) {
   const std::string answer = R"({"seriesDetail": {"FXUSDCAD": {"description": "US dollar to Canadian dollar daily exchange rate"},
       "FXJPYCAD": {"description": "Yen, Japan"}, "FXUSDEUR": {}},
@@ -154,7 +162,7 @@ TEST(ObservationsText, AnswersThatAreNotObservationsGiveNothing) {
 }
 
 TEST(AcceptedRates, OnlyAFileWithADatedSelectedColumnAndAUsDollarRate) {
-  const std::string file = test::InstalledRatesFile();
+  const std::string file = test::RatesFileOf14April2014();
   EXPECT_TRUE(AcceptedRates(file, kNow));
   const std::size_t line8 = file.find("U.S. dollar ,");
   const std::vector<std::pair<const char*, std::string>> refused = {

@@ -13,7 +13,7 @@
 namespace mx::currency {
 namespace {
 
-using test::InstalledRatesFile;
+using test::RatesFileOf14April2014;
 using test::FileText;
 using test::WriteBytes;
 
@@ -27,7 +27,7 @@ void SetModified(const std::filesystem::path& path, std::time_t seconds, long mi
 
 class RatesStoreTest : public test::CurrencyTest {
  protected:
-  RatesStoreTest() { WriteBytes(InstalledCopy(), InstalledRatesFile()); }
+  RatesStoreTest() { WriteBytes(InstalledCopy(), RatesFileOf14April2014()); }
   const std::string kUsersOwn = "the user's own copy";
 };
 
@@ -54,19 +54,19 @@ TEST_F(RatesStoreTest, RefreshReplacesACopyWrittenUpTo12May2011AndKeepsALaterOne
     SetModified(UserCopy(), c.seconds, c.microseconds);
     RatesStore store;
     store.Refresh();
-    EXPECT_EQ(FileText(UserCopy()), c.replaced ? InstalledRatesFile() : kUsersOwn);
+    EXPECT_EQ(FileText(UserCopy()), c.replaced ? RatesFileOf14April2014() : kUsersOwn);
   }
 }
 
 TEST_F(RatesStoreTest, RefreshCopiesTheInstalledFileWhenTheCopyIsMissingOrEmpty) {
   RatesStore store;
   store.Refresh();
-  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), RatesFileOf14April2014());
 
   WriteBytes(UserCopy(), "");
   SetModified(UserCopy(), kReleaseTime + 3600);
   store.Refresh();
-  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), RatesFileOf14April2014());
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
 }
 

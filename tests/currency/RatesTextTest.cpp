@@ -10,7 +10,7 @@ namespace mx::currency {
 namespace {
 
 using platform::DateTime;
-using test::InstalledRatesFile;
+using test::RatesFileOf14April2014;
 using test::Replaced;
 
 const DateTime kNow{2014, 4, 2, 15, 10, 30, 0, 0};
@@ -40,7 +40,7 @@ std::vector<std::string> WithNotes(std::string line8, std::vector<std::string> d
 }
 
 TEST(RatesText, TheBanksFileOf14April2014ReadsColumn7AndNotTheClosingRate) {
-  const RatesText parsed = ParseRatesText(InstalledRatesFile(), kNow);
+  const RatesText parsed = ParseRatesText(RatesFileOf14April2014(), kNow);
   EXPECT_EQ(parsed.selectedColumn, 7);
   EXPECT_TRUE(parsed.dated);
   EXPECT_EQ(parsed.date, (DateTime{2014, 4, 1, 14, 0, 0, 0, 0}));  // a Monday
@@ -53,7 +53,7 @@ TEST(RatesText, TheBanksFileOf14April2014ReadsColumn7AndNotTheClosingRate) {
 }
 
 TEST(RatesText, NaInColumns6And7OfLine8SelectsColumn5ForEveryLine) {
-  const std::string file = Replaced(InstalledRatesFile(), ",1.0912,1.096,1.097\n", ",1.0912,NA,NA\n");
+  const std::string file = Replaced(RatesFileOf14April2014(), ",1.0912,1.096,1.097\n", ",1.0912,NA,NA\n");
   const RatesText parsed = ParseRatesText(file, kNow);
   EXPECT_EQ(parsed.selectedColumn, 5);
   EXPECT_EQ(parsed.date, (DateTime{2014, 4, 4, 10, 0, 0, 0, 0}));

@@ -22,7 +22,7 @@ using platform::DateTime;
 using platform::DownloadOutcome;
 using Response = test::LoopbackHttpServer::Response;
 using test::Fixture;
-using test::InstalledRatesFile;
+using test::RatesFileOf14April2014;
 using test::FileText;
 using test::Replaced;
 
@@ -44,7 +44,7 @@ class RatesUpdateTest : public test::CurrencyTest {
  protected:
   RatesUpdateTest() : downloads_({.downloader = &downloader}) {
     EnsureApplication();
-    test::WriteBytes(UserCopy(), InstalledRatesFile());
+    test::WriteBytes(UserCopy(), RatesFileOf14April2014());
     EXPECT_EQ(store.Load(), RatesLoad::Loaded);
     PointAt(server.Address(kSevenDayPath), server.Address(kObservationsPath));
   }
@@ -69,7 +69,7 @@ class RatesUpdateTest : public test::CurrencyTest {
   void ExpectNothingChanged(const UpdateOutcome& outcome) {
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_FALSE(outcome.declined);
-    EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile()) << "the user's copy byte for byte as it was";
+    EXPECT_EQ(FileText(UserCopy()), RatesFileOf14April2014()) << "the user's copy byte for byte as it was";
     EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"}) << "no temporary file";
     EXPECT_EQ(store.Date(), (DateTime{2014, 4, 1, 14, 0, 0, 0, 0}));
     EXPECT_EQ(store.Rate(u"USD"), 1.097);
@@ -85,7 +85,7 @@ class RatesUpdateTest : public test::CurrencyTest {
 };
 
 TEST_F(RatesUpdateTest, TheSevenDayFileReplacesTheCopyAndDatesTheMessage) {
-  const std::string served = Replaced(InstalledRatesFile(), "2014-04-14", "2012-01-16");
+  const std::string served = Replaced(RatesFileOf14April2014(), "2014-04-14", "2012-01-16");
   server.Route(kSevenDayPath, Response::Ok(served));
   const UpdateOutcome outcome = Update();
   EXPECT_TRUE(outcome.succeeded);
@@ -128,7 +128,7 @@ TEST_F(RatesUpdateTest, AnAnswerOfTwoSeriesAsksBeforeTheOtherRatesGo) {
   EXPECT_EQ(MissingRatesQuestion(asked[0]),
             u"The new rates have no rate for 55 of the currencies you have now (AED, ANG, ARS, AUD, BRL, ...). "
             u"Replace them?");
-  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), RatesFileOf14April2014());
   EXPECT_EQ(UserFolderFiles(), std::vector<std::string>{"exchange_eng.csv"});
   EXPECT_EQ(store.Rate(u"HKD"), 0.141487);
 
@@ -143,7 +143,7 @@ TEST_F(RatesUpdateTest, AnAnswerOfTwoSeriesAsksBeforeTheOtherRatesGo) {
 // cut falls (in a line, in a number, just before the last line end), and a cut at a line end
 // asks as a thinner file does.
 TEST_F(RatesUpdateTest, ABodyCutByTheClosingIsRefusedOrAskedAbout) {
-  const std::string file = InstalledRatesFile();
+  const std::string file = RatesFileOf14April2014();
   const std::size_t inHongKong = file.find("0.141487\n") + 4;  // HKD reading "0.14"
   for (const std::size_t cut : {std::size_t{2500}, inHongKong, file.find("U.S. dollar ,"), file.size() - 1}) {
     SCOPED_TRACE(cut);
@@ -160,7 +160,7 @@ TEST_F(RatesUpdateTest, ABodyCutByTheClosingIsRefusedOrAskedAbout) {
   EXPECT_EQ(MissingRatesQuestion(asked[0]),
             u"The new rates have no rate for 37 of the currencies you have now (AED, ANG, CHF, GBP, HUF, ...). "
             u"Replace them?");
-  EXPECT_EQ(FileText(UserCopy()), InstalledRatesFile());
+  EXPECT_EQ(FileText(UserCopy()), RatesFileOf14April2014());
 
   server.Route(kSevenDayPath, Response::CloseDelimited(Replaced(file, "2014-04-14", "2014-04-15")));
   EXPECT_TRUE(Update().succeeded) << "a whole body without a length";
@@ -185,7 +185,7 @@ TEST_F(RatesUpdateTest, TheConvertedAnswerFitsWhatTheStoreReads) {
   EXPECT_EQ(reopened.Rate(u"AUD"), store.Rate(u"AUD"));
 
   // Every three-letter code the service could name, each with its name of 64 letters.
-  test::WriteBytes(UserCopy(), InstalledRatesFile());
+  test::WriteBytes(UserCopy(), RatesFileOf14April2014());
   ASSERT_EQ(store.Load(), RatesLoad::Loaded);
   std::string many = R"({"seriesDetail": {)";
   std::string day = R"({"d": "2025-12-30", "FXUSDCAD": {"v": "1.3693"})";
@@ -205,7 +205,7 @@ TEST_F(RatesUpdateTest, TheConvertedAnswerFitsWhatTheStoreReads) {
 }
 
 TEST_F(RatesUpdateTest, EveryFailedDownloadLeavesTheCopyAsItWas) {
-  const std::string file = InstalledRatesFile();
+  const std::string file = RatesFileOf14April2014();
   const std::string html = "<!DOCTYPE html><html><head><title>Moved</title></head><body>Moved.</body></html>";
   struct Case {
     const char* what;
@@ -243,7 +243,7 @@ TEST_F(RatesUpdateTest, EveryFailedDownloadLeavesTheCopyAsItWas) {
 }
 
 TEST_F(RatesUpdateTest, AFailedWriteLeavesTheOldCopy) {
-  server.Route(kSevenDayPath, Response::Ok(Replaced(InstalledRatesFile(), "2014-04-14", "2014-04-15")));
+  server.Route(kSevenDayPath, Response::Ok(Replaced(RatesFileOf14April2014(), "2014-04-14", "2014-04-15")));
   // Root writes into any folder; a file size limit stops a write for root too.
   rlimit old{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -259,7 +259,7 @@ TEST_F(RatesUpdateTest, AFailedWriteLeavesTheOldCopy) {
 
 TEST_F(RatesUpdateTest, AReadOnlyFolderFailsTheReplacement) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder; the file size limit case fails a write for root";
-  server.Route(kSevenDayPath, Response::Ok(Replaced(InstalledRatesFile(), "2014-04-14", "2014-04-15")));
+  server.Route(kSevenDayPath, Response::Ok(Replaced(RatesFileOf14April2014(), "2014-04-14", "2014-04-15")));
   std::filesystem::permissions(UserCopy().parent_path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   const UpdateOutcome outcome = Update();
   std::filesystem::permissions(UserCopy().parent_path(), std::filesystem::perms::owner_all);

@@ -1,11 +1,13 @@
-// The currency screen in the whole program: the home screen's "Currency conversion" opens it,
-// Ctrl+Q ends the program from it with its choices saved for the next start, and the
-// installer's close request during a download waits for the download.
+// The currency screen in the whole program: the home screen's "Currency conversion" opens it, a
+// first start converts at the delivered rates, Ctrl+Q ends the program from it with its choices
+// saved for the next start, and the installer's close request during a download waits for it.
 
 #include "CurrencyUiFixture.h"
 #include "FrameRun.h"
+#include "TestEnvironment.h"
 
 #include "currency/ui/CurrencyScreen.h"
+#include "currency/ui/RatesInfoIds.h"
 
 #include "app/screens/HomeScreen.h"
 #include "platform/core/InstanceChannel.h"
@@ -14,6 +16,7 @@
 
 #include <QTimer>
 
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -81,6 +84,27 @@ TEST_F(CurrencyInTheProgram, CtrlQEndsTheProgramAndTheNextStartShowsTheChoices) 
   EXPECT_EQ(Code(1), u"USD");
   EXPECT_EQ(Rate(1), u"0.911577");
   screen.Close();
+}
+
+TEST_F(CurrencyInTheProgram, AFirstStartConvertsAtTheDeliveredRatesOf30December2025) {
+  test::WriteFile(ProgramFolder() / "exchange_eng.csv", test::DataFile("exchange_eng.csv"));
+  std::u16string ratesDate;
+  OpenFromHome([this, &ratesDate](CurrencyScreen&) {
+    EXPECT_EQ(test::FileText(UserCopy()), test::DataFile("exchange_eng.csv"));
+    EXPECT_EQ(Code(0), u"USD");
+    const std::array<std::u16string, 4> codes{Code(1), Code(2), Code(3), Code(4)};
+    EXPECT_EQ(codes, (std::array<std::u16string, 4>{u"CAD", u"HKD", u"EUR", u"CNY"}));
+    const std::array<std::u16string, 4> rates{Rate(1), Rate(2), Rate(3), Rate(4)};
+    EXPECT_EQ(rates, (std::array<std::u16string, 4>{u"1.369300", u"7.780114", u"0.850655", u"6.996934"}));
+    driver().ExpectModal([this, &ratesDate](platform::Page& page) {
+      ratesDate = page.ItemText(RatesInfoIds::kDate);
+      driver().PressOk();
+    });
+    driver().ChooseMenu(kCommandAboutData);
+    driver().PressKey(Qt::Key_Q, Qt::ControlModifier);
+  });
+  EXPECT_EQ(RunProgram(), MainFrame::kExitCode);
+  EXPECT_EQ(ratesDate, u"Tuesday, December 30, 2025");
 }
 
 TEST_F(CurrencyInTheProgram, TheInstallersCloseRequestDuringADownloadWaitsForItsEnd) {

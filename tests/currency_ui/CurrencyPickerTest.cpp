@@ -25,7 +25,7 @@ TEST_F(CurrencyPickerTest, ListsCodesBesideNamesWithTheGivenCodeSelectedIgnoring
   CurrencyPicker picker(PickerList::AllCurrencies, u"eur");
   driver().Open(picker);
   ListViewControl& list = List(picker);
-  EXPECT_EQ(list.ItemCount(), 179);
+  EXPECT_EQ(list.ItemCount(), 178);
   ASSERT_EQ(list.ColumnCount(), 2);
   EXPECT_EQ(list.ColumnWidth(0), 40);
   EXPECT_EQ(list.ItemText(0, 0), u"AED");

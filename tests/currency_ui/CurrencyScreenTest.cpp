@@ -1,4 +1,4 @@
-// The currency screen on the delivered rates file of 14 April 2014: opening, Convert, the
+// The currency screen on the bank's seven-day file of 14 April 2014: opening, Convert, the
 // pickers, Swap, Copy and Paste, Modify Rates, the Tools popup, what it stores, the rates
 // information screen and the load's two failures.
 
@@ -25,7 +25,6 @@ namespace mx::currency {
 namespace {
 
 using platform::IDOK;
-using test::DataFile;
 
 // Stores a settings field as the registry would have given it.
 void Put(std::span<char16_t> field, std::u16string_view text) { StoreFieldText(text, field); }
@@ -72,7 +71,7 @@ TEST_F(CurrencyScreenTest, TheDefaultsOpenWithTheBanksCrossRatesReadOnlyAndNoRes
   CurrencyScreen screen;
   driver().Open(screen);
   ASSERT_TRUE(screen.IsLoaded());
-  EXPECT_EQ(test::FileText(UserCopy()), DataFile("exchange_eng.csv"));  // refreshed from the installed one
+  EXPECT_EQ(test::FileText(UserCopy()), test::RatesFileOf14April2014());  // refreshed from the installed one
   EXPECT_EQ(Codes(), (Five{u"USD", u"CAD", u"HKD", u"EUR", u"CNY"}));
   EXPECT_EQ(Rates(), (Four{u"1.097000", u"7.753362", u"0.723376", u"6.218821"}));
   EXPECT_EQ(Results(), (Four{u"", u"", u"", u""}));
@@ -280,7 +279,7 @@ TEST_F(CurrencyScreenTest, ChoosingTheSourceRecomputesEveryRateAndConverts) {
   screen.Close();
 }
 
-TEST_F(CurrencyScreenTest, ATargetWithoutARateShowsZeroAndSwitchesModifyRatesOn) {
+TEST_F(CurrencyScreenTest, ATargetWithoutARateShowsNoRateAndSwitchesModifyRatesOn) {
   CurrencyScreen screen;
   driver().Open(screen);
   driver().ChooseMenu(kCommandModifyRates);
@@ -291,16 +290,34 @@ TEST_F(CurrencyScreenTest, ATargetWithoutARateShowsZeroAndSwitchesModifyRatesOn)
   Pick(TargetButton(1), u"AFN");
   EXPECT_EQ(preselected, u"CAD");
   EXPECT_EQ(Codes(), (Five{u"USD", u"AFN", u"HKD", u"EUR", u"CNY"}));
-  EXPECT_EQ(Rates(), (Four{u"0.000000", u"8", u"0.723376", u"6.218821"}));  // only its own field
+  EXPECT_EQ(Rates(), (Four{u"", u"8", u"0.723376", u"6.218821"}));  // only its own field
+  for (int target = 1; target <= 4; ++target) EXPECT_EQ(screen.Edit(RateField(target))->Cue(), u"no rate") << target;
   EXPECT_TRUE(screen.ModifyingRates());
   EXPECT_TRUE(IsMenuChecked(kCommandModifyRates));
   EXPECT_FALSE(screen.Edit(RateField(3))->IsReadOnly());
-  EXPECT_EQ(Results(), (Four{u"0.00", u"0.00", u"0.00", u"0.00"}));  // Convert followed, amount empty
+  EXPECT_EQ(Results(), (Four{u"no rate", u"0.00", u"0.00", u"0.00"}));  // Convert followed, amount empty
 
   // Already on, it stays on.
   Pick(TargetButton(4), u"AFN");
   EXPECT_TRUE(screen.ModifyingRates());
+  driver().PressKey(Qt::Key_Escape);
   screen.Close();
+  EXPECT_EQ(Field(Settings().MoneyAmount[0]), u"");
+
+  // Stored, the empty field is what the next opening shows while the currency has no rate; a
+  // rate typed from the keypad is the field's whole text.
+  CurrencyScreen again;
+  driver().Open(again);
+  EXPECT_EQ(Rates(), (Four{u"", u"7.753362", u"0.723376", u""}));
+  TypeInto(kAmountField, QStringLiteral("100"));
+  driver().ChooseMenu(kConvert);
+  EXPECT_EQ(Results(), (Four{u"no rate", u"775.34", u"72.34", u"no rate"}));
+  driver().Focus(RateField(1));
+  for (const int key : {kKeyDigit0, kKeyPoint, kKeyDigit0 + 5}) driver().Tap(key);
+  driver().ChooseMenu(kConvert);
+  EXPECT_EQ(Rate(1), u"0.5");
+  EXPECT_EQ(Result(1), u"50.00");
+  again.Close();
 }
 
 TEST_F(CurrencyScreenTest, SwapWithTargetThreeExchangesTheCodesAndRecomputesEverything) {

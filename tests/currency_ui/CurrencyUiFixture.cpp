@@ -14,13 +14,16 @@ std::string DataFile(std::string_view name) {
   return FileText(std::filesystem::path(MX_SOURCE_DIR) / "data" / std::string(name));
 }
 
+std::string RatesFileOf14April2014() {
+  return FileText(std::filesystem::path(MX_SOURCE_DIR) / "tests" / "currency" / "fixtures" / "boc-fx-seven-day-2014-04-14.csv");
+}
+
 void CurrencyUiTest::SetUp() {
   static std::atomic<int> counter{0};
   root_ = TemporaryHome() / ("currency-ui-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   std::filesystem::remove_all(root_);
-  for (const char* name : {"exchange_eng.csv", "CurrencyCode.dat", "Euro.dat"}) {
-    WriteFile(ProgramFolder() / name, DataFile(name));
-  }
+  WriteFile(ProgramFolder() / "exchange_eng.csv", RatesFileOf14April2014());
+  for (const char* name : {"CurrencyCode.dat", "Euro.dat"}) WriteFile(ProgramFolder() / name, DataFile(name));
   std::filesystem::create_directories(root_ / "data");
   ScreenTest::SetUp();
   UseFolders();

@@ -1,8 +1,9 @@
 #pragma once
 
 // The currency screens under the program's screen-test fixture, on a first run (the settings'
-// defaults loaded) with a program folder of the test's own holding the delivered rates file of
-// 14 April 2014 and the two currency lists, and an application-data folder of its own.
+// defaults loaded) with a program folder of the test's own holding the bank's seven-day file of
+// 14 April 2014 as its rates file and the delivered two currency lists, and an application-data
+// folder of its own.
 
 #include "ScreenFixture.h"
 
@@ -45,6 +46,8 @@ class CurrencyUiTest : public ScreenTest, public currency::CurrencyScreenIds {
 
 // A file of the source tree's data folder.
 std::string DataFile(std::string_view name);
+// The bank's seven-day file of 14 April 2014, byte for byte: the rates the tests know.
+std::string RatesFileOf14April2014();
 
 // A seven-day file whose newest column is Monday 16 January 2012: USD 1.0123, EUR 1.2950,
 // HKD 0.1305, CNY 0.1601.

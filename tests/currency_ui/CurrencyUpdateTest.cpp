@@ -99,7 +99,7 @@ TEST_F(CurrencyUpdateTest, AFailedDownloadSaysSoAndKeepsTheRates) {
   EXPECT_EQ(Boxes()[1].buttons, MessageBoxButtons::Ok);
   EXPECT_EQ(Rates(), (Four{u"1.097000", u"7.753362", u"0.723376", u"6.218821"}));
   EXPECT_EQ(Results(), (Four{u"109.70", u"775.34", u"72.34", u"621.88"}));
-  EXPECT_EQ(test::FileText(UserCopy()), test::DataFile("exchange_eng.csv"));
+  EXPECT_EQ(test::FileText(UserCopy()), test::RatesFileOf14April2014());
   screen.Close();
 }
 
@@ -116,7 +116,7 @@ TEST_F(CurrencyUpdateTest, CancelWhenCurrenciesWouldBeLostKeepsTheCopy) {
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(Boxes()[1].text, kReplaceQuestion);
   EXPECT_EQ(driver().waitCursor.depth, 0);
-  EXPECT_EQ(test::FileText(UserCopy()), test::DataFile("exchange_eng.csv"));
+  EXPECT_EQ(test::FileText(UserCopy()), test::RatesFileOf14April2014());
   EXPECT_EQ(Rates(), (Four{u"1.097000", u"7.753362", u"0.723376", u"6.218821"}));
   EXPECT_EQ(Results(), (Four{u"109.70", u"775.34", u"72.34", u"621.88"}));
   screen.Close();
@@ -157,7 +157,7 @@ TEST_F(CurrencyUpdateTest, CancelAtTheQuestionTouchesNothing) {
   EXPECT_TRUE(driver().downloader.requests.empty());
   EXPECT_EQ(driver().waitCursor.shown, 0);
   EXPECT_EQ(Results(), (Four{u"", u"", u"", u""}));  // no Convert
-  EXPECT_EQ(test::FileText(UserCopy()), test::DataFile("exchange_eng.csv"));
+  EXPECT_EQ(test::FileText(UserCopy()), test::RatesFileOf14April2014());
   screen.Close();
 }
 

@@ -1,6 +1,6 @@
 // The dated facts the program ships: the tax sheets row by row against the facts file they were
 // made from, and every date a shipped file states (the tax information page's "Last Update"
-// lines) against the date data/SOURCES.md gives for it.
+// lines, the rates file's selected column) against the date data/SOURCES.md gives for it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestEnvironment.h"
+#include "currency/logic/RatesText.h"
 #include "platform/core/Utf8.h"
 #include "refs/HeaderLineTable.h"
 #include "refs/ui/TaxInfoIds.h"
@@ -133,6 +134,7 @@ TEST(DatedFacts, EveryStatedDateIsTheOneTheSourcesGive) {
   EXPECT_EQ(sources["CanVat.dat"], "2027-01-01");
   EXPECT_EQ(sources["UsaVat.dat"], "2027-01-01");
   EXPECT_EQ(sources["EuroVat.dat"], "2027-01-01");
+  EXPECT_EQ(sources["exchange_eng.csv"], "2025-12-30");
 
   // Each heading of the tax information page is followed by its sheet's "Last Update" line.
   const mx::res::DialogTemplate* page = mx::res::detail::FindById<mx::res::DialogTemplate>(mx::res::kReferenceResources.dialogs, TaxInfoIds::kDialog);
@@ -147,6 +149,13 @@ TEST(DatedFacts, EveryStatedDateIsTheOneTheSourcesGive) {
     EXPECT_EQ(IsoDateOfUpdateLine(page->controls[i + 1].text), sources[sheet->second]) << sheet->second;
   }
   EXPECT_EQ(updateLines, 3u);
+
+  // The rates file as the store reads it: the date of the column its first data line selects.
+  const mx::currency::RatesText rates = mx::currency::ParseRatesText(mx::test::FileText(kStage / "exchange_eng.csv"), {});
+  ASSERT_TRUE(rates.dated);
+  char iso[16];
+  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", rates.date.year, rates.date.month, rates.date.day);
+  EXPECT_EQ(iso, sources["exchange_eng.csv"]);
 }
 
 }  // namespace

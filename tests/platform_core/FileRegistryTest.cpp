@@ -240,10 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadHive{"cut_in_its_first_line", "REGED"},
                     BadHive{"blank", "\n \n"}, BadHive{"binary", std::string("\x7F" "ELF\0\x02\x01\0\xFF\xFE", 10)},
                     BadHive{"too_large", "REGEDIT4\n;" + std::string(kMaxHiveFileSize, 'x') + "\n"},
-                    BadHive{"nested_40000_levels", "REGEDIT4\n" + NestedKeyLine(40000)},
-                    // Written, each tab of the text takes six characters.
-                    BadHive{"written_larger_than_a_hive_may_be", "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
-                                                                 "\"Tabs\"=\"" + std::string(3 << 20, '\t') + "\"\n"}),
+                    BadHive{"nested_40000_levels", "REGEDIT4\n" + NestedKeyLine(40000)}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A hive cut mid-line is kept aside whole, and what came before the cut stays the hive; the
@@ -263,6 +260,25 @@ TEST_F(FileRegistryTest, AHiveCutMidLineKeepsWhatCameBeforeTheCut) {
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n"
             "\"DeciSize\"=dword:00000002\n");
   EXPECT_EQ(ReadDword(*std::make_unique<FileRegistry>(), u"Software\\Mensurix", u"DeciSize"), 2u);
+}
+
+// A hive that would be written larger than a hive file may be (each tab of the text takes six
+// characters) is kept aside whole, and its first lines, as many as are written within the limit,
+// stay the hive.
+TEST_F(FileRegistryTest, AHiveWrittenTooLargeKeepsTheLinesBeforeThatFit) {
+  const std::string bytes = "REGEDIT4\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"DeciSize\"=dword:00000005\n"
+                            "\"Tabs\"=\"" + std::string(3 << 20, '\t') + "\"\n"
+                            "[HKEY_CURRENT_USER\\Software\\Mensurix\\Later]\n\"After\"=dword:00000001\n";
+  Put(user_, bytes);
+  FileRegistry r;
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"DeciSize"), 5u);
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix", u"Tabs"), std::nullopt);
+  EXPECT_EQ(ReadDword(r, u"Software\\Mensurix\\Later", u"After"), std::nullopt);
+  const std::vector<fs::path> aside = KeptAside(user_);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(FileText(aside[0]), bytes);
+  EXPECT_EQ(r.TakeFilesSetAside(Hive::CurrentUser), aside);
+  EXPECT_EQ(FileText(user_), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"DeciSize\"=dword:00000005\n");
 }
 
 // One key line of 365 levels of 255-letter names: every later save of the hive is stored, in a

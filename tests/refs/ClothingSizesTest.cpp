@@ -33,22 +33,30 @@ TEST(ClothingSizes, EverySheetHasItsColumnsAndRows) {
   EXPECT_EQ(Headings(0), (Cells{u"US", u"UK", u"FR", u"IT", u"DE", u"AU", u"JP", u"KR"}));
   EXPECT_EQ(Headings(7), (Cells{u"Size", u"Size", u"Age", u"Height (cm)"}));
   EXPECT_EQ(SizeColumnWidth(8, 1), 85);
-  EXPECT_EQ(SizeCell(0, 0, 6), u"") << "an empty cell";
-  EXPECT_EQ(Row(9, 33), (Cells{u"42F", u"42E", u"110F", u"20F", u"95F", u"F95"})) << "the last bra row";
+  EXPECT_EQ(SizeCell(0, 12, 6), u"") << "an empty cell";
+  EXPECT_EQ(Row(9, 33), (Cells{u"42F", u"42E", u"110F", u"20E", u"95F", u"F95"})) << "the last bra row";
 }
 
 TEST(ClothingSizes, TheMendedRows) {
-  EXPECT_EQ(Row(0, 0), (Cells{u"0", u"2", u"30", u"34", u"28", u"2", u"", u"44"})) << "AU is UK";
-  EXPECT_EQ(Row(0, 4), (Cells{u"8", u"10", u"38", u"42", u"36", u"10", u"11", u"66"}));
-  EXPECT_EQ(Row(0, 11), (Cells{u"22", u"24", u"52", u"56", u"50", u"24", u"25", u""})) << "FR is DE + 2";
-  EXPECT_EQ(Row(0, 12), (Cells{u"24", u"26", u"54", u"58", u"52", u"26", u"27", u""}));
+  // Women's dresses: UK is US + 4 (it was US + 2), AU is UK, and the European and Asian sizes go
+  // with the UK one: UK 8 = US 4 = FR 36 = IT 40 = JP 9.
+  EXPECT_EQ(Row(0, 0), (Cells{u"0", u"4", u"32", u"36", u"30", u"4", u"5", u"44"})) << "US 0 is UK 4";
+  EXPECT_EQ(Row(0, 2), (Cells{u"4", u"8", u"36", u"40", u"34", u"8", u"9", u"55"})) << "UK 8 is US 4";
+  EXPECT_EQ(Row(0, 4), (Cells{u"8", u"12", u"40", u"44", u"38", u"12", u"13", u"66"})) << "US 8 is UK 12";
+  EXPECT_EQ(Row(0, 11), (Cells{u"22", u"26", u"54", u"58", u"52", u"26", u"27", u""})) << "FR is DE + 2";
+  EXPECT_EQ(Row(0, 12), (Cells{u"24", u"28", u"56", u"60", u"54", u"28", u"", u""}));
+  // Girls' shoes: UK = US - ½, as the boys' (it was US - 1½).
+  EXPECT_EQ(Row(5, 0), (Cells{u"9.5", u"9", u"14.5", u"26"}));
+  EXPECT_EQ(Row(5, 9), (Cells{u"1", u"13.5", u"19", u"31"})) << "US 1 follows US 13.5";
+  EXPECT_EQ(Row(5, 10), (Cells{u"1.5", u"1", u"19.5", u"31.5"}));
+  EXPECT_EQ(Row(5, 15), (Cells{u"4", u"3.5", u"22", u"35"}));
   EXPECT_EQ(Row(1, 11), (Cells{u"11", u"8½", u"43", u"9½", u"27"})) << "women's shoes, US 11";
   EXPECT_EQ(Row(4, 6), (Cells{u"9", u"8½", u"43", u"8½", u"27"})) << "men's shoes, JP = US + 18";
   EXPECT_EQ(Row(4, 10), (Cells{u"14", u"13½", u"48½", u"13½", u"32"}));
   EXPECT_EQ(Row(9, 0), (Cells{u"32A", u"32A", u"85A", u"10A", u"70A", u"A70"})) << "cups agree through D";
   EXPECT_EQ(Row(9, 3), (Cells{u"32D", u"32D", u"85D", u"10D", u"70D", u"D70"}));
   EXPECT_EQ(Row(9, 8), (Cells{u"34DD", u"34DD", u"90E", u"12DD", u"75E", u"E75"})) << "US DD is UK DD";
-  EXPECT_EQ(Row(9, 9), (Cells{u"34F", u"34E", u"90F", u"12F", u"75F", u"F75"})) << "US DDD/F is UK E";
+  EXPECT_EQ(Row(9, 9), (Cells{u"34F", u"34E", u"90F", u"12E", u"75F", u"F75"})) << "US DDD/F is UK and AU E";
 }
 
 // A size as the sheets write it ("8½", "21.5", "36"), in halves; -1 for anything else.
@@ -68,6 +76,7 @@ TEST(ClothingSizes, EveryRowOfTheMendedSheetsFollowsItsSheetsRule) {
   for (int row = 0; row < SizeRowCount(0); ++row) {
     SCOPED_TRACE(row);
     const Cells dress = Row(0, row);
+    EXPECT_EQ(Halves(dress[1]), Halves(dress[0]) + 8) << "women's dresses: UK is US + 4";
     EXPECT_EQ(dress[5], dress[1]) << "women's dresses: AU is UK";
     EXPECT_EQ(Halves(dress[2]), Halves(dress[4]) + 4) << "women's dresses: FR is DE + 2";
   }
@@ -79,14 +88,27 @@ TEST(ClothingSizes, EveryRowOfTheMendedSheetsFollowsItsSheetsRule) {
     EXPECT_EQ(Halves(shoe[3]), us - 3) << "women's shoes: AU is US - 1½";
     EXPECT_EQ(Halves(shoe[4]), us + 32) << "women's shoes: JP is US + 16";
   }
+  // Children's shoes, girls' and boys' alike: UK is US - ½, counting on from 13½ to the youth
+  // and adult 1 (below 8 here).
+  const auto onFrom13 = [](std::u16string_view size) {
+    const int halves = Halves(size);
+    return halves < 16 ? halves + 26 : halves;
+  };
+  for (int sheet : {5, 6}) {
+    for (int row = 0; row < SizeRowCount(sheet); ++row) {
+      SCOPED_TRACE(testing::Message() << "sheet " << sheet << " row " << row);
+      const Cells shoe = Row(sheet, row);
+      EXPECT_EQ(onFrom13(shoe[1]), onFrom13(shoe[0]) - 1) << "children's shoes: UK is US - ½";
+    }
+  }
   for (int row = 0; row < SizeRowCount(4); ++row) {
     SCOPED_TRACE(row);
     const Cells shoe = Row(4, row);
     EXPECT_EQ(Halves(shoe[4]), Halves(shoe[0]) + 36) << "men's shoes: JP is US + 18";
   }
   // Bras: the band in inches (US, UK), centimetres (France 85 for 32, International 15 less,
-  // Japan after the cup) and as the Australian dress size; the cup as the US and Australia, the
-  // UK and the metric systems name it. Band 32 goes up to D, the others to F.
+  // Japan after the cup) and as the Australian dress size; the cup as the US, the UK and
+  // Australia, and the metric systems name it. Band 32 goes up to D, the others to F.
   struct Cup {
     std::u16string_view us, uk, metric;
   };
@@ -107,7 +129,7 @@ TEST(ClothingSizes, EveryRowOfTheMendedSheetsFollowsItsSheetsRule) {
       const Cells cells = Row(9, row);
       const std::vector<std::u16string> shown(cells.begin(), cells.end());
       EXPECT_EQ(shown, (std::vector<std::u16string>{text(band, cup.us), text(band, cup.uk), text(french, cup.metric),
-                                                    text(band - 22, cup.us), text(french - 15, cup.metric), japan}));
+                                                    text(band - 22, cup.uk), text(french - 15, cup.metric), japan}));
       ++row;
     }
   }

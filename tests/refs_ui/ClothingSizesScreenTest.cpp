@@ -43,11 +43,11 @@ TEST_F(ClothingSizes, OpensOnTheDressSizesInEightColumnsThatScrollSideways) {
   EXPECT_EQ(ColumnWidths(list), (std::vector<int>(8, 50)));
   EXPECT_EQ(list.ColumnAlign(7), platform::ColumnAlignment::Left);
   ASSERT_EQ(list.ItemCount(), 13);
-  // The mended rows: AU is the UK size, FR is DE + 2.
-  EXPECT_EQ(RowText(list, 0), u"0 | 2 | 30 | 34 | 28 | 2 |  | 44");
-  EXPECT_EQ(RowText(list, 4), u"8 | 10 | 38 | 42 | 36 | 10 | 11 | 66");
-  EXPECT_EQ(RowText(list, 11), u"22 | 24 | 52 | 56 | 50 | 24 | 25 | ");
-  EXPECT_EQ(RowText(list, 12), u"24 | 26 | 54 | 58 | 52 | 26 | 27 | ");
+  // The mended rows: UK is US + 4, AU is the UK size, FR is DE + 2.
+  EXPECT_EQ(RowText(list, 0), u"0 | 4 | 32 | 36 | 30 | 4 | 5 | 44");
+  EXPECT_EQ(RowText(list, 4), u"8 | 12 | 40 | 44 | 38 | 12 | 13 | 66");
+  EXPECT_EQ(RowText(list, 11), u"22 | 26 | 54 | 58 | 52 | 26 | 27 | ");
+  EXPECT_EQ(RowText(list, 12), u"24 | 28 | 56 | 60 | 54 | 28 |  | ");
   EXPECT_GT(list.horizontalScrollBar()->maximum(), 0) << "400 pixels of columns on a 240-pixel screen";
   EXPECT_EQ(list.EvenRowShade(), QColor(207, 217, 246));
   EXPECT_TRUE(list.HeadingsShown());
@@ -69,6 +69,10 @@ TEST_F(ClothingSizes, EverySheetShowsItsRowsAsMended) {
   EXPECT_EQ(RowText(list, 6), u"9 | 8\u00BD | 43 | 8\u00BD | 27");
   EXPECT_EQ(RowText(list, 10), u"14 | 13\u00BD | 48\u00BD | 13\u00BD | 32");
 
+  ChooseSheet(u"Girl Shoe Sizes");
+  EXPECT_EQ(RowText(list, 0), u"9.5 | 9 | 14.5 | 26") << "UK is US - 0.5, as for boys";
+  EXPECT_EQ(RowText(list, 10), u"1.5 | 1 | 19.5 | 31.5");
+
   ChooseSheet(u"Children Clothing Sizes");
   EXPECT_EQ(Headings(list), (Texts{u"Size", u"Size", u"Age", u"Height (cm)"}));
   EXPECT_EQ(ColumnWidths(list), (std::vector<int>{45, 45, 75, 75}));
@@ -80,8 +84,8 @@ TEST_F(ClothingSizes, EverySheetShowsItsRowsAsMended) {
   EXPECT_EQ(RowText(list, 0), u"32A | 32A | 85A | 10A | 70A | A70") << "cups agree through D";
   EXPECT_EQ(RowText(list, 3), u"32D | 32D | 85D | 10D | 70D | D70");
   EXPECT_EQ(RowText(list, 8), u"34DD | 34DD | 90E | 12DD | 75E | E75") << "US DD is UK DD";
-  EXPECT_EQ(RowText(list, 9), u"34F | 34E | 90F | 12F | 75F | F75") << "US DDD/F is UK E";
-  EXPECT_EQ(RowText(list, 33), u"42F | 42E | 110F | 20F | 95F | F95") << "the last bra row";
+  EXPECT_EQ(RowText(list, 9), u"34F | 34E | 90F | 12E | 75F | F75") << "US DDD/F is UK and AU E";
+  EXPECT_EQ(RowText(list, 33), u"42F | 42E | 110F | 20E | 95F | F95") << "the last bra row";
 
   ChooseSheet(u"Men Suit/Coat Sizes");
   EXPECT_EQ(RowText(list, 0), u"32 | 32 | 42 | ");
@@ -102,7 +106,7 @@ TEST_F(ClothingSizes, TheBraSheetScrolledToTheBottomThenTheSuitsShowsFourColumns
   // The combo box shows the suits before the list is loaded again: the list still shows the
   // bras it holds, and asks about them.
   screen.Combo(ClothingSizeIds::kSheets)->SetSelectedIndex(10);
-  EXPECT_EQ(RowText(list, 33), u"42F | 42E | 110F | 20F | 95F | F95");
+  EXPECT_EQ(RowText(list, 33), u"42F | 42E | 110F | 20E | 95F | F95");
   list.viewport()->grab();
 
   screen.SendCommand(ClothingSizeIds::kSheets, platform::CBN_SELCHANGE);

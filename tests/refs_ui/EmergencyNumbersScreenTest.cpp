@@ -5,6 +5,7 @@
 #include "refs/ui/ReferenceIds.h"
 
 #include "platform/qt/DialogUnits.h"
+#include "platform/qt/SystemMetrics.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -18,8 +19,9 @@ namespace {
 using platform::ListViewControl;
 
 // The template's notice as the screen shows it: one tab between cells, its columns placed by their
-// measured widths.
-constexpr std::u16string_view kNoticeShown = u"GSM Worldwide\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767";
+// measured widths. The numbers that work almost anywhere: 112 from a GSM phone, and nothing nobody
+// can confirm.
+constexpr std::u16string_view kNoticeShown = u"GSM Worldwide\tEmergency\t112";
 
 class EmergencyNumbers : public test::ReferenceScreenTest {};
 
@@ -67,9 +69,11 @@ TEST_F(EmergencyNumbers, ACountrysEntriesAreSortedByPlaceAndKeepTheFileOrderWith
   screen.Close();
 }
 
-// "Emergency" starts at one x on both lines at every density, and so do "112" and "767" (give or
-// take the digits' side bearings), with room to spare after the longer name.
-TEST_F(EmergencyNumbers, TheNoticesColumnsLineUpAtEveryDensity) {
+// Each column of the notice starts four average characters after the measured end of the one
+// before, at every density (give or take a glyph's side bearing), and the notice fits its label:
+// two tabs would put "Emergency" at the third stop of eight average characters wherever the name
+// ends.
+TEST_F(EmergencyNumbers, TheNoticesColumnsFollowTheirMeasuredWidthsAtEveryDensity) {
   for (const int dpi : {96, 128, 131, 192}) {
     SCOPED_TRACE(std::to_string(dpi) + " dpi");
     Restart({.dpi = dpi});
@@ -78,17 +82,19 @@ TEST_F(EmergencyNumbers, TheNoticesColumnsLineUpAtEveryDensity) {
     platform::LabelControl& notice = *screen.Label(EmergencyNumbersScreen::kNotice);
     EXPECT_EQ(notice.Text(), kNoticeShown);
     const QImage picture = notice.grab().toImage();
-    const QFontMetrics metrics(notice.Colors().font);
-    const int line = metrics.lineSpacing();
-    const int space = metrics.horizontalAdvance(u' ');
-    const std::vector<int> gsm = test::RedRunStarts(picture, 0, line, 2 * space);
-    const std::vector<int> satellite = test::RedRunStarts(picture, line, 2 * line, 2 * space);
-    ASSERT_EQ(gsm.size(), 3u);
-    ASSERT_EQ(satellite.size(), 3u);
-    EXPECT_EQ(gsm[1], satellite[1]);
-    EXPECT_NEAR(gsm[2], satellite[2], dpi / 96);
-    EXPECT_GE(satellite[1], metrics.horizontalAdvance(QStringLiteral("Satellite Worldwide")) + 2 * metrics.horizontalAdvance(u' '));
-    EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("767")) + satellite[2], notice.width()) << "the notice fits its label";
+    const QFont font = notice.Colors().font;
+    const QFontMetrics metrics(font);
+    const int gap = 4 * platform::AverageCharWidth(font);
+    const std::vector<int> words = test::RedRunStarts(picture, 0, metrics.lineSpacing(), 2 * metrics.horizontalAdvance(u' '));
+    ASSERT_EQ(words.size(), 3u);
+    const int emergency = metrics.horizontalAdvance(QStringLiteral("GSM Worldwide")) + gap;
+    const int number = emergency + metrics.horizontalAdvance(QStringLiteral("Emergency")) + gap;
+    const int bearing = 2 * dpi / 96;
+    EXPECT_GE(words[1], emergency);
+    EXPECT_LE(words[1], emergency + bearing);
+    EXPECT_GE(words[2], number);
+    EXPECT_LE(words[2], number + bearing);
+    EXPECT_LE(number + metrics.horizontalAdvance(QStringLiteral("112")), notice.width()) << "the notice fits its label";
     screen.Close();
   }
 }

@@ -43,7 +43,7 @@ TEST_F(SecondHalfScreens, EachEntryRunsItsScreenModallyWithTheShippedData) {
       {u"American wire gauge sizes", 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; },
        u"American wire gauge sizes", u"0000 (4/0) | 0.4600 | 11.68"},
       {u"Clothing sizes", 105, [](platform::Page& p) { return dynamic_cast<ClothingSizesScreen*>(&p) != nullptr; },
-       u"Women Dress Sizes", u"0 | 2 | 30 | 34 | 28 | 2 |  | 44"},
+       u"Women Dress Sizes", u"0 | 4 | 32 | 36 | 30 | 4 | 5 | 44"},
       {u"Cooking units", 105, [](platform::Page& p) { return dynamic_cast<TableSheetScreen*>(&p) != nullptr; }, u"Metric Measures",
        u"Millilitre | mL | 1"},
       {u"Wedding anniversary gifts", 107, [](platform::Page& p) { return dynamic_cast<AnniversariesScreen*>(&p) != nullptr; }, u"",

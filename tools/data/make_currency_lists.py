@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Writes CurrencyCode.dat and Euro.dat.
 
-The current currencies and their names come from Debian's iso-codes (ISO 4217). Codes that ISO has
-withdrawn but that the program still needs (the former euro-area currencies of the euro screen, and
-any code of the installed rates file that is no longer current) carry their ISO 4217 names from the
-list of historic denominations, written here by hand.
+The current currencies and their names come from Debian's iso-codes (ISO 4217). The former
+euro-area currencies of the euro screen, which ISO has withdrawn, carry their ISO 4217 names from
+the list of historic denominations, written here by hand. Every code of the installed rates file
+must be named.
 """
 import json
 import os
@@ -49,12 +49,6 @@ EURO_TABLE = [
     ('BGN', 'Bulgarian Lev'),
 ]
 
-# Withdrawn codes that the installed rates file (April 2014) still quotes.
-WITHDRAWN_IN_RATES = {
-    'VEF': 'Bolívar Fuerte',
-}
-
-
 def rates_file_codes(path):
     """The codes the program reads rates for: line 8 and every line from 12 on, field 2."""
     with open(path, 'rb') as f:
@@ -82,11 +76,7 @@ def main():
         names[code] = name
 
     for code in rates_file_codes(os.path.join(DATA, 'exchange_eng.csv')):
-        if code in names:
-            continue
-        if code in WITHDRAWN_IN_RATES and code not in current:
-            names[code] = WITHDRAWN_IN_RATES[code]
-        else:
+        if code not in names:
             raise DataError(f'the rates file quotes {code}, which has no name here')
 
     write_ansi_lines('CurrencyCode.dat', [f'{code}\t{names[code]}' for code in sorted(names)])
