@@ -1,9 +1,13 @@
 #include "cli/LookupTables.h"
 
+#include "currency/logic/CountryCurrency.h"
+#include "currency/logic/RatesStore.h"
 #include "refs/Anniversaries.h"
 #include "refs/CareLabels.h"
 #include "refs/CaseFold.h"
 #include "refs/ClothingSizes.h"
+#include "refs/CountryCardRows.h"
+#include "refs/CountryCards.h"
 #include "refs/DataFolder.h"
 #include "refs/EntryStore.h"
 #include "refs/FixedColumnFile.h"
@@ -12,6 +16,7 @@
 #include "refs/ui/ClothingSizeIds.h"
 #include "refs/ui/ReferenceTitles.h"
 #include "refs/ui/TableSheets.h"
+#include "shared/settings/SettingsStore.h"
 #include "platform/core/ResourceTypes.h"
 #include "shared/text/LeadingInteger.h"
 
@@ -140,6 +145,24 @@ std::optional<Sections> EmergencyNumbers() {
                        });
 }
 
+// The country cards: a section a country, under the name the card's list gives it, a row a fact;
+// the rates are read once for all of them.
+std::optional<Sections> CountryCards() {
+  const refs::CountryJoin join = refs::CountryJoin::Read();
+  if (join.Countries().empty()) return std::nullopt;
+  currency::RatesStore rates;
+  const bool loaded = rates.LoadAsRefreshed() == currency::RatesLoad::Loaded;
+  Sections sections;
+  for (const refs::CountryCard& card : join.Countries()) {
+    LookupSection section{card.name, {}, {}};
+    const refs::CardMoney money =
+        currency::CardMoneyFrom(loaded ? &rates : nullptr, card.currency, card.euroReplaced, Settings().MoneySel);
+    for (const refs::CardRow& row : refs::CardRowsOf(card, money)) section.rows.push_back({row.text});
+    sections.push_back(std::move(section));
+  }
+  return sections;
+}
+
 // The entries of the References list, in its order; a new table is a row here.
 constexpr LookupTable kLookupTables[] = {
     {"dialing", refs::kDialingCodesTitle, 1, DialingCodes},
@@ -156,6 +179,7 @@ constexpr LookupTable kLookupTables[] = {
     {"sizes", refs::kClothingSizesTitle, -1, ClothingSizes},
     {"cooking", refs::kCookingUnitsTitle, -1, CookingUnits},
     {"anniversaries", refs::kAnniversariesTitle, -1, Anniversaries},
+    {"country", refs::kCountryCardTitle, -1, CountryCards},
 };
 
 }  // namespace

@@ -166,21 +166,24 @@ void MainFrame::OnTurn() {
 void MainFrame::OnZoomIn() { Zoom(true); }
 void MainFrame::OnZoomOut() { Zoom(false); }
 
-// The open screens keep what they made for their density (fonts, images, keypad and unit
-// buttons, the places of their controls), so a new density is taken at the next start.
+// The screen takes the new density at once: the open screens are made anew at it, as they were
+// left (Device::Rebuild), and the next start keeps it. Past the last density, or while a box or
+// the rate download waits, it beeps.
 void MainFrame::Zoom(bool up) {
-  const int from = chosenDensity_.value_or(platform::ScreenDensity().x);
-  const int to = NextZoomDensity(from, up);
-  if (to == from) {
+  const platform::Density from = platform::ScreenDensity();
+  const int to = NextZoomDensity(from.x, up);
+  platform::Device* device = platform::Device::Current();
+  if (to == from.x || !device) {
+    platform::WarningBeep();
+    return;
+  }
+  platform::OverrideScreenDensity({to, to});
+  if (!device->Rebuild()) {
+    platform::OverrideScreenDensity(from);
     platform::WarningBeep();
     return;
   }
   chosenDensity_ = to;
-  std::u16string text(res::LoadString(res::kStringDensityNextStart));
-  if (const std::size_t at = text.find(u"%d"); at != std::u16string::npos) {
-    text.replace(at, 2, platform::ToU16(QString::number(to)));
-  }
-  platform::ShowMessage(text, platform::MessageBoxIcon::Information);
 }
 
 void MainFrame::OnClose(Message&) {

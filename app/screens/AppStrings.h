@@ -22,8 +22,6 @@ inline constexpr StringEntry kAppStrings[] = {
     {kStringSettingsNotSaved,
      u"The settings cannot be saved to\n%s\n\n%s Mensurix keeps them while it runs and tries again when "
      u"they change; what is not saved by the end is lost."},
-    {kStringDensityNextStart,
-     u"Mensurix shows at %d dpi from its next start. The open screens keep their size until then."},
     {kStringSettingsTooLarge,
      u"The settings cannot be saved to\n%s\n\nThey would make it larger than a settings file may be "
      u"(16 MB). Mensurix keeps them while it runs and tries again when they change; what is not saved by "

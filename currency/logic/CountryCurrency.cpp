@@ -24,28 +24,31 @@ std::u16string RateLine(std::u16string_view from, const Text& rate, std::u16stri
 
 }  // namespace
 
-refs::CardMoney CardMoneyOf(std::u16string_view currency, std::u16string_view euroReplaced,
-                            std::span<const char16_t> moneySel) {
+refs::CardMoney CardMoneyFrom(const RatesStore* rates, std::u16string_view currency, std::u16string_view euroReplaced,
+                              std::span<const char16_t> moneySel) {
   refs::CardMoney money;
-  if (!currency.empty()) {
-    RatesStore store;
-    store.Refresh();
-    if (store.Load() == RatesLoad::Loaded) {
-      const SelectionCodes codes = ReadSelection(moneySel, kMoneySelDefault);
-      std::vector<std::u16string_view> targets{kCanadianDollar};
-      if (codes[1] != kCanadianDollar) targets.push_back(codes[1]);
-      for (const std::u16string_view target : targets) {
-        if (target == currency) continue;
-        const double rate = store.CrossRate(currency, target);
-        if (rate > 0) money.rates.push_back(RateLine(currency, RateText(rate), target));
-      }
-      if (!money.rates.empty()) money.ratesDate = platform::UserLongDate(store.Date());
+  if (rates && !currency.empty()) {
+    const SelectionCodes codes = ReadSelection(moneySel, kMoneySelDefault);
+    std::vector<std::u16string_view> targets{kCanadianDollar};
+    if (codes[1] != kCanadianDollar) targets.push_back(codes[1]);
+    for (const std::u16string_view target : targets) {
+      if (target == currency) continue;
+      const double rate = rates->CrossRate(currency, target);
+      if (rate > 0) money.rates.push_back(RateLine(currency, RateText(rate), target));
     }
+    if (!money.rates.empty()) money.ratesDate = platform::UserLongDate(rates->Date());
   }
   if (const int euro = euroReplaced.empty() ? 0 : EuroIndex(euroReplaced); euro > 0) {
     money.euroFixedRate = RateLine(u"EUR", kEuroRates[euro].unitsPerEuro, euroReplaced);
   }
   return money;
+}
+
+refs::CardMoney CardMoneyOf(std::u16string_view currency, std::u16string_view euroReplaced,
+                            std::span<const char16_t> moneySel) {
+  RatesStore rates;
+  const bool loaded = !currency.empty() && rates.LoadAsRefreshed() == RatesLoad::Loaded;
+  return CardMoneyFrom(loaded ? &rates : nullptr, currency, euroReplaced, moneySel);
 }
 
 }  // namespace mx::currency

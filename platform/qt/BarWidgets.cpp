@@ -3,10 +3,13 @@
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/MenuBar.h"
+#include "platform/qt/Page.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,6 +67,10 @@ void NavigationBarWidget::SetTitle(const QString& title) {
 
 void NavigationBarWidget::SetOkShown(bool shown) {
   okShown_ = shown;
+  setFocusPolicy(shown ? Qt::TabFocus : Qt::NoFocus);
+  if (!shown && hasFocus()) {
+    if (Page* top = device_.TopPage()) top->setFocus(Qt::OtherFocusReason);
+  }
   update();
 }
 
@@ -90,7 +97,41 @@ void NavigationBarWidget::paintEvent(QPaintEvent*) {
     painter.setBrush(okPressed_ ? QBrush(kBarPressed) : QBrush(Qt::NoBrush));
     painter.drawRoundedRect(ok, ok.height() / 2.0, ok.height() / 2.0);
     painter.drawText(ok, Qt::AlignCenter, QStringLiteral("ok"));
+    if (hasFocus()) {  // a dotted frame in the bar's text colour, seen on its dark blue
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setPen(QPen(kBarText, 1, Qt::DotLine));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(ok.adjusted(-ScaledX(2), -ScaledY(2), ScaledX(2), ScaledY(2)));
+    }
   }
+}
+
+void NavigationBarWidget::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      device_.PressOk();
+      return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      QWidget::keyPressEvent(e);
+      return;
+    default:
+      // Escape, F1, the soft keys...: as on the page.
+      if (Page* top = device_.TopPage()) QCoreApplication::sendEvent(top, e);
+      return;
+  }
+}
+
+void NavigationBarWidget::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  update();
+}
+
+void NavigationBarWidget::focusOutEvent(QFocusEvent* e) {
+  QWidget::focusOutEvent(e);
+  update();
 }
 
 void NavigationBarWidget::mousePressEvent(QMouseEvent* e) {

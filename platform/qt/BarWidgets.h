@@ -9,7 +9,9 @@ namespace mx::platform {
 class Device;
 class MenuBar;
 
-// The navigation bar: the top page's title and its OK button.
+// The navigation bar: the top page's title and its OK button. While shown, the OK button is a Tab
+// stop of the window, after the page's last control; Space and Enter on it press it, and the
+// other keys go to the page.
 class NavigationBarWidget : public QWidget {
   Q_OBJECT
  public:
@@ -23,6 +25,9 @@ class NavigationBarWidget : public QWidget {
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   Device& device_;

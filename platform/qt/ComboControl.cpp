@@ -1,6 +1,7 @@
 #include "platform/qt/Controls.h"
 
 #include "platform/qt/Collation.h"
+#include "platform/qt/Device.h"
 #include "platform/qt/FieldInput.h"
 #include "platform/qt/Page.h"
 #include "platform/qt/RingSearch.h"
@@ -137,12 +138,22 @@ void ComboControl::paintEvent(QPaintEvent*) {
 }
 
 // The open list is as wide as its longest row, within the device screen, as the system's list
-// may be wider than its box.
+// may be wider than its box; it is at most as tall as the screen and never past its edges (a turn
+// of the screen closes it).
 void ComboControl::showPopup() {
   const int screenWidth = window()->width();
   const int rows = view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   view()->setMinimumWidth(std::clamp(rows, width(), std::max(width(), screenWidth)));
   QComboBox::showPopup();
+  const Device* device = Device::Current();
+  QWidget* popup = view()->window();
+  if (!device || !popup || popup == window()) return;
+  const QRect screen(device->mapToGlobal(QPoint(0, 0)), device->size());
+  QRect shown = popup->geometry();
+  shown.setHeight(std::min(shown.height(), screen.height()));
+  if (shown.bottom() > screen.bottom()) shown.moveBottom(screen.bottom());
+  if (shown.top() < screen.top()) shown.moveTop(screen.top());
+  popup->setGeometry(shown);
 }
 
 bool ComboControl::eventFilter(QObject* watched, QEvent* e) {

@@ -269,6 +269,8 @@ class ComboControl : public QComboBox, public Control {
   std::u16string ShownText(int index) const;
   // Whether the closed box shows the text whole.
   bool ShowsWhole(std::u16string_view text) const;
+  // Opens the list within the device screen: as wide as its longest row, at most as tall as the
+  // screen, never past its edges (a turn of the screen closes it).
   void showPopup() override;
 
   // The entry field's text, or the selected row's text for a drop-down list.

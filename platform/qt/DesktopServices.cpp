@@ -2,6 +2,7 @@
 
 #include "platform/core/Services.h"
 #include "platform/core/XdgFolders.h"
+#include "platform/qt/BrowserCommand.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/Device.h"
 #include "platform/core/LibraryDownloader.h"
@@ -83,14 +84,22 @@ class DesktopShellOpener : public ShellOpener {
  public:
   bool Open(std::u16string_view target) override { return QDesktopServices::openUrl(AddressOf(target)); }
 
-  // The desktop's opener, xdg-open, answers with its exit status whether it found a handler;
-  // it is watched without waiting. A run still going when the program ends is left running.
+  // The user's browser (BROWSER), else for a local page with a section the desktop's program
+  // for web pages, else the desktop's opener, xdg-open: each answers with its exit status whether
+  // it could open the target, watched without waiting. A run still going when the program ends
+  // is left running.
   void OpenReportingFailure(std::u16string_view target, std::function<void()> failed) override {
     const QUrl url = AddressOf(target);
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) {
-      if (!QDesktopServices::openUrl(url)) failed();
-      return;
+    const QString address = QString::fromLatin1(url.toEncoded());
+    QStringList command = EnvironmentBrowserCommand(address);
+    if (command.isEmpty() && url.isLocalFile() && url.hasFragment()) command = DefaultBrowserCommand(address);
+    if (command.isEmpty()) {
+      const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+      if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url)) failed();
+        return;
+      }
+      command = QStringList{opener, address};
     }
     auto* process = new QProcess;
     process->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -105,7 +114,7 @@ class DesktopShellOpener : public ShellOpener {
                        if (status != QProcess::NormalExit || code != 0) failed();
                        process->deleteLater();
                      });
-    process->start(opener, {QString::fromLatin1(url.toEncoded())});
+    process->start(command.front(), command.mid(1));
   }
 
  private:

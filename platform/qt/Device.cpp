@@ -55,6 +55,8 @@ Device::~Device() {
 }
 
 void Device::SetScreenSize(QSize size) {
+  // An open drop-down or menu stands where the old screen put it: it closes.
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   screenSize_ = size;
   setFixedSize(size);
   LayOut();
@@ -71,6 +73,27 @@ void Device::changeEvent(QEvent* e) {
   if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
     QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); });
   }
+}
+
+bool Device::Rebuild() {
+  if (IsBusy() || QApplication::activeModalWidget()) return false;
+  const bool landscape = IsLandscape();
+  const std::vector<Page*> stack = pages_;
+  std::vector<std::shared_ptr<Page::ControlValues>> kept;
+  for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+    Page& page = **it;
+    kept.push_back(page.TakeValues());
+    page.Ending(IDOK);
+    page.Close();
+  }
+  SetLandscape(landscape);
+  auto values = kept.rbegin();
+  for (Page* page : stack) {
+    page->RetireControls();
+    page->Open(page->Owner());
+    page->PutBack(**values++);
+  }
+  return true;
 }
 
 QRect Device::PageArea() const {

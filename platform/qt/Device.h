@@ -49,6 +49,11 @@ class Device : public QWidget {
   // Portrait or landscape at the kept density: the screen turned, every page laid out again.
   void SetLandscape(bool landscape);
   void Turn() { SetLandscape(!IsLandscape()); }
+  // Takes the density now kept (a zoom): the screen takes its size at it, turned as it is, and
+  // every open page is made anew at it, bottom first, as it was left: each stores what it keeps
+  // as at its end, is initialised again, and has the values the user left in its controls put
+  // back. False, with nothing done, while a message box or a blocking task waits.
+  bool Rebuild();
 
   // The rectangle of the pages, between the bars, in the window.
   QRect PageArea() const;

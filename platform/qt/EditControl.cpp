@@ -6,6 +6,7 @@
 #include "platform/core/ResourceTypes.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -81,13 +82,20 @@ void EditControl::Paste() { PasteIntoField(*this); }
 
 void EditControl::CopySelection() const { CopyFieldSelection(*this); }
 
+// A read-only field (a result) shows the start of its text whatever the focus does: taking it,
+// its whole text selected from the start; losing it, the start again. A long result seen from
+// its tail would read as another number. A field the user types in keeps its caret.
 void EditControl::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
+  if (isReadOnly() && hasSelectedText() && selectedText().size() == text().size()) {
+    setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));
+  }
   NotifyCommand(EN_SETFOCUS);
 }
 
 void EditControl::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
+  if (isReadOnly()) setCursorPosition(0);
   NotifyCommand(EN_KILLFOCUS);
 }
 

@@ -358,10 +358,36 @@ void ListViewControl::CopySelectedRow() const {
   clipboard->SetText(ToU16(texts.join(u'\t')));
 }
 
+// The keys act as a desktop list's do: Up, Down, Home and End move from the focused row, and a
+// list without one starts at its first row (End at its last); Left and Right scroll a list wider
+// than its window sideways.
 void ListViewControl::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    NotifyControl(NM_RETURN);
-    return;
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      NotifyControl(NM_RETURN);
+      return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      if (e->modifiers() == Qt::NoModifier) {
+        horizontalScrollBar()->triggerAction(e->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                                      : QAbstractSlider::SliderSingleStepAdd);
+        return;
+      }
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      if (FocusedIndex() < 0 && ItemCount() > 0 && e->modifiers() == Qt::NoModifier) {
+        SelectItem(e->key() == Qt::Key_End ? ItemCount() - 1 : 0);
+        return;
+      }
+      break;
+    default:
+      break;
   }
   if (e->matches(QKeySequence::Copy)) {
     CopySelectedRow();
@@ -376,8 +402,12 @@ void ListViewControl::changeEvent(QEvent* e) {
   if (e->type() == QEvent::FontChange) UpdateRowHeight();
 }
 
+// A list that takes the focus without a focused row keeps none: the view would otherwise focus
+// its first row unseen under no selection, and the first Down would land on the second.
 void ListViewControl::focusInEvent(QFocusEvent* e) {
+  const bool hadFocusedRow = FocusedIndex() >= 0;
   QTreeView::focusInEvent(e);
+  if (!hadFocusedRow && SelectedIndex() < 0) selectionModel()->clearCurrentIndex();
   NotifyControl(NM_SETFOCUS);
 }
 

@@ -6,9 +6,11 @@
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -90,6 +92,19 @@ void Page::DestroyControls() {
   created_ = false;
 }
 
+// A control may be on the call stack below this: the list row whose choice opened the page above,
+// the button whose press did. Hidden at once, it goes once the event loop is back there.
+void Page::RetireControls() {
+  menuBar_.reset();
+  byId_.clear();
+  for (QWidget* control : items_) {
+    control->hide();
+    control->deleteLater();
+  }
+  items_.clear();
+  created_ = false;
+}
+
 int Page::RunModal(Window* owner) {
   Device* device = Device::Current();
   if (!device || device->IsClosing()) {
@@ -165,6 +180,70 @@ void Page::Close() {
   SendMessage(WM_DESTROY);
   open_ = false;
   if (Device* device = Device::Current()) device->Remove(*this);
+}
+
+struct Page::ControlValues {
+  struct Value {
+    int id;
+    std::u16string text;
+    int index = -1;         // a combo box's or a list's row
+    int scroll = 0;         // a list's first row shown
+    bool checked = false;
+    DateTime date{};
+  };
+  std::vector<Value> values;
+  int focusId = 0;
+};
+
+std::shared_ptr<Page::ControlValues> Page::TakeValues() const {
+  auto kept = std::make_shared<ControlValues>();
+  for (const auto& [id, control] : byId_) {
+    ControlValues::Value value;
+    value.id = id;
+    if (const auto* field = dynamic_cast<const EditControl*>(control)) value.text = field->Text();
+    else if (const auto* combo = dynamic_cast<const ComboControl*>(control)) {
+      value.index = combo->SelectedIndex();
+      value.text = combo->Text();
+    } else if (const auto* list = dynamic_cast<const ListViewControl*>(control)) {
+      value.index = list->SelectedIndex();
+      value.scroll = list->verticalScrollBar()->value();
+    } else if (const auto* check = dynamic_cast<const CheckBoxControl*>(control)) value.checked = check->IsChecked();
+    else if (const auto* radio = dynamic_cast<const RadioButtonControl*>(control)) value.checked = radio->IsChecked();
+    else if (const auto* picker = dynamic_cast<const DatePickerControl*>(control)) value.date = picker->Date();
+    if (control->hasFocus() || control->isAncestorOf(QApplication::focusWidget())) kept->focusId = id;
+    kept->values.push_back(value);
+  }
+  return kept;
+}
+
+// In the order a user would set them: a combo box's row first, told to the page as a choice
+// (it may fill a list or set the fields' states), then the choices and texts, then the lists.
+void Page::PutBack(const ControlValues& kept) {
+  for (const ControlValues::Value& value : kept.values) {
+    ComboControl* combo = Combo(value.id);
+    if (!combo) continue;
+    if (combo->Field()) {
+      combo->SetText(value.text);
+    } else if (value.index != combo->SelectedIndex() && value.index < combo->Count()) {
+      combo->SetSelectedIndex(value.index);
+      combo->NotifyCommand(CBN_SELCHANGE);
+    }
+  }
+  for (const ControlValues::Value& value : kept.values) {
+    if (EditControl* field = Edit(value.id)) field->SetText(value.text);
+    else if (CheckBoxControl* check = CheckBox(value.id)) check->SetChecked(value.checked);
+    else if (RadioButtonControl* radio = Radio(value.id)) radio->SetChecked(value.checked);
+    else if (DatePickerControl* picker = DatePicker(value.id)) picker->SetDate(value.date);
+  }
+  for (const ControlValues::Value& value : kept.values) {
+    ListViewControl* list = List(value.id);
+    if (!list || value.index >= list->ItemCount()) continue;
+    list->verticalScrollBar()->setValue(value.scroll);
+    if (value.index >= 0) list->SetSelection(value.index);
+  }
+  if (QWidget* focus = Item(kept.focusId); focus && focus->isEnabled() && focus->isVisible()) {
+    focus->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 QWidget* Page::Item(int id) const {

@@ -124,7 +124,8 @@ class Page : public Window {
   void WindowTextChanged() override;
   // Called once as the page ends, however it ends (its own EndDialog, the device closing it),
   // before its modal run returns: a screen that keeps its choices stores them here, so they are
-  // stored before anything that follows its end saves the settings.
+  // stored before anything that follows its end saves the settings. A page made anew at another
+  // density (Device::Rebuild) is told too, with IDOK, and initialised again from what it stored.
   virtual void Ending(int /*result*/) {}
 
   void paintEvent(QPaintEvent* e) override;
@@ -134,6 +135,15 @@ class Page : public Window {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // What the user left in the controls that have an id, as Device::Rebuild carries it over.
+  struct ControlValues;
+  std::shared_ptr<ControlValues> TakeValues() const;
+  void PutBack(const ControlValues& values);
+
+  // Takes the controls off the page as a page made anew does, deleting them only once the event
+  // loop runs again (a page made anew under others).
+  void RetireControls();
+
   void CreateControls();
   // The enabled default button of the template, if any.
   ButtonControl* DefaultButton() const;

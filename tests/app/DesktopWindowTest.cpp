@@ -144,15 +144,9 @@ TEST_F(DesktopWindow, TheWindowKeepsItsSizeTurnsAndComesBackAsItWasLeft) {
   Key(window, "ctrl+r");
   EXPECT_TRUE(HasSize(window, 320, 240)) << "Ctrl+R turns it";
 
-  // Ctrl+plus chooses 128 dpi for the next start and says so in a box over the window.
+  // Ctrl+plus takes 128 dpi at once, turned as it was.
   Key(window, "ctrl+plus");
-  const std::string box = BoxOver(window);
-  EXPECT_FALSE(box.empty()) << "no message box";
-  EXPECT_TRUE(HasSize(window, 320, 240)) << "the open screens keep their size";
-  if (!box.empty()) {
-    Key(box, "Return");
-    EXPECT_TRUE(XvfbSession::WaitFor([&] { return x.Windows("Mensurix").size() == 1; }));
-  }
+  EXPECT_TRUE(HasSize(window, 427, 320)) << "Ctrl+plus takes 128 dpi at once";
 
   Key(window, "ctrl+q");
   EXPECT_EQ(WaitForExit(program), 1);

@@ -7,7 +7,12 @@
 #include "app/screens/HomeEntries.h"
 #include "calc/ui/CalculationEntries.h"
 #include "platform/qt/Text.h"
+#include "currency/ui/RatesInfoScreen.h"
 #include "refs/ui/ReferenceEntries.h"
+#include "refs/ui/TaxInfoPage.h"
+#include "units/UnitCategory.h"
+#include "units/ui/CategoryChooser.h"
+#include "units/ui/UnitListScreen.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -92,6 +97,19 @@ std::vector<ScreenCase> HomeCases() {
   };
 }
 
+// The screens the working screens open.
+std::vector<ScreenCase> InnerCases() {
+  return {
+      {"category chooser", [] { units::CategoryChooser(0).RunModal(); }, "category", IDCANCEL},
+      {"unit list", [] { units::UnitListScreen(*units::CreateUnitCategory(0), 0).RunModal(); }, "converting",
+       IDCANCEL},
+      {"rates information",
+       [] { currency::OpenRatesInfoScreen(platform::DateTime{.year = 2012, .month = 1, .day = 3}); }, "rates",
+       IDCANCEL},
+      {"tax information", &refs::RunTaxInfoPage, "tax", IDOK},
+  };
+}
+
 class EveryScreen : public test::ScreenTest {
  protected:
   void SetUp() override {
@@ -140,6 +158,10 @@ TEST_F(EveryScreen, EachCalculatorGoesBackOnEscapeAndOpensItsOwnHelp) {
 
 TEST_F(EveryScreen, EachScreenOfTheHomeScreenGoesBackOnEscapeAndOpensItsOwnHelp) {
   for (const ScreenCase& c : HomeCases()) ExpectHelpAndEscape(c);
+}
+
+TEST_F(EveryScreen, EachScreenOpenedFromAWorkingScreenGoesBackOnEscapeAndOpensItsOwnHelp) {
+  for (const ScreenCase& c : InnerCases()) ExpectHelpAndEscape(c);
 }
 
 }  // namespace

@@ -189,10 +189,7 @@ TEST_F(Frame, OnlyAnExitThatChangedNothingIsMarkedAsMadeAgain) {
       {"a setting", [] { Settings().DeciSize = 4; }, false},
       {"the window turned", [this] { driver().device().Turn(); }, false},
       {"a density chosen",
-       [this] {
-         driver().messageBoxes.Answer(platform::IDOK);
-         driver().PressKey(Qt::Key_Plus, Qt::ControlModifier);
-       },
+       [this] { driver().PressKey(Qt::Key_Plus, Qt::ControlModifier); },
        false},
   };
   for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include "screenparts/SharedIds.h"
 #include "units/ui/UnitScreen.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace mx {
@@ -53,33 +54,38 @@ TEST_F(Window, CtrlRTurnsTheScreenAndTheUnitScreenFitsItsKeypadToIt) {
   EXPECT_TRUE(DeviceValue(u"Left") && DeviceValue(u"Top"));
 }
 
-// The open screens keep their density; the one chosen is said and taken at the next start.
-TEST_F(Window, CtrlPlusAndMinusChooseTheDensityOfTheNextStart) {
+// Ctrl+plus and Ctrl+minus take the next density at once: the open screens are made anew at it
+// as they were left, and the next start keeps it; past the largest density, a beep.
+TEST_F(Window, CtrlPlusAndMinusTakeTheNextDensityAtOnce) {
   driver().ExpectModal([this](platform::Page&) {
+    QTimer::singleShot(0, [this] { driver().TapRow(res::kControlList, 0); });
+  });
+  driver().ExpectModal([this](platform::Page& screen) {
+    ASSERT_NE(dynamic_cast<U*>(&screen), nullptr);
+    driver().Type(U::kFromField, QStringLiteral("12.5"));
+    const int convertWidth = screen.ItemRect(U::kConvert).width();
     struct Press {
       Qt::Key key;
       Qt::KeyboardModifiers modifiers;
-      bool said;  // past the largest density nothing is chosen: a beep
+      QSize size;  // the screen's afterwards
     };
-    for (const Press& press : {Press{Qt::Key_Plus, Qt::ControlModifier, true},
-                               Press{Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, true},
-                               Press{Qt::Key_Equal, Qt::ControlModifier, true},
-                               Press{Qt::Key_Equal, Qt::ControlModifier, false},
-                               Press{Qt::Key_Minus, Qt::ControlModifier, true}}) {
-      if (press.said) driver().messageBoxes.Answer(platform::IDOK);
+    for (const Press& press : {Press{Qt::Key_Plus, Qt::ControlModifier, {320, 427}},
+                               Press{Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, {328, 437}},
+                               Press{Qt::Key_Equal, Qt::ControlModifier, {480, 640}},
+                               Press{Qt::Key_Equal, Qt::ControlModifier, {480, 640}},
+                               Press{Qt::Key_Minus, Qt::ControlModifier, {328, 437}}}) {
       driver().PressKey(press.key, press.modifiers);
+      EXPECT_EQ(driver().device().size(), press.size);
+      EXPECT_EQ(screen.size(), driver().device().PageArea().size()) << "the screen fills the new page area";
+      EXPECT_EQ(driver().Text(U::kFromField), u"12.5") << "what was typed stays";
+      EXPECT_EQ(QApplication::focusWidget(), screen.Item(U::kFromField));
     }
-    EXPECT_EQ(driver().device().size(), QSize(240, 320)) << "the open screens keep their size";
+    EXPECT_GT(screen.ItemRect(U::kConvert).width(), convertWidth) << "its controls were made anew at 131 dpi";
+    EXPECT_TRUE(driver().device().Pages().front()->isHidden()) << "the home screen stays below";
     driver().PressKey(Qt::Key_Q, Qt::ControlModifier);
   });
   EXPECT_EQ(RunFrame(), 1);
-  std::vector<std::u16string> said;
-  for (const auto& box : driver().messageBoxes.shown) said.push_back(box.text);
-  EXPECT_EQ(said, (std::vector<std::u16string>{
-                      u"Mensurix shows at 128 dpi from its next start. The open screens keep their size until then.",
-                      u"Mensurix shows at 131 dpi from its next start. The open screens keep their size until then.",
-                      u"Mensurix shows at 192 dpi from its next start. The open screens keep their size until then.",
-                      u"Mensurix shows at 131 dpi from its next start. The open screens keep their size until then."}));
+  EXPECT_TRUE(driver().messageBoxes.shown.empty());
   EXPECT_EQ(driver().beeper.beeps, 1) << "past the largest density";
   EXPECT_EQ(DeviceValue(u"Dpi"), 131u);
   EXPECT_EQ(DeviceValue(u"Landscape"), std::nullopt) << "unchanged, so not written";

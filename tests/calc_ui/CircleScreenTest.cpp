@@ -5,6 +5,7 @@
 
 #include "calc/ui/CircleScreen.h"
 
+#include "platform/qt/Density.h"
 #include "platform/qt/MenuBar.h"
 #include "platform/qt/Text.h"
 
@@ -217,6 +218,26 @@ TEST_F(CircleScreenTest, ResultsFollowTheDisplayOptionsAtEachCalculation) {
   Enter(u"Area", "100", "", u"", "");
   Calculate();
   EXPECT_EQ(driver().Text(S::kResultField), u"31,415.93");
+}
+
+// A zoom makes the screen anew at the new density as it was left: the formula, the unit, the
+// fields and their states, the result.
+TEST_F(CircleScreenTest, AZoomKeepsTheFormulaTheFieldsAndTheResult) {
+  Enter(u"Arc Length", "2", "1.5", u"Radian", "");
+  Calculate();
+  const std::string states = FieldStates({S::kRadiusField, S::kAngleField, S::kHeightField});
+  platform::OverrideScreenDensity({128, 128});
+  ASSERT_TRUE(driver().device().Rebuild());
+  driver().Pump();
+  EXPECT_EQ(driver().device().size(), QSize(320, 427));
+  EXPECT_EQ(driver().Text(S::kFormulaCombo), u"Arc Length");
+  EXPECT_EQ(driver().Text(S::kAngleUnitCombo), u"Radian");
+  EXPECT_EQ(driver().Text(S::kRadiusField), u"2");
+  EXPECT_EQ(driver().Text(S::kAngleField), u"1.5");
+  EXPECT_EQ(driver().Text(S::kResultField), u"3.0000");
+  EXPECT_EQ(FieldStates({S::kRadiusField, S::kAngleField, S::kHeightField}), states);
+  Calculate();
+  EXPECT_EQ(driver().Text(S::kResultField), u"3.0000");
 }
 
 TEST_F(CircleScreenTest, HelpOpensTheCircleAnchor) {

@@ -20,6 +20,13 @@ TEST(LookupCommand, NamesAndCodesFindRowsAsTheScreensFindsDo) {
       {{"lookup", "vat", "germany"}, 0, "Europe\tGermany\t19%\n", ""},
       {{"lookup", "voltage", "Japan"}, 0, "Japan\t100 V\t50/60 Hz\tA, B\n", ""},
       {{"lookup", "anniversaries", "25"}, 0, "25th\tSilver\tSilver\n", ""},
+      // The card as its page shows it; the Canadian dollar has no rate against itself, the
+      // first target of a first run.
+      {{"lookup", "country", "canada"}, 0,
+       "Canada\tISO codes: CA, CAN, 124\nCanada\tDialing code: 1\nCanada\tEmergency: 911\nCanada\tMains: 120 V, 60 Hz\n"
+       "Canada\tType A\nCanada\tType B\nCanada\tSales tax: by province\nCanada\tCurrency: CAD, Canadian Dollar\n"
+       "Canada\tDVD region: 1\n",
+       ""},
   });
 }
 
@@ -57,14 +64,14 @@ TEST(LookupCommand, UnknownTablesEmptyQueriesAndMissesAreRefused) {
   });
 }
 
-TEST(LookupCommand, ListNamesTheFourteenTables) {
+TEST(LookupCommand, ListNamesTheTablesAndTheCountryCard) {
   ExpectAnswers({
       {{"lookup", "--list"}, 0,
        "dialing\tInternational dialing codes\narea\tCity area codes\nemergency\tWorldwide emergency numbers\n"
        "country-codes\tCountry/Region codes\nvat\tSales tax/VAT rates\ncare\tClothing care labels\n"
        "large-numbers\tNames of large numbers\ndisplay\tDigital display standards\nhdtv\tHDTV systems and DVD regions\n"
        "voltage\tWorld voltages and sockets\nwire\tAmerican wire gauge sizes\nsizes\tClothing sizes\ncooking\tCooking units\n"
-       "anniversaries\tWedding anniversary gifts\n",
+       "anniversaries\tWedding anniversary gifts\ncountry\tCountry card\n",
        ""},
   });
 }

@@ -1,6 +1,7 @@
 #include "RedInk.h"
 #include "ScreenDriver.h"
 #include "platform/qt/SystemMetrics.h"
+#include "platform/qt/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,25 @@ TEST(Label, TabsGoToStopsOfEightAverageCharacterWidthsOnEachLine) {
     // The page's colours: red text on the window colour it asked for.
     EXPECT_EQ(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(255, 255, 255));
   }
+}
+
+// A list of 162 rows opens within the 240 x 320 device screen, and closes when the screen turns.
+TEST_F(ComboAndLabel, ALongListOpensWithinTheDeviceScreenAndClosesOnATurn) {
+  ComboControl* countries = page.Combo(1016);
+  for (int row = 0; row < 162; ++row) countries->AddString(ToU16(QStringLiteral("Country %1").arg(row)));
+  countries->SetSelectedIndex(80);
+  countries->showPopup();
+  driver.Pump();
+  QWidget* popup = countries->view()->window();
+  ASSERT_TRUE(popup->isVisible());
+  const QRect screen(driver.device().mapToGlobal(QPoint(0, 0)), driver.device().size());
+  EXPECT_TRUE(screen.contains(popup->geometry())) << "list at " << popup->geometry().x() << ","
+                                                  << popup->geometry().y() << " " << popup->width() << "x"
+                                                  << popup->height();
+  driver.device().Turn();
+  driver.Pump();
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_EQ(countries->SelectedIndex(), 80);
 }
 
 }  // namespace

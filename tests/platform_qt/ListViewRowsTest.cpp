@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cstdint>
@@ -58,6 +59,52 @@ class ListRows : public ::testing::Test {
   CallbackPage page;
   ListViewControl* list = nullptr;
 };
+
+// As on a desktop list: a list that takes the focus with no row starts at its first row on Down
+// (at its last on End), and the keys then move from the focused row.
+TEST_F(ListRows, TheKeysMoveFromTheFocusedRowAndAListWithoutOneStartsAtItsEnd) {
+  for (int row = 0; row < 30; ++row) list->InsertItem(row, u"row");
+  struct Case {
+    std::vector<Qt::Key> keys;
+    int selected;
+  };
+  const Case cases[] = {
+      {{Qt::Key_Down}, 0},                          // a fresh list, focused by Tab
+      {{Qt::Key_End}, 29},
+      {{Qt::Key_Home}, 0},
+      {{Qt::Key_Up}, 0},
+      {{Qt::Key_Down, Qt::Key_Down}, 1},
+      {{Qt::Key_End, Qt::Key_Up}, 28},
+      {{Qt::Key_Down, Qt::Key_End, Qt::Key_Home}, 0},
+  };
+  for (const Case& c : cases) {
+    list->SelectItem(-1);
+    list->selectionModel()->clearCurrentIndex();
+    list->clearFocus();
+    list->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : c.keys) driver.PressKey(key);
+    EXPECT_EQ(list->SelectedIndex(), c.selected) << "after " << c.keys.size() << " keys, the first " << c.keys[0];
+    EXPECT_EQ(list->FocusedIndex(), c.selected);
+  }
+}
+
+TEST_F(ListRows, LeftAndRightScrollASheetWiderThanTheList) {
+  list->InsertColumn(2, u"", 400);
+  for (int row = 0; row < 3; ++row) list->InsertItem(row, u"row");
+  list->SelectItem(1);
+  list->setFocus(Qt::TabFocusReason);
+  QScrollBar* sideways = list->horizontalScrollBar();
+  ASSERT_GT(sideways->maximum(), 0);
+  driver.PressKey(Qt::Key_Right);
+  const int step = sideways->value();
+  EXPECT_GT(step, 0);
+  driver.PressKey(Qt::Key_Right);
+  EXPECT_EQ(sideways->value(), std::min(2 * step, sideways->maximum()));
+  driver.PressKey(Qt::Key_Left);
+  driver.PressKey(Qt::Key_Left);
+  EXPECT_EQ(sideways->value(), 0);
+  EXPECT_EQ(list->SelectedIndex(), 1) << "scrolling keeps the row";
+}
 
 TEST_F(ListRows, StringSearchesIgnoreCaseButNotAccentsAndStartAfterTheirRow) {
   Fill({{u"Cabo Verde", 238}, {u"Cuba", 53}, {u"Denmark", 45}, {u"ecuador", 593}, {u"Égypte", 20}, {u"Dominica", 1}});

@@ -106,6 +106,23 @@ TEST(Page, TheNavigationBarShowsTheTitleAndOk) {
   EXPECT_EQ(page.Result(), IDOK);
 }
 
+// The OK button reached by Tab (from the first control backwards): Escape and the other keys
+// still act on the page, Space presses OK.
+TEST(Page, TheOkButtonTakesTheKeyboard) {
+  test::ScreenDriver driver;
+  TestPage page;
+  driver.Open(page);
+  driver.Focus(102);
+  driver.PressKey(Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), driver.device().NavigationBar());
+  driver.PressKey(Qt::Key_Escape);
+  EXPECT_EQ(page.log.back(), "cancel");
+  driver.PressKey(Qt::Key_Space);
+  driver.Pump();
+  EXPECT_EQ(page.log.back(), "ok");
+  EXPECT_EQ(page.Result(), IDOK);
+}
+
 TEST(Page, KeysTapsAndResizeReachThePage) {
   test::ScreenDriver driver;
   TestPage page;
@@ -361,19 +378,24 @@ TEST(Device, KeepsTheScreensSizeWhateverTheWindowIsAskedFor) {
 
 // A covered page takes no keys: Tab goes round the top page's controls only, and the page below
 // has them again, with its focus, once it is on top.
-TEST(Page, TabGoesRoundTheTopPageOnly) {
+// Round the top page's controls and its OK button, once a round; never the page below.
+TEST(Page, TabGoesRoundTheTopPageAndItsOkOnly) {
   test::ScreenDriver driver;
   ClickCounter below;
   driver.Open(below);
   below.Button(101)->setFocus();
   TestPage top;
   driver.Open(top);
+  QWidget* ok = driver.device().NavigationBar();
+  int onOk = 0;
   for (int i = 0; i < 10; ++i) {
     driver.PressKey(Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    EXPECT_TRUE(top.isAncestorOf(focus)) << "Tab reached the covered page";
+    if (focus == ok) ++onOk;
+    else EXPECT_TRUE(top.isAncestorOf(focus)) << "Tab reached the covered page";
   }
+  EXPECT_EQ(onOk, 2) << "two rounds of the four controls and OK";
   top.Close();
   EXPECT_TRUE(below.isVisible());
   EXPECT_EQ(QApplication::focusWidget(), below.Button(101));

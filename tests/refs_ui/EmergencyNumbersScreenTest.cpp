@@ -4,6 +4,7 @@
 #include "refs/ui/EmergencyNumbersScreen.h"
 #include "refs/ui/ReferenceIds.h"
 
+#include "platform/qt/Density.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/SystemMetrics.h"
 
@@ -97,6 +98,27 @@ TEST_F(EmergencyNumbers, TheNoticesColumnsFollowTheirMeasuredWidthsAtEveryDensit
     EXPECT_LE(number + metrics.horizontalAdvance(QStringLiteral("112")), notice.width()) << "the notice fits its label";
     screen.Close();
   }
+}
+
+// A zoom makes the screen anew at the new density with the country and the row the user chose.
+TEST_F(EmergencyNumbers, AZoomMakesTheScreenAnewKeepingTheCountryAndTheRow) {
+  EmergencyNumbersScreen screen;
+  driver().Open(screen);
+  driver().ChooseComboRow(EmergencyNumbersScreen::kCountries, u"India");
+  screen.ListView()->SelectItem(3);
+  platform::OverrideScreenDensity({192, 192});
+  ASSERT_TRUE(driver().device().Rebuild());
+  driver().Pump();
+  EXPECT_EQ(driver().device().size(), QSize(480, 640));
+  EXPECT_EQ(screen.ItemRect(EmergencyNumbersScreen::kCountries),
+            QRect(8, platform::DialogUnitsToY(18), 464, platform::DialogUnitsToY(13)));
+  EXPECT_EQ(screen.Combo(EmergencyNumbersScreen::kCountries)->Text(), u"India");
+  const ListViewControl& list = *screen.ListView();
+  ASSERT_EQ(list.ItemCount(), 5);
+  EXPECT_EQ(RowText(list, 3), u"Nationwide | Fire | 101");
+  EXPECT_EQ(list.SelectedIndex(), 3);
+  EXPECT_EQ(list.width(), 480);
+  screen.Close();
 }
 
 TEST_F(EmergencyNumbers, AboutShowsTheReferenceNoticeWhateverTheFileHolds) {

@@ -67,8 +67,13 @@ TEST_F(UnitScreenKeyboard, TabPassesTheKeypadBy) {
   UnitScreen screen;
   driver().Open(screen);
   std::vector<int> reached;
+  int onOk = 0;
   for (int i = 0; i < 12; ++i) {
     driver().PressKey(Qt::Key_Tab);
+    if (QApplication::focusWidget() == driver().device().NavigationBar()) {
+      ++onOk;  // the title bar's OK, once a round
+      continue;
+    }
     const auto* control = dynamic_cast<const platform::Control*>(QApplication::focusWidget());
     ASSERT_NE(control, nullptr);
     EXPECT_FALSE(Keypad::IsKeypadButton(control->ControlId())) << control->ControlId();
@@ -77,6 +82,7 @@ TEST_F(UnitScreenKeyboard, TabPassesTheKeypadBy) {
   for (int id : {S::kFromField, S::kFromButton, S::kToButton, S::kConvert}) {
     EXPECT_NE(std::find(reached.begin(), reached.end(), id), reached.end()) << id;
   }
+  EXPECT_GE(onOk, 1);
   // A tap on a key leaves the focus in the field it types into.
   driver().Focus(S::kFromField);
   driver().Tap(kKeyDigit0 + 5);

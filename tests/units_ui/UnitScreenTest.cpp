@@ -89,7 +89,38 @@ TEST_F(UnitScreenFlows, PickingAToUnitConvertsAtOnceWithTheNewPair) {
   EXPECT_EQ(ToUnit(screen), u"ft");
   EXPECT_EQ(driver().Text(S::kToField), u"41.0105");
   EXPECT_EQ(screen.Category()->ToIndex(), feet);
-  EXPECT_EQ(QApplication::focusWidget(), screen.Edit(S::kFromField));
+  EXPECT_EQ(QApplication::focusWidget(), screen.Button(S::kToButton)) << "the focus is back on the button of the pick";
+  screen.Close();
+}
+
+// From the keyboard: Space on the focused From button opens the list, Enter picks, and the focus
+// is back on that button; the To field's long result shows its start after the focus passed it.
+TEST_F(UnitScreenFlows, APickByKeyboardKeepsTheFocusOnItsButtonAndALongResultShowsItsStart) {
+  Settings().Category = kLength;
+  StorePair(kLength, u"m", u"m");
+  UnitScreen screen;
+  driver().Open(screen);
+  driver().Type(S::kFromField, QStringLiteral("123456789012345678901234567890"));
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(driver().Text(S::kToField), u"123456789012345677877719597056.0000");
+  platform::EditControl* to = screen.Edit(S::kToField);
+  const QImage shown = to->grab().toImage();
+  to->setFocus(Qt::TabFocusReason);  // as Tab gives it: the whole text selected
+  driver().Pump();
+  EXPECT_EQ(to->selectedText().size(), to->text().size());
+  EXPECT_EQ(to->cursorPosition(), 0) << "a result with the focus shows its start";
+  screen.Button(S::kFromButton)->setFocus(Qt::TabFocusReason);
+  driver().Pump();
+  EXPECT_EQ(to->grab().toImage(), shown) << "the result shows its start again once the focus left it";
+
+  const int km = UnitIndex(kLength, u"km");
+  driver().ExpectModal([&](platform::Page& list) {
+    list.List(res::kControlList)->SelectItem(km);
+    driver().PressKey(Qt::Key_Return);
+  });
+  driver().PressKey(Qt::Key_Space);
+  EXPECT_EQ(FromUnit(screen), u"km");
+  EXPECT_EQ(QApplication::focusWidget(), screen.Button(S::kFromButton));
   screen.Close();
 }
 

@@ -17,10 +17,17 @@
 
 namespace mx::units {
 
-UnitButton::UnitButton()
-    : size_(UnitButtonSizeFor(platform::ScreenDensity().x)),
-      font_(CreateScreenFont(platform::kDialogFontFace, 90, false, false)),
-      image_(platform::LoadIconResource(res::kIconUnitButton, size_.width, size_.height)) {}
+UnitButton::UnitButton() { FitDensity(); }
+
+// The size, font and image follow the density the screen is made at (a zoom makes it anew).
+void UnitButton::FitDensity() {
+  const int density = platform::ScreenDensity().x;
+  if (density == density_) return;
+  density_ = density;
+  size_ = UnitButtonSizeFor(density);
+  font_ = CreateScreenFont(platform::kDialogFontFace, 90, false, false);
+  image_ = platform::LoadIconResource(res::kIconUnitButton, size_.width, size_.height);
+}
 
 // The button outlives this when its screen goes: it must no longer call back.
 UnitButton::~UnitButton() {
@@ -29,6 +36,7 @@ UnitButton::~UnitButton() {
 }
 
 void UnitButton::Attach(platform::ButtonControl& button) {
+  FitDensity();
   if (button_ && button_ != &button) button_->SetDrawHook({});
   button_ = &button;
   button.SetDrawHook([this](QPainter& painter, const platform::DrawItem& item) { Paint(painter, item); });

@@ -27,7 +27,7 @@ class UnitButton {
   UnitButton& operator=(const UnitButton&) = delete;
 
   // Paints the button from now on and answers its taps, until it is attached to another; a
-  // page opened again attaches it to the button made anew.
+  // page opened again attaches it to the button made anew, at the density of that time.
   void Attach(platform::ButtonControl& button);
   // Null once the button's page destroyed it.
   platform::ButtonControl* Button() const { return button_.data(); }
@@ -56,7 +56,10 @@ class UnitButton {
   void Pick();
 
  private:
+  void FitDensity();
+
   QPointer<platform::ButtonControl> button_;
+  int density_ = 0;
   UnitCategory* category_ = nullptr;
   int unitIndex_ = -1;
   int fieldHeight_ = 0;

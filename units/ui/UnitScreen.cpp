@@ -119,11 +119,11 @@ void UnitScreen::MakeMenuBar() {
 void UnitScreen::PlaceUnitButton(UnitButton& button, int buttonId, int labelId, int fieldId) {
   platform::ButtonControl* control = Button(buttonId);
   if (!control) return;
+  button.Attach(*control);
   const QRect label = ItemRect(labelId);
   const QPoint corner(label.left() + label.width() + ScaledX(2), label.top() - ScaledY(6));
   MoveItem(buttonId, QRect(corner, QSize(button.Size().width, button.Size().height)));
   button.SetFieldHeight(ItemRect(fieldId).height());
-  button.Attach(*control);
 }
 
 // Convert keeps to the right edge.
@@ -157,18 +157,23 @@ void UnitScreen::StoreSelection() {
 
 void UnitScreen::Ending(int) { StoreSelection(); }
 
-void UnitScreen::OnConvert() {
+void UnitScreen::Convert() {
   // Without a category (a stored id outside the table) there is nothing to convert.
-  if (category_) {
-    const std::u16string text = ItemText(kFromField);
-    const double value = ParseNumber(std::u16string_view(text).substr(0, kReadLimit));
-    const double result = category_->Convert(value, from_.UnitIndex(), to_.UnitIndex());
-    SetItemText(kToField, FormatResult(result, CurrentDisplayOptions()));
-  }
+  if (!category_) return;
+  const std::u16string text = ItemText(kFromField);
+  const double value = ParseNumber(std::u16string_view(text).substr(0, kReadLimit));
+  const double result = category_->Convert(value, from_.UnitIndex(), to_.UnitIndex());
+  SetItemText(kToField, FormatResult(result, CurrentDisplayOptions()));
+}
+
+void UnitScreen::OnConvert() {
+  Convert();
   FocusItem(kFromField);
 }
 
-void UnitScreen::OnUnitPicked(Message&) { PostCommand(kConvert); }
+// The pick converts at once and leaves the focus on the unit button that opened the list, where
+// the user was working (the list gave it back as it closed).
+void UnitScreen::OnUnitPicked(Message&) { Convert(); }
 
 void UnitScreen::OnSwap() {
   const int from = from_.UnitIndex();

@@ -61,6 +61,8 @@ class UnitScreen : public StandardScreen, public UnitScreenIds {
   void PlaceConvert();
   void ChangeCategory(int id);
   void StoreSelection();
+  // The From field's number in the To unit, into the To field; the focus stays where it is.
+  void Convert();
   const QImage& Gradient(const QRect& client, qreal pixelRatio);
 
   std::unique_ptr<UnitCategory> category_;
