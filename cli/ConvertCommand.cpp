@@ -44,7 +44,17 @@ int ComplainUnmatched(const std::string& from, const std::string& to) {
   const std::vector<units::UnitRef> fromUnits = units::UnitsNamed(Utf16(from));
   const std::vector<units::UnitRef> toUnits = units::UnitsNamed(Utf16(to));
   if (fromUnits.empty() || toUnits.empty()) {
-    Complain("unknown unit " + (fromUnits.empty() ? from : to) + " (mensurix convert --list names them all)");
+    const std::string& unknown = fromUnits.empty() ? from : to;
+    std::vector<units::UnitRef> candidates = units::UnitsBeginningWith(Utf16(unknown));
+    if (candidates.empty()) {
+      Complain("unknown unit " + unknown + " (mensurix convert --list names them all)");
+      return kUsage;
+    }
+    constexpr std::size_t kMostCandidates = 12;
+    const std::size_t more = candidates.size() > kMostCandidates ? candidates.size() - kMostCandidates : 0;
+    candidates.resize(candidates.size() - more);
+    Complain("unknown unit " + unknown + "; the units that begin so:");
+    WriteError(CandidateLines(candidates) + (more ? "  and " + std::to_string(more) + " more (mensurix convert --list)\n" : ""));
     return kUsage;
   }
   Complain("no category holds both " + from + " and " + to + ":");

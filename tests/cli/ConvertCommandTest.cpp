@@ -65,6 +65,16 @@ TEST_F(ConvertCommand, UnknownAmbiguousAndUnpairedNamesListTheCandidates) {
       {{"convert", "1", "m", "kg"}, 2, "",
        "mensurix: no category holds both m and kg:\nm:\n  m (Length)\n  m (Astronomical)\nkg:\n  kg (Mass)\n"},
       {{"convert", "1", "fot", "m"}, 2, "", "mensurix: unknown unit fot (mensurix convert --list names them all)\n"},
+      // An unknown name lists the units that begin with it, as a unit list's type-ahead finds them.
+      {{"convert", "1", "kilo", "m"}, 2, "",
+       "mensurix: unknown unit kilo; the units that begin so:\n  kg (Mass)\n  Kilobytes (KB) (Computer)\n"},
+      {{"convert", "1", "m", "t/"}, 2, "",
+       "mensurix: unknown unit t/; the units that begin so:\n"
+       "  t/s (Long) (Flow Rate (Mass))\n  t/m (Long) (Flow Rate (Mass))\n  t/h (Long) (Flow Rate (Mass))\n"
+       "  t/d (Long) (Flow Rate (Mass))\n  t/s (Metric) (Flow Rate (Mass))\n  t/m (Metric) (Flow Rate (Mass))\n"
+       "  t/h (Metric) (Flow Rate (Mass))\n  t/d (Metric) (Flow Rate (Mass))\n  t/s (Short) (Flow Rate (Mass))\n"
+       "  t/m (Short) (Flow Rate (Mass))\n  t/h (Short) (Flow Rate (Mass))\n  t/d (Short) (Flow Rate (Mass))\n"
+       "  and 2 more (mensurix convert --list)\n"},
       {{"convert", "1", "m", ""}, 2, "", "mensurix: unknown unit  (mensurix convert --list names them all)\n"},
       {{"convert", "1", "m"}, 2, "", "mensurix: convert takes VALUE FROM TO (mensurix convert --help)\n"},
       {{"convert", "1", "m", "ft", "yd"}, 2, "", "mensurix: convert takes VALUE FROM TO (mensurix convert --help)\n"},
