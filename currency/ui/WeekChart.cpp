@@ -14,6 +14,7 @@ namespace {
 
 const QColor kLine{0, 0, 160};
 const QColor kFrame{200, 200, 200};
+const QColor kNoRate{128, 128, 128};
 
 // One currency: its code, the line of its days, and the highest and lowest rate, on two lines
 // where the cell has room for them, else on one in four digits (a landscape page).
@@ -46,7 +47,13 @@ void PaintCell(QPainter& painter, const QRect& cell, const QFontMetrics& metrics
                    cell.height() - metrics.height() / 2);
   painter.setPen(kFrame);
   painter.drawRect(line.adjusted(0, 0, -1, -1));
-  if (week.days == 0 || line.width() < 4) return;
+  if (week.days == 0) {
+    // A currency the file gives no rate says so in the words of its rate field.
+    painter.setPen(kNoRate);
+    painter.drawText(line, Qt::AlignCenter, platform::ToQString(kNoRateText));
+    return;
+  }
+  if (line.width() < 4) return;
 
   const double span = week.highest - week.lowest;
   const int inner = line.height() - 4;

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextOption>
 #include <QTreeView>
 #include <QWidget>
 
@@ -80,6 +81,13 @@ class LabelControl : public QWidget, public Control {
   ControlColors Colors();
   // Taps reach the label (the notify style), which sends STN_CLICKED.
   void SetNotify();
+  // Tab stops at these distances from the left edge, in pixels, in place of the regular ones; a
+  // tab past the last goes on by regular steps. Empty gives the regular stops back.
+  void SetTabStops(std::vector<qreal> stops);
+  // How the text is laid out in the font given: alignment, wrapping and tab stops.
+  QTextOption TextLayout(const QFont& font) const;
+  // The box the text takes when drawn in the label: past the label's size where it is cut.
+  QRectF TextBounds();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -88,6 +96,7 @@ class LabelControl : public QWidget, public Control {
  private:
   std::u16string text_;
   std::uint32_t style_;
+  std::vector<qreal> tabStops_;
 };
 
 // A static icon, drawn at the control's size.

@@ -28,7 +28,9 @@ TEST(UnitNamesTest, EverySymbolAndSpelledNameNamesAUnitOfTheTables) {
       bool found = false;
       for (const UnitRow& unit : CategoryTables()[static_cast<std::size_t>(category)].units) found |= unit.name == symbol.unit;
       EXPECT_TRUE(found) << text;
-      if (names.data() == UnitSpelledNames().data()) EXPECT_TRUE(spelled.insert({category, symbol.unit}).second) << text;
+      if (names.data() == UnitSpelledNames().data()) {
+        EXPECT_TRUE(spelled.insert({category, symbol.unit}).second) << text;
+      }
     }
   }
 }

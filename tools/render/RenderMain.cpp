@@ -6,7 +6,8 @@
 //
 // Files are named NAME-DPI-ORIENTATION.png. The pictures drawn are those named, else those whose
 // names start with one of the prefixes, else all. Every page a picture opens is checked for the
-// resources it names (platform/qt/ResourceCheck.h): a lack fails the picture. --check-prefixes
+// resources it names (platform/qt/ResourceCheck.h), and at every density and orientation for texts
+// its controls cut (platform/qt/TextFitCheck.h): a lack or a cut fails the picture. --check-prefixes
 // only tells whether every picture's name starts with one of the prefixes. With --compare
 // nothing is written: each picture is compared pixel for pixel with the file of its name in
 // DIR, and one that differs fails.
@@ -24,6 +25,7 @@
 #include "platform/qt/Messages.h"
 #include "platform/qt/ResourceCheck.h"
 #include "platform/qt/ShellServices.h"
+#include "platform/qt/TextFitCheck.h"
 #include "platform/qt/Text.h"
 
 #include <QApplication>
@@ -76,6 +78,8 @@ std::filesystem::path MakeOwnHome() {
     std::filesystem::create_directories(home / sub);
     setenv(variable, (home / sub).c_str(), 1);
   }
+  // The session's runtime folder too, which Qt asks for at its start (the tool's home is 0700).
+  setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
   return home;
 }
 
@@ -116,6 +120,18 @@ int ReportMissingResources(std::string_view picture, const render::RenderContext
     }
   }
   return lacks;
+}
+
+// The texts cut in the pages a picture opened, at this density and orientation; each is printed.
+int ReportCutTexts(const std::string& picture, const render::RenderContext& context) {
+  int cuts = 0;
+  for (platform::Page* page : context.Opened()) {
+    for (const std::string& cut : platform::CutTexts(*page)) {
+      std::fprintf(stderr, "%s: %s\n", picture.c_str(), cut.c_str());
+      ++cuts;
+    }
+  }
+  return cuts;
 }
 
 // Whether a picture drawn now is the one in a file, pixel for pixel (however either is compressed).
@@ -240,6 +256,7 @@ int main(int argc, char** argv) {
           entry.build(context);
           context.Pump();
           if (checked.insert(entry.name).second) failures += ReportMissingResources(entry.name, context);
+          failures += ReportCutTexts(std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation, context);
           picture = device.grab().toImage();
         }
         const std::string name = std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation + ".png";
