@@ -214,11 +214,9 @@ int RunEuro(const Arguments& arguments) {
   const std::optional<MoneyRequest> request = ReadRequest(arguments, "euro", stored, exitCode);
   if (!request) return exitCode;
   // Only the euro and the currencies it replaced have fixed rates; the screen offers no other.
-  for (const std::u16string& code : [&] {
-         std::vector<std::u16string> all{request->source};
-         all.insert(all.end(), request->targets.begin(), request->targets.end());
-         return all;
-       }()) {
+  std::vector<std::u16string> codes{request->source};
+  codes.insert(codes.end(), request->targets.begin(), request->targets.end());
+  for (const std::u16string& code : codes) {
     if (currency::EuroButtonCode(code) != code) {
       Complain(Utf8(code) + " has no fixed euro rate (mensurix euro --help names the currencies)");
       return kNoAnswer;

@@ -38,6 +38,7 @@ bool IsWindowLine(int argc, char** argv) {
 
 using Entry = int (*)(int argc, char** argv);
 
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 // Valgrind's own preloads do not count: it redirects the functions it replaces in their code,
 // whichever library a call was bound to, so the window starts under it as it starts without it.
 bool OnlyValgrindPreloads(const char* preload) {
@@ -50,6 +51,7 @@ bool OnlyValgrindPreloads(const char* preload) {
   }
   return true;
 }
+#endif
 
 bool SomethingPreloaded() {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)

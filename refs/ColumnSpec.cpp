@@ -14,7 +14,6 @@ std::vector<int> ColumnPixelWidths(std::span<const ColumnSpec> columns, const Co
     switch (column.width) {
       case ColumnWidth::Pixels: widths[c] = ScaledBy(column.pixels, metrics.dpiX); break;
       case ColumnWidth::SampleText: widths[c] = textWidth(column.sample) + ScaledBy(column.pixels, metrics.dpiX); break;
-      case ColumnWidth::EqualShare: widths[c] = share / static_cast<int>(columns.size()); break;
       case ColumnWidth::Rest: continue;
     }
     fixed += widths[c];

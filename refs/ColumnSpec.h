@@ -13,7 +13,6 @@ enum class ColumnWidth {
   Pixels,      // scaled(pixels), pixels given at 96 dots per inch
   SampleText,  // the width of sample in the list's font + scaled(pixels)
   Rest,        // the width to share less a vertical scroll bar less the other columns
-  EqualShare,  // (the width to share - vertical scroll bar) / number of columns
 };
 
 // One column of a `column spec`.
@@ -40,8 +39,8 @@ constexpr int ScaledBy(int n, int dpi) {
   return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
 }
 
-// The device width of every column, in order. A Rest or EqualShare column is never narrower than
-// 0, however small the width to share.
+// The device width of every column, in order. A Rest column is never narrower than 0, however
+// small the width to share.
 std::vector<int> ColumnPixelWidths(std::span<const ColumnSpec> columns, const ColumnMetrics& metrics,
                                    const TextWidth& textWidth);
 

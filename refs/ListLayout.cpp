@@ -9,7 +9,7 @@ namespace {
 
 enum class ComboPlace { None, Top, KeepTop };  // Top: moved to y = 0; both inset by the margin
 enum class ListTop { Zero, ComboHeight, ComboBottom };
-enum class Columns { Unchanged, FirstTakesRest, ShareWidth };
+enum class Columns { Unchanged, FirstTakesRest };
 
 struct LayoutRule {
   ListScreenLayout layout;
@@ -28,7 +28,7 @@ constexpr std::array<LayoutRule, 7> kLayoutRules{{
     {EmergencyNumbers, ComboPlace::KeepTop, ListTop::ComboBottom, true, Columns::FirstTakesRest},
     {Sheet, ComboPlace::Top, ListTop::ComboHeight, false, Columns::Unchanged},
     {CareLabels, ComboPlace::Top, ListTop::ComboHeight, false, Columns::FirstTakesRest},
-    {LargeNumbers, ComboPlace::None, ListTop::Zero, false, Columns::ShareWidth},
+    {LargeNumbers, ComboPlace::None, ListTop::Zero, false, Columns::FirstTakesRest},
     {WholeList, ComboPlace::None, ListTop::Zero, false, Columns::Unchanged},
 }};
 
@@ -63,9 +63,6 @@ ListScreenRects LayOutListScreen(ListScreenLayout layout, ScreenSize client, con
   }
   if (rule.columns == Columns::FirstTakesRest) {
     rects.columnWidth = AtLeastZero(cx - metrics.scrollBarWidth - metrics.otherColumnsWidth);
-  } else if (rule.columns == Columns::ShareWidth) {
-    rects.columnWidth = AtLeastZero(cx - metrics.scrollBarWidth) / std::max(1, metrics.columnCount);
-    rects.sharedColumns = true;
   }
   return rects;
 }

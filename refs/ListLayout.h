@@ -15,7 +15,7 @@ enum class ListScreenLayout {
   EmergencyNumbers,  // emergency numbers (131)
   Sheet,             // the sheet screens of template 105, clothing sizes, voltages
   CareLabels,        // a sheet whose one column spans the list
-  LargeNumbers,      // the whole client area, three columns sharing its width
+  LargeNumbers,      // the whole client area, the names taking what the numbers leave
   WholeList,         // wedding anniversaries: the whole client area
 };
 
@@ -27,16 +27,14 @@ struct ListLayoutMetrics {
   int comboTop = 0;           // where the combo box is now (the emergency screen keeps it there)
   int comboHeight = 0;        // the combo box's own height, which it keeps
   int otherColumnsWidth = 0;  // the list's columns after column 0, which keep their width
-  int columnCount = 1;        // of the list, for columns that share its width
 };
 
 struct ListScreenRects {
   std::optional<ScreenRect> combo;      // none on screens without one
   ScreenRect list;                      // list view 1018, and 1086 on the voltage screen
   std::optional<ScreenRect> letterBar;  // on the four screens with a `LetterIndexBar`
-  // The width to give column 0, or with sharedColumns every column; none leaves them as they are.
+  // The width to give column 0; none leaves the columns as they are.
   std::optional<int> columnWidth;
-  bool sharedColumns = false;
 };
 
 // The rectangles for a client area of that size. Every width and height is at least 0, however

@@ -27,7 +27,11 @@ inline constexpr ColumnSpec kMetricCook[] = {{Pixels, 80, Left}, {Pixels, 80, Le
 inline constexpr ColumnSpec kUsFluidCook[] = {{Pixels, 70, Left}, {Pixels, 70, Left}, {Pixels, 65, Left}, {Pixels, 55, Right}, {Pixels, 55, Right}};
 inline constexpr ColumnSpec kUsDryCook[] = {{Pixels, 70, Left}, {Pixels, 70, Left}, {Pixels, 65, Left}, {Pixels, 60, Right}, {Pixels, 55, Right}};
 inline constexpr ColumnSpec kOvenTemp[] = {{Pixels, 55, Left}, {Pixels, 65, Left}, {Pixels, 80, Left}, {Pixels, 100, Left}};
-inline constexpr ColumnSpec kLargeNum[] = {{EqualShare, 0, Left}, {EqualShare, 0, Right}, {EqualShare, 0, Right}};
+// The numbers' columns as wide as their widest text (the heading "Short scale"; the widest number,
+// "10^googol", is narrower) and the names the rest, so that the longest name
+// ("quattuordecillion") fits a portrait screen on one line.
+inline constexpr ColumnSpec kLargeNum[] = {
+    {Rest, 0, Left}, {SampleText, 10, Right, u"Short scale"}, {SampleText, 10, Right, u"Short scale"}};
 inline constexpr ColumnSpec kScrRes[] = {{Pixels, 80, Left}, {Pixels, 90, Right}, {Pixels, 56, Right}};
 inline constexpr ColumnSpec kHdtvSys[] = {{Pixels, 120, Left}, {Pixels, 140, Left}};
 inline constexpr ColumnSpec kDvdCodes[] = {{Pixels, 80, Left}, {Pixels, 90, Right}};

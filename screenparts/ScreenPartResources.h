@@ -16,8 +16,8 @@ namespace screen_part_tables {
 inline constexpr ControlTemplate kOptionsControls[] = {
     {OptionsIds::kHeading, ControlKind::Label, 2, 2, 81, 8, u"Display Options"},
     {OptionsIds::kDigitGrouping, ControlKind::CheckBox, 2, 15, 80, 14, u"Digit grouping"},
-    {-1, ControlKind::Label, 2, 34, 87, 8, u"Number of decimal places:"},
-    {OptionsIds::kDecimalPlaces, ControlKind::ComboDropDownList, 89, 33, 62, 71, u"", kVerticalScroll},
+    {-1, ControlKind::Label, 2, 34, 92, 8, u"Number of decimal places:"},
+    {OptionsIds::kDecimalPlaces, ControlKind::ComboDropDownList, 95, 33, 62, 71, u"", kVerticalScroll},
     {-1, ControlKind::Label, 2, 47, 83, 21, u"(Except for monetary amounts)"},
 };
 

@@ -20,7 +20,7 @@ for p in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]}; run this as root (or with sudo) to install them." >&2
+    echo "Missing packages: ${missing[*]}; install them as root, from the source folder: sudo bash tools/deps.sh" >&2
     exit 1
   fi
   export DEBIAN_FRONTEND=noninteractive

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Mensurix and starts it on the desktop.
+# Builds the program alone (no tests, no benchmarks, so that a first start comes fast) and starts
+# it on the desktop, as the user who runs this.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-bash "$top/tools/build.sh"
+bash "$top/tools/build.sh" --program
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   cat >&2 <<'MSG'
 Mensurix is built (build/stage/mensurix), but there is no desktop display to show it on

@@ -81,6 +81,76 @@ constexpr UnitSymbol kUnitSymbols[] = {
     {u"gon", u"Angle", u"gon (grad)"},
 };
 
+// The names spelled out, for units whose list name is a symbol: the find list shows a unit by
+// its spelled name when it has one ("inches (Length)"), and finds it by either.
+constexpr UnitSymbol kUnitSpelledNames[] = {
+    {u"degrees Celsius", u"Temperature", u"°C"},
+    {u"degrees Fahrenheit", u"Temperature", u"F"},
+    {u"kelvins", u"Temperature", u"K"},
+    {u"kilograms", u"Mass", u"kg"},
+    {u"grams", u"Mass", u"g"},
+    {u"milligrams", u"Mass", u"mg"},
+    {u"pounds", u"Mass", u"lb"},
+    {u"ounces", u"Mass", u"oz"},
+    {u"tonnes", u"Mass", u"t"},
+    {u"millimetres", u"Length", u"mm"},
+    {u"centimetres", u"Length", u"cm"},
+    {u"metres", u"Length", u"m"},
+    {u"kilometres", u"Length", u"km"},
+    {u"miles", u"Length", u"mi"},
+    {u"yards", u"Length", u"yd"},
+    {u"feet", u"Length", u"ft"},
+    {u"inches", u"Length", u"in"},
+    {u"nanometres", u"Length", u"nm"},
+    {u"litres", u"Volume", u"l"},
+    {u"millilitres", u"Volume", u"ml"},
+    {u"cubic metres", u"Volume", u"m³"},
+    {u"cubic centimetres", u"Volume", u"cm³"},
+    {u"gallons (US)", u"Volume", u"gal (US)"},
+    {u"quarts (US)", u"Volume", u"qt (US)"},
+    {u"cubic inches", u"Volume", u"cu in"},
+    {u"fluid ounces (US)", u"Volume", u"fl oz (US)"},
+    {u"gallons (UK)", u"Volume", u"gal (UK)"},
+    {u"pints (UK)", u"Volume", u"pt (UK)"},
+    {u"fluid ounces (UK)", u"Volume", u"fl oz (UK)"},
+    {u"square centimetres", u"Area", u"cm²"},
+    {u"square metres", u"Area", u"m²"},
+    {u"square kilometres", u"Area", u"km²"},
+    {u"square inches", u"Area", u"in²"},
+    {u"square feet", u"Area", u"ft²"},
+    {u"square miles", u"Area", u"mi²"},
+    {u"square millimetres", u"Area", u"mm²"},
+    {u"metres per second", u"Speed", u"m/s"},
+    {u"kilometres per hour", u"Speed", u"km/h"},
+    {u"feet per second", u"Speed", u"ft/s"},
+    {u"miles per hour", u"Speed", u"mph"},
+    {u"kilowatts", u"Power", u"kW"},
+    {u"watts", u"Power", u"W"},
+    {u"megawatts", u"Power", u"MW"},
+    {u"newton metres", u"Torque", u"Nm"},
+    {u"pound-feet", u"Torque", u"lb-ft"},
+    {u"newtons", u"Force", u"N"},
+    {u"kilonewtons", u"Force", u"kN"},
+    {u"pounds-force", u"Force", u"lbf"},
+    {u"pascals", u"Pressure", u"Pa"},
+    {u"kilopascals", u"Pressure", u"kPa"},
+    {u"atmospheres", u"Pressure", u"atm"},
+    {u"bars", u"Pressure", u"bar"},
+    {u"joules", u"Energy", u"J"},
+    {u"kilojoules", u"Energy", u"kJ"},
+    {u"kilowatt-hours", u"Energy", u"kWh"},
+    {u"electronvolts", u"Energy", u"eV"},
+    {u"hertz", u"Frequency", u"Hz"},
+    {u"kilohertz", u"Frequency", u"kHz"},
+    {u"megahertz", u"Frequency", u"MHz"},
+    {u"gigahertz", u"Frequency", u"GHz"},
+    {u"litres per 100 km", u"Fuel Consumption", u"l/100km"},
+    {u"kilograms per cubic metre", u"Density", u"kg/m³"},
+    {u"metres per second squared", u"Acceleration", u"m/s²"},
+    {u"degrees", u"Angle", u"°"},
+    {u"radians", u"Angle", u"rad"},
+};
+
 // A name as it compares loosely: ASCII letters in small case, spaces left out.
 std::u16string Loose(std::u16string_view text) {
   std::u16string key;
@@ -133,6 +203,7 @@ std::vector<UnitRef> UnitsWhere(Matches matches) {
 }  // namespace
 
 std::span<const UnitSymbol> UnitSymbols() { return kUnitSymbols; }
+std::span<const UnitSymbol> UnitSpelledNames() { return kUnitSpelledNames; }
 
 std::vector<UnitRef> UnitsNamed(std::u16string_view text) {
   if (text.empty()) return {};

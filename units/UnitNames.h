@@ -24,6 +24,9 @@ struct UnitSymbol {
 };
 
 std::span<const UnitSymbol> UnitSymbols();
+// The names spelled out ("inches") of units whose list name is a symbol ("in"), at most one a
+// unit, for the find list; the conversions' names are the list names and symbols alone.
+std::span<const UnitSymbol> UnitSpelledNames();
 
 // Every unit the text may name, in category and table order, each once: the units whose list
 // name or symbol is the text as it stands when there are any, else those it names once letter

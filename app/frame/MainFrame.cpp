@@ -5,6 +5,7 @@
 #include "screenparts/ScreenServices.h"
 #include "app/screens/AboutScreen.h"
 #include "app/screens/HomeScreen.h"
+#include "platform/core/FileAccess.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Services.h"
 #include "platform/qt/Density.h"
@@ -19,16 +20,31 @@
 #include <QString>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace mx {
 namespace {
 
-// The text with its "%s" replaced by the value.
-std::u16string Filled(std::u16string_view text, std::u16string_view value) {
-  std::u16string filled(text);
-  if (const std::size_t at = filled.find(u"%s"); at != std::u16string::npos) filled.replace(at, 2, value);
-  return filled;
+// The text with its "%s" replaced by the values, in order; a value's own "%s" stays as it is.
+std::u16string Filled(std::u16string_view text, std::initializer_list<std::u16string_view> values) {
+  std::u16string filled;
+  const std::u16string_view* value = values.begin();
+  std::size_t from = 0;
+  for (std::size_t at = text.find(u"%s"); at != std::u16string_view::npos && value != values.end();
+       at = text.find(u"%s", from), ++value) {
+    filled.append(text.substr(from, at - from)).append(*value);
+    from = at + 2;
+  }
+  return filled.append(text.substr(from));
+}
+
+std::u16string PathText(const std::filesystem::path& path) {
+  return platform::ToU16(QString::fromStdString(path.string()));
+}
+
+std::u16string ReasonText(int error) {
+  return platform::ToU16(QString::fromLocal8Bit(platform::SystemErrorText(error).c_str()));
 }
 
 bool SettingsUnsaved() {
@@ -36,12 +52,19 @@ bool SettingsUnsaved() {
   return registry && registry->HasUnstoredChanges(platform::Hive::CurrentUser);
 }
 
+// Where the settings could not be saved, and why: a file that could not be read is left as it is,
+// else what the system said of the write.
 std::u16string NotSavedText() {
   platform::Registry* registry = platform::Core().registry;
-  const std::filesystem::path file = registry ? registry->HiveFilePath(platform::Hive::CurrentUser) : std::filesystem::path();
-  const bool tooLarge = registry && registry->UnstoredChangesTooLarge(platform::Hive::CurrentUser);
-  return Filled(res::LoadString(tooLarge ? res::kStringSettingsTooLarge : res::kStringSettingsNotSaved),
-                platform::ToU16(QString::fromStdString(file.string())));
+  if (!registry) return {};
+  const platform::Hive hive = platform::Hive::CurrentUser;
+  const std::u16string file = PathText(registry->HiveFilePath(hive));
+  if (registry->UnstoredChangesTooLarge(hive)) return Filled(res::LoadString(res::kStringSettingsTooLarge), {file});
+  const int readError = registry->HiveReadError(hive);
+  const std::u16string cause =
+      readError ? Filled(res::LoadString(res::kStringSettingsCauseNotRead), {ReasonText(readError)})
+                : Filled(res::LoadString(res::kStringSettingsCauseNotWritten), {ReasonText(registry->StoreError(hive))});
+  return Filled(res::LoadString(res::kStringSettingsNotSaved), {file, cause});
 }
 
 }  // namespace
@@ -83,6 +106,7 @@ void MainFrame::Create() {
   if (platform::Registry* registry = platform::Core().registry) {
     const std::vector<std::filesystem::path> aside = registry->TakeFilesSetAside(platform::Hive::CurrentUser);
     if (!aside.empty()) unreadableSettings_ = aside.back();
+    settingsReadError_ = registry->HiveReadError(platform::Hive::CurrentUser);
   }
   SetWindowText(u"Mensurix");
   if (platform::Device* device = platform::Device::Current()) device->SetFrame(this);
@@ -102,7 +126,7 @@ void MainFrame::LoadAccelerators(int tableId) {
 
 void MainFrame::OnShowHome(Message&) {
   // Said over the first screen, once it shows.
-  if (!unreadableSettings_.empty()) PostMessage(WM_SETTINGSUNREADABLE);
+  if (!unreadableSettings_.empty() || settingsReadError_) PostMessage(WM_SETTINGSUNREADABLE);
   {
     HomeScreen home;
     home.RunModal();
@@ -196,9 +220,16 @@ void MainFrame::OnIdle() {
   PostMessage(WM_SETTINGSNOTSAVED);
 }
 
+// A file that could not be read at all stays where it is; one that was not a hive was kept aside.
 void MainFrame::OnSettingsUnreadable(Message&) {
-  const std::u16string where = platform::ToU16(QString::fromStdString(unreadableSettings_.string()));
-  platform::ShowMessage(Filled(res::LoadString(res::kStringSettingsUnreadable), where),
+  platform::Registry* registry = platform::Core().registry;
+  if (settingsReadError_ && registry) {
+    const std::u16string file = PathText(registry->HiveFilePath(platform::Hive::CurrentUser));
+    platform::ShowMessage(Filled(res::LoadString(res::kStringSettingsNotRead), {file, ReasonText(settingsReadError_)}),
+                          platform::MessageBoxIcon::Warning);
+    return;
+  }
+  platform::ShowMessage(Filled(res::LoadString(res::kStringSettingsUnreadable), {PathText(unreadableSettings_)}),
                         platform::MessageBoxIcon::Warning);
 }
 

@@ -71,6 +71,8 @@ class MainFrame : public platform::Window, public IdleHandler {
   bool destroyed_ = false;
   // Where the settings file that could not be read was kept; empty when it was read.
   std::filesystem::path unreadableSettings_;
+  // Why the settings file could not be read at all, left where it is (the system's error number).
+  int settingsReadError_ = 0;
   bool notSavedSaid_ = false;
   bool unattended_ = false;
   // The density a View key chose, shown from the next start.

@@ -1,16 +1,20 @@
 // The program's start screens: home, the References and Calculations lists, Options and About,
-// in the unthemed look and (for the lists) the themed one.
+// in the unthemed look and (for the lists) the themed one; the find list, on the data files
+// staged beside the program, as typing "inch" on the home screen opens it.
 
 #include "RenderRegistry.h"
 
 #include "screenparts/OptionsScreen.h"
 #include "app/frame/ResourceIcons.h"
 #include "app/screens/AboutScreen.h"
+#include "app/screens/FindEntries.h"
+#include "app/screens/FindScreen.h"
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"
+#include "refs/render/StagedData.h"
 #include "shared/settings/SettingsStore.h"
 
 namespace mx::render {
@@ -41,6 +45,14 @@ void Render(RenderContext& context) {
   context.Open(context.Make<Screen>());
 }
 
+template <bool themed>
+void RenderFind(RenderContext& context) {
+  context.Make<Look>(themed);
+  context.Make<StagedData>();
+  const FindTable& table = context.Make<FindTable>(ProgramFindTable());
+  context.Open(context.Make<FindScreen>(table, FindPreferences{}, u"inch"));
+}
+
 constexpr RenderEntry kScreens[] = {
     {"app-home", &Render<HomeScreen, false>},
     {"app-home-themed", &Render<HomeScreen, true>},
@@ -50,6 +62,8 @@ constexpr RenderEntry kScreens[] = {
     {"app-calculations-themed", &Render<CalculationsListScreen, true>},
     {"app-options", &Render<OptionsScreen, false>},
     {"app-about", &Render<AboutScreen, false>},
+    {"app-find", &RenderFind<false>},
+    {"app-find-themed", &RenderFind<true>},
 };
 const RenderTable kTable(kScreens);
 

@@ -21,8 +21,12 @@ inline constexpr int kStringProgramName = 128;
 
 // The desktop's own messages: settings and the window.
 inline constexpr int kStringSettingsUnreadable = 61002;  // "%s": where the file was kept
-inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file
+inline constexpr int kStringSettingsNotSaved = 61003;    // "%s": the settings file, then the cause
 inline constexpr int kStringSettingsTooLarge = 61005;    // "%s": the settings file
+inline constexpr int kStringSettingsNotRead = 61010;     // "%s": the settings file, then the reason
+// The cause a settings file could not be saved, for kStringSettingsNotSaved; "%s": the reason.
+inline constexpr int kStringSettingsCauseNotRead = 61011;
+inline constexpr int kStringSettingsCauseNotWritten = 61012;
 
 // Accelerators.
 inline constexpr int kAcceleratorsFrame = 128;

@@ -20,13 +20,17 @@ inline constexpr StringEntry kAppStrings[] = {
      u"The settings file could not be read. It has been kept as\n%s\n\n"
      u"The default settings are in use for everything in it that could not be read."},
     {kStringSettingsNotSaved,
-     u"The settings cannot be saved to\n%s\n\nThe folder may be read-only or the disk full. "
-     u"Mensurix keeps them while it runs and tries again when they change; what is not saved by the "
-     u"end is lost."},
+     u"The settings cannot be saved to\n%s\n\n%s Mensurix keeps them while it runs and tries again when "
+     u"they change; what is not saved by the end is lost."},
     {kStringSettingsTooLarge,
      u"The settings cannot be saved to\n%s\n\nThey would make it larger than a settings file may be "
      u"(16 MB). Mensurix keeps them while it runs and tries again when they change; what is not saved by "
      u"the end is lost."},
+    {kStringSettingsNotRead,
+     u"The settings file\n%s\ncannot be read: %s.\n\nMensurix uses the default settings and leaves the "
+     u"file as it is."},
+    {kStringSettingsCauseNotRead, u"The file cannot be read (%s), and Mensurix does not write over a file it could not read."},
+    {kStringSettingsCauseNotWritten, u"The system says: %s."},
 };
 static_assert(detail::SortedById<StringEntry>(kAppStrings));
 

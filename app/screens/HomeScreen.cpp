@@ -1,6 +1,8 @@
 #include "app/screens/HomeScreen.h"
 
 #include "app/logic/HomeIconSize.h"
+#include "app/screens/FindEntries.h"
+#include "app/screens/FindScreen.h"
 #include "app/screens/HomeEntries.h"
 #include "platform/qt/Density.h"
 #include "screenparts/SharedIds.h"
@@ -13,6 +15,33 @@ namespace mx {
 HomeScreen::HomeScreen() : ListScreen({.dialogId = res::kDialogList}) {
   SetBackCommand(0);
   SetHelpAnchor(u"#home");
+}
+
+std::span<const platform::MessageEntry<HomeScreen>> HomeScreen::Messages() {
+  using namespace platform;
+  static constexpr MessageEntry<HomeScreen> kMessages[] = {
+      OnNotify(res::kControlList, LVN_KEYDOWN, &HomeScreen::OnTyped),
+      OnMessage(WM_FINDTYPED, &HomeScreen::OnFind),
+  };
+  return kMessages;
+}
+
+// A space alone does not start finding (it is no name's start); the find list opens once the
+// key is handled, with every key typed until then.
+void HomeScreen::OnTyped(platform::Message& m) {
+  platform::ListKeyDown* key = m.Data<platform::ListKeyDown>();
+  if (!key || (typed_.empty() && key->text.find_first_not_of(u' ') == std::u16string_view::npos)) return;
+  key->taken = true;
+  if (typed_.empty()) PostMessage(WM_FINDTYPED);
+  typed_ += key->text;
+}
+
+void HomeScreen::OnFind(platform::Message&) {
+  const FindTable table = ProgramFindTable();
+  FindScreen find(table, {}, typed_);
+  typed_.clear();
+  find.RunModal();
+  if (const FindEntry* chosen = find.Chosen()) OpenFound(*chosen);
 }
 
 int HomeScreen::FillRows(GradientList& rows, platform::ListViewControl& list) {

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,6 +61,48 @@ void ConvertAndAcceptServiceAnswer(benchmark::State& state) {
   }
 }
 BENCHMARK(ConvertAndAcceptServiceAnswer);
+
+// An answer of the service for that many business days of the 26 series, days in order: how the
+// conversion grows with the days an answer holds (7, 70, 700).
+std::string AnswerOfDays(int days) {
+  static constexpr const char* kCodes[] = {"USD", "EUR", "JPY", "GBP", "CHF", "AUD", "NZD", "HKD", "CNY",
+                                           "INR", "IDR", "KRW", "MXN", "NOK", "PEN", "RUB", "SAR", "SEK",
+                                           "SGD", "ZAR", "TRY", "TWD", "VND", "BRL", "MYR", "THB"};
+  std::string answer = "{\"observations\":[";
+  for (int day = 0; day < days; ++day) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::year{2000} / 1 / 3} + std::chrono::days{day}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                  static_cast<unsigned>(date.day()));
+    answer += day ? ",{\"d\":\"" : "{\"d\":\"";
+    answer += text;
+    answer += "\"";
+    for (const char* code : kCodes) {
+      answer += ",\"FX";
+      answer += code;
+      answer += "CAD\":{\"v\":\"1.";
+      answer += std::to_string(1000 + day % 9000);
+      answer += "\"}";
+    }
+    answer += "}";
+  }
+  answer += "]}";
+  return answer;
+}
+
+void ConvertServiceAnswerOfDays(benchmark::State& state) {
+  const std::string answer = AnswerOfDays(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    const std::optional<std::string> text = mx::currency::SevenDayTextOfObservations(answer);
+    if (!text) {
+      state.SkipWithError("the answer was not converted");
+      break;
+    }
+    benchmark::DoNotOptimize(text);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * answer.size()));
+}
+BENCHMARK(ConvertServiceAnswerOfDays)->Arg(7)->Arg(70)->Arg(700);
 
 class BenchFolders : public mx::platform::Folders {
  public:

@@ -1,14 +1,17 @@
-// The two waits a user of the currency screen feels, each to fit in one frame (16 ms), beside
-// the unit screen's:
+// The waits a user of the currency screens feels, each to fit in one frame (16 ms), beside the
+// unit screen's:
 //  - opening the screen to its first paint: the refresh of the user's copy, the parse of the
-//    delivered rates file, the four cross rates, the controls and the paint; the unit screen's
-//    opening (its category and two unit buttons) beside it, which it should stay within twice;
-//  - Convert, from the soft key to the four results (and, second, to their repaint).
+//    delivered rates file, the four cross rates, the age line, the controls and the paint; the
+//    unit screen's opening (its category and two unit buttons) beside it, which it should stay
+//    within twice;
+//  - Convert, from the soft key to the four results (and, second, to their repaint);
+//  - the rates information screen's opening to its first paint, the four targets' weeks drawn.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
 #include "bench/common/ScreenBench.h"
 
 #include "currency/ui/CurrencyScreen.h"
+#include "currency/ui/RatesInfoScreen.h"
 #include "units/ui/UnitScreen.h"
 
 #include "platform/core/Calendar.h"
@@ -23,6 +26,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -70,6 +75,31 @@ void BM_CurrencyScreenOpenToFirstPaint(benchmark::State& state) {
 }
 void BM_UnitScreenOpenToFirstPaint(benchmark::State& state) { OpenToFirstPaint<units::UnitScreen>(state); }
 
+// The rates information screen with the defaults' four weeks drawn.
+void BM_RatesInformationOpenToFirstPaint(benchmark::State& state) {
+  Settings() = SettingsStore{};
+  platform::DateTime date;
+  std::vector<currency::RatesWeek> weeks;
+  {
+    platform::Device device;
+    device.show();
+    CurrencyScreen screen;
+    screen.Open();
+    date = screen.Store().Date();
+    weeks = screen.TargetWeeks();
+    screen.Close();
+    Pump();
+  }
+  bench::OpenToFirstPaint(
+      state,
+      [&] {
+        auto info = std::make_unique<currency::RatesInfoScreen>(date, weeks);
+        info->Open();
+        return info;
+      },
+      [](currency::RatesInfoScreen& info) { return info.Weeks().size() == 4; }, "the rates information has no weeks");
+}
+
 void ConvertToResults(benchmark::State& state, bool repaint) {
   Settings() = SettingsStore{};
   platform::Device device;
@@ -104,6 +134,8 @@ constexpr int kRepetitions = 15;
 BENCHMARK(BM_CurrencyScreenOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UnitScreenOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RatesInformationOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CurrencyConvertToResults)->UseManualTime()->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);

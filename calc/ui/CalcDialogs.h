@@ -98,7 +98,7 @@ inline constexpr ControlTemplate kAddDaysControls[] = {
     {-1, ControlKind::Label, 2, 4, 21, 8, u"From:"},
     {AddDaysScreenIds::kFromPicker, ControlKind::DatePicker, 27, 2, 74, 13, u""},
     {AddDaysScreenIds::kAddRadio, ControlKind::RadioButton, 2, 18, 29, 10, u"Add"},
-    {AddDaysScreenIds::kSubtractRadio, ControlKind::RadioButton, 47, 18, 43, 10, u"Subtract"},
+    {AddDaysScreenIds::kSubtractRadio, ControlKind::RadioButton, 47, 18, 44, 10, u"Subtract"},
     {AddDaysScreenIds::kExcludeWeekendsBox, ControlKind::CheckBox, 2, 30, 147, 10,
      u"Exclude weekends (Saturday && Sunday)"},
     {-1, ControlKind::Label, 2, 44, 27, 8, u"Year(s):"},
@@ -213,13 +213,13 @@ inline constexpr ControlTemplate kTipControls[] = {
     {-1, ControlKind::Label, 135, 36, 11, 8, u"%"},
     {-1, ControlKind::Label, 2, 52, 62, 8, u"Number of people:"},
     {TipScreenIds::kPeopleCombo, ControlKind::ComboDropDown, 72, 49, 57, 70, u""},
-    {TipScreenIds::kBeforeTaxCheck, ControlKind::CheckBox, 2, 68, 91, 10, u"Calculate tip before tax"},
+    {TipScreenIds::kBeforeTaxCheck, ControlKind::CheckBox, 2, 68, 95, 10, u"Calculate tip before tax"},
     {-1, ControlKind::SipPreference, 147, 2, 10, 9, u"", kHidden},
 };
 
 inline constexpr ControlTemplate kSexagesimalControls[] = {
-    {SexagesimalScreenIds::kDecimalRadio, ControlKind::RadioButton, 2, 3, 40, 10, u"Decimal"},
-    {SexagesimalScreenIds::kSexagesimalRadio, ControlKind::RadioButton, 64, 3, 93, 10, u"Degreee/Minute/Second"},
+    {SexagesimalScreenIds::kDecimalRadio, ControlKind::RadioButton, 2, 3, 42, 10, u"Decimal"},
+    {SexagesimalScreenIds::kSexagesimalRadio, ControlKind::RadioButton, 62, 3, 96, 10, u"Degreee/Minute/Second"},
     {-1, ControlKind::Label, 2, 22, 33, 8, u"Decimal:"},
     {SexagesimalScreenIds::kDecimalField, ControlKind::Edit, 48, 20, 100, 13, u"", kEditFieldStyle},
     {-1, ControlKind::Label, 70, 46, 10, 8, u"°"},
@@ -233,7 +233,7 @@ inline constexpr ControlTemplate kSexagesimalControls[] = {
 };
 
 inline constexpr ControlTemplate kTransferTimeControls[] = {
-    {-1, ControlKind::Label, 2, 4, 28, 8, u"File size:"},
+    {-1, ControlKind::Label, 2, 4, 31, 8, u"File size:"},
     {TransferTimeScreenIds::kSizeField, ControlKind::Edit, 35, 2, 54, 14, u"", kEditFieldStyle},
     {TransferTimeScreenIds::kSizeUnitCombo, ControlKind::ComboDropDownList, 93, 2, 56, 70, u""},
     {-1, ControlKind::Label, 2, 19, 96, 8, u"Estimated file transfer time:"},
@@ -245,7 +245,7 @@ inline constexpr ControlTemplate kAntennaControls[] = {
     {-1, ControlKind::Label, 2, 4, 65, 8, u"Frequency:"},
     {AntennaScreenIds::kFrequencyField, ControlKind::Edit, 69, 2, 58, 14, u"", kEditFieldStyle},
     {-1, ControlKind::Label, 133, 4, 17, 8, u"Mhz"},
-    {-1, ControlKind::Label, 2, 20, 70, 8, u"Antenna wavelength:"},
+    {-1, ControlKind::Label, 2, 20, 75, 8, u"Antenna wavelength:"},
     {AntennaScreenIds::kFractionCombo, ControlKind::ComboDropDownList, 79, 19, 48, 85, u""},
     {-1, ControlKind::Label, 2, 41, 92, 8, u"Antenna vertical length:"},
     {AntennaScreenIds::kLengthLabel, ControlKind::Label, 2, 55, 155, 23, u""},

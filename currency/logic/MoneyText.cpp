@@ -6,6 +6,7 @@
 #include "platform/core/Services.h"
 #include "shared/numbers/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mx::currency {
@@ -14,6 +15,7 @@ namespace {
 constexpr int kMoneyDigits = 2;
 constexpr int kRateDigits = 6;
 constexpr int kRateSignificantDigits = 6;
+constexpr int kShortRateDigits = 4;
 constexpr std::size_t kMostRateCharacters = 15;  // the rate field's limit
 constexpr int kMostScientificDigits = 17;
 
@@ -59,10 +61,23 @@ std::u16string FittedMoneyText(double amount, bool groupDigits, int target, cons
   return FittedMoneyText(platform::FormatFixed(amount, kMoneyDigits), groupDigits, target, fits);
 }
 
+namespace {
+
+// The decimals that give a positive rate the significant digits.
+int DecimalsFor(double rate, int significant) {
+  return rate > 0 ? significant - 1 - static_cast<int>(std::floor(std::log10(rate))) : significant;
+}
+
+}  // namespace
+
+std::u16string ShortRateText(double rate) {
+  return Widened(platform::FormatFixed(rate, std::max(0, DecimalsFor(rate, kShortRateDigits))));
+}
+
 std::u16string RateText(double rate) {
   if (rate == 0.0) return std::u16string();
   int decimals = kRateDigits;
-  if (rate > 0 && rate < 0.1) decimals = kRateSignificantDigits - 1 - static_cast<int>(std::floor(std::log10(rate)));
+  if (rate > 0 && rate < 0.1) decimals = DecimalsFor(rate, kRateSignificantDigits);
   std::string text = platform::FormatFixed(rate, decimals);
   while (text.size() > kMostRateCharacters && decimals > 0) text = platform::FormatFixed(rate, --decimals);
   return Widened(text);

@@ -40,5 +40,7 @@ std::u16string FittedMoneyText(double amount, bool groupDigits, int target, cons
 // that it keeps six significant digits, within the field's fifteen characters. Convert takes the
 // rate as shown, so the rate times the amount gives the result shown. 0.0 (no rate) shows nothing.
 std::u16string RateText(double rate);
+// A rate in four significant digits ("0.1406"), where room is short.
+std::u16string ShortRateText(double rate);
 
 }  // namespace mx::currency

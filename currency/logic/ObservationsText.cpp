@@ -42,19 +42,30 @@ struct Series {
   std::string name;  // as the file shows it
   std::vector<ServedRate> rates;
 
+  // The rates in the order of their days, so that a day is found by halving; the service gives
+  // its days in order, which makes each new one an append.
   const ServedRate* RateOn(std::int64_t day) const {
-    for (const ServedRate& rate : rates) {
-      if (rate.day == day) return &rate;
-    }
-    return nullptr;
+    const auto at = FirstNotBefore(day);
+    return at != rates.end() && at->day == day ? &*at : nullptr;
   }
   ServedRate& RateToSet(std::int64_t day) {
-    for (ServedRate& rate : rates) {
-      if (rate.day == day) return rate;
+    if (rates.empty() || rates.back().day < day) {
+      ServedRate& rate = rates.emplace_back();
+      rate.day = day;
+      return rate;
     }
-    ServedRate& rate = rates.emplace_back();
-    rate.day = day;
-    return rate;
+    auto at = rates.begin() + (FirstNotBefore(day) - rates.cbegin());
+    if (at == rates.end() || at->day != day) {
+      at = rates.insert(at, ServedRate{});
+      at->day = day;
+    }
+    return *at;
+  }
+
+ private:
+  std::vector<ServedRate>::const_iterator FirstNotBefore(std::int64_t day) const {
+    return std::lower_bound(rates.begin(), rates.end(), day,
+                            [](const ServedRate& rate, std::int64_t wanted) { return rate.day < wanted; });
   }
 };
 

@@ -62,6 +62,7 @@ bool RatesStore::Parse() { return ParseFile(path_); }
 
 bool RatesStore::ParseFile(const std::filesystem::path& path) {
   rates_.clear();
+  weeks_.clear();
   const platform::FileBytes file = platform::ReadRegularFile(path, kMostRatesFileBytes);
   if (file.outcome != platform::ReadOutcome::Read || file.bytes.empty()) return false;
   Adopt(ParseRatesText(file.bytes, platform::LocalNow()));
@@ -83,12 +84,18 @@ RatesLoad RatesStore::LoadAsRefreshed() {
 
 void RatesStore::Adopt(RatesText parsed) {
   rates_ = std::move(parsed.rates);
+  weeks_ = std::move(parsed.weeks);
   date_ = parsed.date;
 }
 
 double RatesStore::Rate(std::u16string_view code) const {
   const auto found = rates_.find(code);
   return found == rates_.end() ? 0.0 : found->second;
+}
+
+std::array<double, kRateColumns> RatesStore::Week(std::u16string_view code) const {
+  const auto found = weeks_.find(code);
+  return found == weeks_.end() ? std::array<double, kRateColumns>{} : found->second;
 }
 
 double RatesStore::CrossRate(std::u16string_view from, std::u16string_view to) const {

@@ -58,6 +58,8 @@ class RatesStore {
   double CrossRate(std::u16string_view from, std::u16string_view to) const;
   const platform::DateTime& Date() const { return date_; }
   const RateTable& Rates() const { return rates_; }
+  // The code's seven columns, oldest first; all 0.0 for a code not in the file.
+  std::array<double, kRateColumns> Week(std::u16string_view code) const;
 
  private:
   bool RefreshNeeded() const;
@@ -65,6 +67,7 @@ class RatesStore {
 
   std::filesystem::path path_;
   RateTable rates_;
+  WeekTable weeks_;
   platform::DateTime date_;
 };
 

@@ -143,11 +143,14 @@ RatesText ParseRatesText(std::string_view bytes, const platform::DateTime& now) 
       }
     }
     if (result.selectedColumn == 0) return;
+    std::array<double, kRateColumns>& week = result.weeks[std::u16string(fields(2))];
+    for (int column = 1; column <= kRateColumns; ++column) week[column - 1] = RateOf(fields(kFirstColumnField - 1 + column));
     const int entryField = kFirstColumnField - 1 + result.selectedColumn;
     if (!fields.Has(entryField)) return;
     result.rates.insert_or_assign(std::u16string(fields(2)), RateOf(fields(entryField)));
   });
   result.rates.insert_or_assign(std::u16string(kBaseCurrency), 1.0);
+  result.weeks[std::u16string(kBaseCurrency)].fill(1.0);
   result.whole = linesWhole && number >= kSelectingLine && EndsWithLineEnd(text);
   return result;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Calendar.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -17,9 +18,12 @@ inline constexpr int kRateColumns = 7;
 
 // Rates by code, in ordinal order of the codes (letter case significant).
 using RateTable = std::map<std::u16string, double, std::less<>>;
+// Each code's rates in the seven columns, oldest first: 0.0 where a column has none.
+using WeekTable = std::map<std::u16string, std::array<double, kRateColumns>, std::less<>>;
 
 struct RatesText {
   RateTable rates;
+  WeekTable weeks;  // the base currency 1.0 in every column
   int selectedColumn = 0;  // 1 to 7; 0 when line 8 is missing or "NA" in all seven columns
   platform::DateTime date;  // the selected column's date; `now` when it has none
   bool dated = false;       // the date is the selected column's own, a real date of line 7

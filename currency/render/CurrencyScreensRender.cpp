@@ -1,5 +1,6 @@
-// The currency screen as it opens with the rates file delivered with the program, a conversion,
-// a currency without a rate, Modify Rates with a rate of the user's, the currency picker over it
+// The currency screen as it opens with the rates file delivered with the program four days after
+// its date, a conversion, a currency without a rate, Modify Rates with a rate of the user's, the
+// rates nine days old with a rate kept for a currency the file lacks, the currency picker over it
 // (in the program's look on this desktop and in the unthemed one), the rates information screen
 // and the euro screen.
 
@@ -11,8 +12,12 @@
 #include "currency/ui/RatesInfoScreen.h"
 
 #include "currency/logic/CodeSelection.h"
+#include "currency/logic/RatesText.h"
 
 #include "screenparts/KeypadIds.h"
+
+#include "platform/core/Calendar.h"
+#include "platform/core/FileAccess.h"
 #include "platform/core/MemoryRegistry.h"
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"
@@ -33,14 +38,41 @@ class StagedFolders : public platform::XdgFolders {
   std::filesystem::path ProgramFolder() override { return MX_STAGE_DIR; }
 };
 
-// Each picture starts from a first run, the program's files beside it.
+// A clock some days after the date of the delivered rates, so that a picture shows the same age
+// whenever it is drawn.
+class DaysAfterDeliveredRates : public platform::Clock {
+ public:
+  explicit DaysAfterDeliveredRates(int days) {
+    StagedFolders folders;
+    const platform::FileBytes file =
+        platform::ReadRegularFile(folders.ProgramFolder() / currency::kRatesFileName, currency::kMostRatesFileBytes);
+    const platform::DateTime rates = currency::ParseRatesText(file.bytes, now_).date;
+    const platform::CivilDate later = platform::CivilFromDays(platform::DaysFromCivil(rates.year, rates.month, rates.day) + days);
+    now_ = platform::MidnightOf(static_cast<int>(later.year), later.month, later.day);
+    now_.hour = 9;
+  }
+  platform::DateTime LocalNow() override { return now_; }
+
+ private:
+  platform::DateTime now_{2014, 4, 5, 18, 9, 0, 0, 0};
+};
+
+// Each picture starts from a first run, the program's files beside it, four days after the
+// delivered rates.
 struct FirstRun {
   FirstRun() {
     Settings() = SettingsStore{};
     LoadSettings();
   }
   StagedFolders folders;
-  platform::ScopedCoreServices services{{.folders = &folders}};
+  DaysAfterDeliveredRates clock{4};
+  platform::ScopedCoreServices services{{.folders = &folders, .clock = &clock}};
+};
+
+// Rates more than a week old: the age line warns.
+struct StaleRates {
+  DaysAfterDeliveredRates clock{9};
+  platform::ScopedCoreServices services{{.clock = &clock}};
 };
 
 // The unthemed look: no release record, so the lists paint their own rows.
@@ -95,6 +127,19 @@ void RenderNoRate(RenderContext& context) {
   context.Pump();
 }
 
+// The delivered rates nine days on, with a rate of the user's for a currency without one.
+void RenderStaleRates(RenderContext& context) {
+  context.Make<FirstRun>();
+  context.Make<StaleRates>();
+  currency::StoreFieldText(u"USDCADHKDEURBTN", Settings().MoneySel);
+  currency::StoreFieldText(u"61.5", Settings().MoneyAmount[3]);
+  auto& screen = context.Make<CurrencyScreen>();
+  context.Open(screen);
+  Type(screen, u"100");
+  screen.SendCommand(CurrencyScreen::kConvert);
+  context.Pump();
+}
+
 template <bool themed>
 void RenderPicker(RenderContext& context) {
   if (!themed) context.Make<UnthemedLook>();
@@ -104,7 +149,7 @@ void RenderPicker(RenderContext& context) {
 
 void RenderRatesInfo(RenderContext& context) {
   CurrencyScreen& screen = OpenCurrencyScreen(context);
-  context.Open(context.Make<currency::RatesInfoScreen>(screen.Store().Date()));
+  context.Open(context.Make<currency::RatesInfoScreen>(screen.Store().Date(), screen.TargetWeeks()));
 }
 
 void RenderEuro(RenderContext& context) {
@@ -127,6 +172,7 @@ constexpr RenderEntry kScreens[] = {
     {"currency-conversion", &RenderConversion},
     {"currency-no-rate", &RenderNoRate},
     {"currency-modify-rates", &RenderModifyRates},
+    {"currency-stale-rates", &RenderStaleRates},
     {"currency-picker", &RenderPicker<true>},
     {"currency-picker-unthemed", &RenderPicker<false>},
     {"currency-rates-info", &RenderRatesInfo},

@@ -24,6 +24,7 @@ inline constexpr ControlTemplate kCurrencyControls[] = {
     {S::kSourceButton, ControlKind::PushButton, 2, 12, 29, 12, u""},
     {S::kAmountField, ControlKind::Edit, 35, 12, 122, 12, u"", kEditFieldStyle},
     {S::kToLabel, ControlKind::Label, 2, 27, 54, 8, u"To Currencies:"},
+    {S::kRatesAge, ControlKind::Label, 58, 27, 99, 8, u"", kAlignRight | kNoPrefix},
     {S::TargetButton(1), ControlKind::PushButton, 2, 38, 29, 12, u""},
     {S::RateField(1), ControlKind::Edit, 33, 38, 49, 12, u"", kEditFieldStyle},
     {S::ResultField(1), ControlKind::Edit, 84, 38, 73, 12, u"", kEditFieldStyle | kReadOnly},

@@ -2,6 +2,7 @@
 
 #include "currency/logic/MoneyText.h"
 #include "currency/logic/RatesUpdate.h"
+#include "currency/logic/RatesWeek.h"
 #include "currency/ui/RatesInfoScreen.h"
 #include "currency/ui/RatesMessages.h"
 
@@ -17,6 +18,8 @@
 #include "shared/settings/SettingsStore.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace mx::currency {
 
@@ -37,6 +40,11 @@ std::span<const platform::MessageEntry<CurrencyScreen>> CurrencyScreen::Messages
       OnCommand(kCommandModifyRates, &CurrencyScreen::OnModifyRates),
       OnCommand(kCommandAboutData, &CurrencyScreen::OnAboutData),
       OnCommand(kCommandUpdate, &CurrencyScreen::OnUpdate),
+      OnCommandCode(RateField(1), EN_CHANGE, &CurrencyScreen::OnRateEdited),
+      OnCommandCode(RateField(2), EN_CHANGE, &CurrencyScreen::OnRateEdited),
+      OnCommandCode(RateField(3), EN_CHANGE, &CurrencyScreen::OnRateEdited),
+      OnCommandCode(RateField(4), EN_CHANGE, &CurrencyScreen::OnRateEdited),
+      OnMessage(WM_CTLCOLORSTATIC, &CurrencyScreen::OnAgeColors),
   };
   return kMessages;
 }
@@ -64,12 +72,40 @@ void CurrencyScreen::OnInitDialog(Message& m) {
   ShowCodes(conversion_.codes());
   SetModifyRates(false);
   ShowRates(view);
+  ShowAge();
   SetUpAmountAndKeypad();
+}
+
+void CurrencyScreen::ShowAge() {
+  const RatesAge age = AgeOfRates(store_.Date(), platform::LocalNow());
+  stale_ = age.stale;
+  SetItemText(kRatesAge, age.text);
+}
+
+void CurrencyScreen::MarkTyped(int target) {
+  if (platform::EditControl* rate = Edit(RateField(target)))
+    rate->SetMarked(conversion_.field(target).Typed(rate->Text()));
+}
+
+void CurrencyScreen::OnRateEdited(Message& m) { MarkTyped(m.id - kRateFieldFirst + 1); }
+
+// The age line lies on the page's green, in red when the rates are more than a week old.
+void CurrencyScreen::OnAgeColors(Message& m) {
+  if (m.id != kRatesAge) {
+    m.handled = false;
+    return;
+  }
+  platform::ControlColors& colors = *m.Data<platform::ControlColors>();
+  colors.background = kBackground;
+  colors.transparent = true;
+  if (stale_) colors.text = kStaleText;
 }
 
 void CurrencyScreen::ShowRates(const RateFieldsView& view, int onlyTarget) {
   for (int target = 1; target <= kTargets; ++target) {
-    if (onlyTarget == 0 || target == onlyTarget) SetItemText(RateField(target), view.rateTexts[target - 1]);
+    if (onlyTarget != 0 && target != onlyTarget) continue;
+    SetItemText(RateField(target), view.rateTexts[target - 1]);
+    MarkTyped(target);
   }
   if (view.anyMissing) SetModifyRates(true);
 }
@@ -120,7 +156,13 @@ void CurrencyScreen::OnPaste() {
 
 void CurrencyScreen::OnModifyRates() { SetModifyRates(!editable_); }
 
-void CurrencyScreen::OnAboutData() { OpenRatesInfoScreen(store_.Date()); }
+std::vector<RatesWeek> CurrencyScreen::TargetWeeks() const {
+  std::vector<RatesWeek> weeks;
+  for (int target = 1; target <= kTargets; ++target) weeks.push_back(WeekOf(store_, ShownCode(target)));
+  return weeks;
+}
+
+void CurrencyScreen::OnAboutData() { OpenRatesInfoScreen(store_.Date(), TargetWeeks()); }
 
 // "Tools": the Swap and Copy items name their targets' codes, Copy needs a result, Paste a text
 // on the clipboard, and Modify Rates shows its state.
@@ -174,7 +216,10 @@ void CurrencyScreen::OnUpdate() {
   }
   if (!outcome.declined)
     platform::ShowMessage(UpdateMessage(outcome), outcome.succeeded ? MessageBoxIcon::Information : MessageBoxIcon::Error);
-  if (outcome.succeeded) ShowRates(conversion_.AfterDownload(RateTexts()));
+  if (outcome.succeeded) {
+    ShowRates(conversion_.AfterDownload(RateTexts()));
+    ShowAge();
+  }
   PostCommand(kConvert);
 }
 

@@ -12,6 +12,7 @@ struct CurrencyScreenIds {
   static constexpr int kSourceButton = 1020;
   static constexpr int kAmountField = 1021;
   static constexpr int kToLabel = 1052;
+  static constexpr int kRatesAge = 1054;  // the date of the rates and their age; hidden on the euro screen
   // Targets 1 to 4: first + target - 1.
   static constexpr int kTargetButtonFirst = 2100;
   static constexpr int kTargetButtonLast = 2103;

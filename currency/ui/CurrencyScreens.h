@@ -5,10 +5,16 @@
 
 #include "screenparts/ScreenOpener.h"
 
+#include <string_view>
+
 namespace mx::currency {
 
 // The currency screen (dialog 106, menu bar 107) and the euro screen (dialog 106, menu bar 119).
 ScreenOpener CurrencyConversionScreen();
 ScreenOpener EuroConversionScreen();
+
+// Opens the currency screen with the currency of that code as its source (the find list's
+// choice); the targets stay.
+void OpenCurrencyScreenFrom(std::u16string_view code);
 
 }  // namespace mx::currency

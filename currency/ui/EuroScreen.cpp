@@ -24,6 +24,7 @@ std::span<const platform::MessageEntry<EuroScreen>> EuroScreen::Messages() {
 void EuroScreen::OnInitDialog(Message& m) {
   StandardScreen::OnInitDialog(m);
   CreateMenuBar(*this, kEuroMenuBar).EnableCommand(kCommandTools, false);
+  ShowItem(kRatesAge, false);  // fixed rates have no age
   for (int target = 1; target <= kTargets; ++target) {
     if (platform::EditControl* rate = Edit(RateField(target))) rate->SetLimit(kRateLimit);
     ShowItem(RateField(target), false);

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     if (argc != 3) return Usage();
     const std::optional<std::string> entry = DesktopEntryFor(argv[2]);
     if (!entry) {
-      std::cerr << "No launcher can start " << argv[2] << " (not an absolute path, or not UTF-8)\n";
+      std::cerr << "No launcher can start " << argv[2] << " (not an absolute path, or not UTF-8).\n";
       return kSetupRefused;
     }
     std::cout << *entry;

@@ -5,14 +5,24 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <unistd.h>
 
 namespace mx::platform {
 
+// A failure's errno outlasts the descriptor's end.
 FileDescriptor::~FileDescriptor() {
+  const int error = errno;
   if (fd_ >= 0) close(fd_);
+  errno = error;
+}
+
+std::string SystemErrorText(int error) {
+  char buffer[256];
+  // The GNU strerror_r, which may answer with a text of its own instead of the buffer.
+  return strerror_r(error, buffer, sizeof buffer);
 }
 
 FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
@@ -21,10 +31,17 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t maxByte
   const FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (fd.get() < 0) {
     file.outcome = errno == ENOENT || errno == ENOTDIR ? ReadOutcome::Missing : ReadOutcome::Unreadable;
+    file.error = errno;
     return file;
   }
-  if (fstat(fd.get(), &file.status) != 0 || !S_ISREG(file.status.st_mode)) {
+  if (fstat(fd.get(), &file.status) != 0) {
     file.outcome = ReadOutcome::Unreadable;
+    file.error = errno;
+    return file;
+  }
+  if (!S_ISREG(file.status.st_mode)) {
+    file.outcome = ReadOutcome::Unreadable;
+    file.error = S_ISDIR(file.status.st_mode) ? EISDIR : EINVAL;
     return file;
   }
   if (static_cast<std::uintmax_t>(file.status.st_size) > maxBytes) {
@@ -48,6 +65,7 @@ FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t maxByte
     if (n < 0) {
       file.bytes.clear();
       file.outcome = ReadOutcome::Unreadable;
+      file.error = errno;
       return file;
     }
     if (n == 0) break;
@@ -68,6 +86,7 @@ bool WriteAll(int fd, std::string_view text) {
   while (done < text.size()) {
     const ssize_t n = write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
@@ -112,6 +131,13 @@ int CreateTemporaryBeside(const std::filesystem::path& path, std::string& tempor
   return -1;
 }
 
+// Removes the temporary file after a failure, keeping the failure's errno.
+void RemoveAfterFailure(const std::string& temporary) {
+  const int error = errno;
+  unlink(temporary.c_str());
+  errno = error;
+}
+
 }  // namespace
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::optional<mode_t> rights,
@@ -123,19 +149,19 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     struct stat old {};
     if (rights) {
       if (fchmod(out.get(), *rights & 0777) != 0) {
-        unlink(temporary.c_str());
+        RemoveAfterFailure(temporary);
         return false;
       }
     } else if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
       fchmod(out.get(), old.st_mode & 07777);
     }
     if (!WriteAll(out.get(), bytes) || (sync == FileSync::Durable && fsync(out.get()) != 0)) {
-      unlink(temporary.c_str());
+      RemoveAfterFailure(temporary);
       return false;
     }
   }
   if (rename(temporary.c_str(), path.c_str()) != 0) {
-    unlink(temporary.c_str());
+    RemoveAfterFailure(temporary);
     return false;
   }
   if (sync == FileSync::Deferred) return true;
@@ -164,7 +190,10 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& path) {
 bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes,
                         CopyRights rights) {
   const FileBytes source = ReadRegularFile(from, maxBytes);
-  if (source.outcome != ReadOutcome::Read) return false;
+  if (source.outcome != ReadOutcome::Read) {
+    errno = source.outcome == ReadOutcome::Missing ? ENOENT : source.outcome == ReadOutcome::TooLarge ? EFBIG : source.error;
+    return false;
+  }
   const std::optional<mode_t> sourceRights =
       rights == CopyRights::FromSource ? std::optional<mode_t>(source.status.st_mode & 0777) : std::nullopt;
   return ReplaceFileAtomically(to, source.bytes, sourceRights);

@@ -33,14 +33,21 @@ struct FileBytes {
   ReadOutcome outcome = ReadOutcome::Missing;
   std::string bytes;
   struct stat status {};  // valid unless the outcome is Missing
+  // Why it is Unreadable, as the system's error number: EISDIR for a folder, EINVAL for another
+  // file that is not a regular one.
+  int error = 0;
 };
+
+// The system's reason for an error number, in its own words ("Permission denied").
+std::string SystemErrorText(int error);
 
 // Reads a regular file whole with read(), never more than maxBytes: a FIFO or a device at the
 // path is refused without blocking, and a file that another writer truncates while it is read
 // gives what could be read instead of a fault (as a mapping would).
 FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
 
-// Writes all of text to fd, going on after interruptions; false on any write error.
+// Writes all of text to fd, going on after interruptions; false on any write error, with errno
+// set (ENOSPC when the system wrote nothing and said no more).
 bool WriteAll(int fd, std::string_view text);
 
 // Replaces the file at path with bytes, durably and atomically: the bytes go to a new temporary
@@ -48,7 +55,7 @@ bool WriteAll(int fd, std::string_view text);
 // flushed too. Readers see the old file or the new one, never a part of either; after any
 // failure the old file is as it was and no temporary file is left. Without rights, an existing
 // file's permissions are kept and a new file gets 0666 less the umask; with rights, the new file
-// gets exactly those (0777 at most).
+// gets exactly those (0777 at most). On failure errno holds the reason.
 //
 // FileSync::Deferred leaves out the two syncs: a crash of the program still leaves the old file or
 // the new one, but after a power cut the file may be old, new or empty. Only for bytes the program
@@ -66,7 +73,8 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& path);
 // them), or the source's read, write and execute bits (an installed program stays executable).
 enum class CopyRights { KeepTarget, FromSource };
 
-// Copies the regular file from (at most maxBytes) over to with ReplaceFileAtomically.
+// Copies the regular file from (at most maxBytes) over to with ReplaceFileAtomically; on failure
+// errno holds the reason, the source's too.
 bool CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to, std::size_t maxBytes,
                         CopyRights rights = CopyRights::KeepTarget);
 

@@ -22,12 +22,14 @@ struct FileContent {
   HiveOutcome outcome = HiveOutcome::Missing;
   std::string text;
   struct stat status {};
+  int error = 0;  // when Unreadable
 };
 
 FileContent ReadHiveFile(const std::filesystem::path& path) {
   FileBytes file = ReadRegularFile(path, kMaxHiveFileSize);
   FileContent content;
   content.status = file.status;
+  content.error = file.error;
   switch (file.outcome) {
     case ReadOutcome::Read:
       content.outcome = HiveOutcome::Read;
@@ -101,12 +103,15 @@ FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
       break;
     case HiveOutcome::Unreadable:
       loaded.writable = false;
+      loaded.readError = content.error;
+      loaded.blockedError = content.error;
       break;
     case HiveOutcome::NotAHive:
       if (!locked) {
         const FileDescriptor lock(Lock(hive));
         if (lock.get() < 0) {
           loaded.writable = false;
+          loaded.blockedError = errno;
           break;
         }
         return Load(hive, true);
@@ -126,6 +131,7 @@ FileRegistry::Loaded FileRegistry::Load(Hive hive, bool locked) {
         }
       } else {
         loaded.writable = false;
+        loaded.blockedError = errno;
       }
       break;
   }
@@ -170,22 +176,27 @@ void FileRegistry::Refresh(Hive hive) {
     if (now == file.identity) return;
   }
   Loaded loaded = Load(hive, false);
-  file = {true, loaded.identity, loaded.writable};
+  file = {true, loaded.identity, loaded.writable, loaded.readError, file.storeError};
   ReplaceTree(hive, std::move(loaded.tree));
 }
 
 bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
   bool& tooLarge = hive == Hive::CurrentUser ? userTooLarge_ : machineTooLarge_;
   tooLarge = false;
+  HiveFile& file = File(hive);
   const FileDescriptor lock(Lock(hive));
-  if (lock.get() < 0) return false;
+  if (lock.get() < 0) {
+    file.storeError = errno;
+    return false;
+  }
   // Every write of the hive holds its lock: the temporary files beside it now are those of
   // writers killed before their rename.
   RemoveAbandonedTemporaries(HivePath(hive));
   Loaded loaded = Load(hive, true);
-  HiveFile& file = File(hive);
   if (!loaded.writable) {
     file.writable = false;
+    file.readError = loaded.readError;
+    file.storeError = loaded.blockedError;
     return false;
   }
   for (const RegChange& change : changes) ApplyChange(loaded.tree, change);
@@ -193,6 +204,7 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
   const std::optional<std::string> hiveText = HiveText(loaded.tree, hive);
   if (!hiveText) {
     tooLarge = true;
+    file.storeError = EFBIG;
     return false;
   }
   const std::string& text = *hiveText;
@@ -208,7 +220,10 @@ bool FileRegistry::Persist(Hive hive, const std::vector<RegChange>& changes) {
   // Everything else is written durably.
   const bool remade = (hive == Hive::CurrentUser ? userRemade_ : machineRemade_) && loaded.text.empty();
   const auto path = HivePath(hive);
-  if (!ReplaceFileAtomically(path, text, std::nullopt, remade ? FileSync::Deferred : FileSync::Durable)) return false;
+  if (!ReplaceFileAtomically(path, text, std::nullopt, remade ? FileSync::Deferred : FileSync::Durable)) {
+    file.storeError = errno;
+    return false;
+  }
 
   struct stat status {};
   FileIdentity written;

@@ -33,6 +33,8 @@ class FileRegistry : public TreeRegistry {
   std::vector<std::filesystem::path> TakeFilesSetAside(Hive hive) override;
   std::filesystem::path HiveFilePath(Hive hive) const override { return HivePath(hive); }
   void SetRemade(Hive hive, bool remade) override { (hive == Hive::CurrentUser ? userRemade_ : machineRemade_) = remade; }
+  int HiveReadError(Hive hive) const override { return File(hive).readError; }
+  int StoreError(Hive hive) const override { return File(hive).storeError; }
   bool UnstoredChangesTooLarge(Hive hive) const override {
     return HasUnstoredChanges(hive) && (hive == Hive::CurrentUser ? userTooLarge_ : machineTooLarge_);
   }
@@ -55,14 +57,19 @@ class FileRegistry : public TreeRegistry {
     std::string text;  // the file's bytes, when it was read as a hive
     FileIdentity identity;
     bool writable = true;  // false while a file that is not a hive stays in the way
+    int readError = 0;     // why the file could not be read
+    int blockedError = 0;  // why it is not writable
   };
   struct HiveFile {
     bool loaded = false;
     FileIdentity identity;
     bool writable = true;
+    int readError = 0;
+    int storeError = 0;
   };
 
   HiveFile& File(Hive hive) { return hive == Hive::CurrentUser ? user_ : machine_; }
+  const HiveFile& File(Hive hive) const { return hive == Hive::CurrentUser ? user_ : machine_; }
   std::vector<std::filesystem::path>& SetAside(Hive hive) {
     return hive == Hive::CurrentUser ? userSetAside_ : machineSetAside_;
   }

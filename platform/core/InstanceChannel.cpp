@@ -424,6 +424,11 @@ InstanceCloseOutcome RequestInstanceClose(std::u16string_view programName, std::
                                                                                  : InstanceCloseOutcome::NoAnswer;
 }
 
+bool InstanceRunning(std::u16string_view programName, const std::filesystem::path& folder) {
+  const auto where = folder.empty() ? InstanceFolder(programName) : folder;
+  return !programName.empty() && !where.empty() && LockHeld(LockPath(where, programName));
+}
+
 FakeInstanceChannel::FakeInstanceChannel() : event_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 FakeInstanceChannel::~FakeInstanceChannel() { CloseFd(event_); }

@@ -77,6 +77,9 @@ enum class InstanceCloseOutcome {
 InstanceCloseOutcome RequestInstanceClose(std::u16string_view programName, std::chrono::milliseconds wait,
                                           const std::filesystem::path& folder = {});
 
+// Whether an instance runs: one holds the lock.
+bool InstanceRunning(std::u16string_view programName, const std::filesystem::path& folder = {});
+
 // The folder of lock and socket, made and checked (the user's own, 0700); empty with errno set
 // when there is none.
 std::filesystem::path InstanceFolder(std::u16string_view programName);

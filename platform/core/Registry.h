@@ -65,6 +65,11 @@ class Registry {
   virtual bool UnstoredChangesTooLarge(Hive) const { return false; }
   // and the hive's file; empty for a registry held in memory.
   virtual std::filesystem::path HiveFilePath(Hive) const { return {}; }
+  // Why the hive's file could not be read when it was last read, as the system's error number; 0
+  // when it was read or is missing. The hive then reads as empty and its file is never written.
+  virtual int HiveReadError(Hive) const { return 0; }
+  // Why the last store of the hive failed, as the system's error number; 0 when it did not fail.
+  virtual int StoreError(Hive) const { return 0; }
 };
 
 }  // namespace mx::platform

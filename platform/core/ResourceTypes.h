@@ -129,12 +129,13 @@ struct AcceleratorTable {
 
 // The resources the shell reads, each table sorted by id: the program installs its joined tables
 // at start, a test the tables it needs.
+// A set names only the tables it has: the others stay empty.
 struct ResourceSet {
-  std::span<const DialogTemplate> dialogs;
-  std::span<const StringEntry> strings;
-  std::span<const Menu> menus;
-  std::span<const MenuBar> menuBars;
-  std::span<const AcceleratorTable> accelerators;
+  std::span<const DialogTemplate> dialogs{};
+  std::span<const StringEntry> strings{};
+  std::span<const Menu> menus{};
+  std::span<const MenuBar> menuBars{};
+  std::span<const AcceleratorTable> accelerators{};
 };
 
 // The process-wide set; empty until something installs it.

@@ -34,13 +34,19 @@ std::filesystem::path UserDataHome() {
   return folder.empty() ? UserHomeFolder() / ".local" / "share" : folder;
 }
 
-bool CreateFolders(const std::filesystem::path& folder, std::filesystem::perms rights) {
+bool CreateFolders(const std::filesystem::path& folder, std::filesystem::perms rights,
+                   std::vector<std::filesystem::path>* made) {
   std::error_code error;
   if (std::filesystem::is_directory(folder, error)) return true;
   const auto parent = folder.parent_path();
-  if (!parent.empty() && parent != folder && !CreateFolders(parent, rights)) return false;
-  if (mkdir(folder.c_str(), static_cast<mode_t>(rights)) == 0 || errno == EEXIST)
-    return std::filesystem::is_directory(folder, error);
+  if (!parent.empty() && parent != folder && !CreateFolders(parent, rights, made)) return false;
+  if (mkdir(folder.c_str(), static_cast<mode_t>(rights)) == 0) {
+    if (made) made->push_back(folder);
+    return true;
+  }
+  if (errno != EEXIST) return false;
+  if (std::filesystem::is_directory(folder, error)) return true;
+  errno = ENOTDIR;
   return false;
 }
 

@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextOption>
 #include <QTreeView>
 #include <QWidget>
 
@@ -82,6 +83,13 @@ class LabelControl : public QLabel, public Control {
   ControlColors Colors();
   // Taps reach the label (the notify style), which sends STN_CLICKED.
   void SetNotify();
+  // Tab stops at these distances from the left edge, in pixels, in place of the regular ones; a
+  // tab past the last goes on by regular steps. Empty gives the regular stops back.
+  void SetTabStops(std::vector<qreal> stops);
+  // How the text is laid out in the font given: alignment, wrapping and tab stops.
+  QTextOption TextLayout(const QFont& font) const;
+  // The box the text takes when drawn in the label: past the label's size where it is cut.
+  QRectF TextBounds();
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -92,6 +100,7 @@ class LabelControl : public QLabel, public Control {
 
   std::u16string text_;
   std::uint32_t style_;
+  std::vector<qreal> tabStops_;
 };
 
 // A static icon, drawn at the control's size.
@@ -337,11 +346,19 @@ struct ListDisplayInfo {
   std::u16string_view text{};
 };
 
+// The record of LVN_KEYDOWN for a typed text (a letter, a digit, a sign): the page sets taken
+// when it takes the text, and the list then does not look for a row starting with it.
+struct ListKeyDown {
+  std::u16string_view text{};
+  bool taken = false;
+};
+
 // A report-style list view: rows of texts in columns, each row with an image index and a
 // number of its own (item data). With the sorted style rows are inserted in ascending order of
 // their text, ignoring case (Collation.h). A tap on no row clears the selection. Notifications:
-// NM_CLICK on the tap's release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_ITEMCHANGED when the
-// selection moves, NM_SETFOCUS and NM_KILLFOCUS, LVN_GETDISPINFO for the texts of callback rows.
+// NM_CLICK on the tap's release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_KEYDOWN for a typed
+// text, LVN_ITEMCHANGED when the selection moves, NM_SETFOCUS and NM_KILLFOCUS, LVN_GETDISPINFO for
+// the texts of callback rows.
 // Copy (Ctrl+C) puts the selected row on the clipboard as shown, its columns' texts tab-separated.
 //
 // The rows live in a flat model with rows of one height, so that a list of any length fills and

@@ -7,6 +7,7 @@
 #include "platform/qt/Window.h"
 #include "platform/core/ResourceTypes.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextOption>
@@ -16,7 +17,7 @@ namespace {
 
 // The text as drawn: without mnemonic marks (unless the label has the no-prefix style), and a line
 // break for each CR LF, CR or LF. Tabs go to stops every eight average character widths, as the
-// system's static text does.
+// system's static text does, unless the label was given stops of its own.
 QString DrawnText(std::u16string_view text, std::uint32_t style) {
   QString drawn = style & res::kNoPrefix ? ToQString(text) : WithoutPrefix(text);
   drawn.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -64,20 +65,44 @@ void LabelControl::SetNotify() {
   setAttribute(Qt::WA_TransparentForMouseEvents, false);
 }
 
-void LabelControl::paintEvent(QPaintEvent*) {
-  const ControlColors colors = Colors();
-  QPainter painter(this);
-  if (!colors.transparent) painter.fillRect(rect(), colors.background);
-  painter.setFont(colors.font);
-  painter.setPen(colors.text);
+void LabelControl::SetTabStops(std::vector<qreal> stops) {
+  tabStops_ = std::move(stops);
+  update();
+}
+
+QTextOption LabelControl::TextLayout(const QFont& font) const {
   Qt::Alignment alignment = Qt::AlignTop;
   if (style_ & res::kAlignCenter) alignment |= Qt::AlignHCenter;
   else if (style_ & res::kAlignRight) alignment |= Qt::AlignRight;
   else alignment |= Qt::AlignLeft;
   QTextOption layout(alignment);
   layout.setWrapMode(QTextOption::WordWrap);
-  layout.setTabStopDistance(8 * AverageCharWidth(colors.font));
-  painter.drawText(QRectF(rect()), DrawnText(text_, style_), layout);
+  layout.setTabStopDistance(8 * AverageCharWidth(font));
+  if (!tabStops_.empty()) {
+    QList<QTextOption::Tab> tabs;
+    for (const qreal stop : tabStops_) tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+    layout.setTabs(tabs);
+  }
+  return layout;
+}
+
+QRectF LabelControl::TextBounds() {
+  const ControlColors colors = Colors();
+  // Measured on an image: a widget may only be painted on while it paints itself. The fonts are
+  // sized in pixels, so the image's density changes nothing.
+  QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&scratch);
+  painter.setFont(colors.font);
+  return painter.boundingRect(QRectF(rect()), DrawnText(text_, style_), TextLayout(colors.font));
+}
+
+void LabelControl::paintEvent(QPaintEvent*) {
+  const ControlColors colors = Colors();
+  QPainter painter(this);
+  if (!colors.transparent) painter.fillRect(rect(), colors.background);
+  painter.setFont(colors.font);
+  painter.setPen(colors.text);
+  painter.drawText(QRectF(rect()), DrawnText(text_, style_), TextLayout(colors.font));
 }
 
 void LabelControl::mouseReleaseEvent(QMouseEvent* e) {

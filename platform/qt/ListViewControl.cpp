@@ -393,6 +393,13 @@ void ListViewControl::keyPressEvent(QKeyEvent* e) {
     CopySelectedRow();
     return;
   }
+  const QString text = e->text();
+  if (!text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const std::u16string typed = ToU16(text);
+    ListKeyDown key{.text = typed};
+    NotifyControl(LVN_KEYDOWN, &key);
+    if (key.taken) return;
+  }
   QTreeView::keyPressEvent(e);
   EnsureVisible(FocusedIndex());
 }

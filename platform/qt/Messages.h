@@ -63,6 +63,7 @@ inline constexpr int NM_SETFOCUS = -7;
 inline constexpr int NM_KILLFOCUS = -8;
 inline constexpr int LVN_ITEMCHANGED = -101;  // data: ListNotify (the row whose state changed)
 inline constexpr int LVN_GETDISPINFO = -177;  // data: ListDisplayInfo (a callback row's text)
+inline constexpr int LVN_KEYDOWN = -155;      // data: ListKeyDown (a typed character)
 inline constexpr int DTN_DATETIMECHANGE = -759;
 inline constexpr int UDN_DELTAPOS = -722;
 

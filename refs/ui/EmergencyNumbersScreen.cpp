@@ -7,10 +7,12 @@
 #include "refs/ui/ListLoaders.h"
 #include "refs/ui/ReferenceIds.h"
 
-#include "platform/qt/Density.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
+#include "platform/qt/Text.h"
 #include "platform/core/ResourceTypes.h"
+
+#include <QFontMetrics>
 
 namespace mx::refs {
 
@@ -39,7 +41,7 @@ std::span<const platform::MessageEntry<EmergencyNumbersScreen>> EmergencyNumbers
 
 int EmergencyNumbersScreen::FillRows(GradientList&, platform::ListViewControl& list) {
   InsertColumns(list, list_columns::kEmergencyNumbers, ShareWidth());
-  SetItemText(kNotice, EmergencyNoticeFor(ItemText(kNotice), platform::ScreenDensity().x));
+  LayOutNoticeColumns();
   platform::ComboControl* countries = Combo(kCountries);
   {
     platform::ScopedWaitCursor wait;
@@ -49,6 +51,19 @@ int EmergencyNumbersScreen::FillRows(GradientList&, platform::ListViewControl& l
   if (countries) countries->SetSelectedIndex(0);
   FillNumbers();
   return -1;
+}
+
+// The notice's columns start where its measured cells end, a gap of four average characters on.
+void EmergencyNumbersScreen::LayOutNoticeColumns() {
+  platform::LabelControl* notice = Label(kNotice);
+  if (!notice) return;
+  const QFont font = notice->Colors().font;
+  const QFontMetrics metrics(font);
+  const NoticeColumns columns = LayOutNotice(
+      notice->Text(), [&metrics](std::u16string_view cell) { return metrics.horizontalAdvance(platform::ToQString(cell)); },
+      4 * platform::AverageCharWidth(font));
+  notice->SetText(columns.text);
+  notice->SetTabStops({columns.stops.begin(), columns.stops.end()});
 }
 
 void EmergencyNumbersScreen::OnCountryChange(platform::Message&) { FillNumbers(); }

@@ -32,6 +32,7 @@ class EmergencyNumbersScreen : public ReferenceScreen, public EmergencyListIds {
  private:
   // The entries stored under exactly the combo box's selected text; no item selected.
   void FillNumbers();
+  void LayOutNoticeColumns();
 
   EmergencyStore store_;
 };

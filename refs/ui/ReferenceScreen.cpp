@@ -140,19 +140,12 @@ void ReferenceScreen::LayOut() {
                                                   .margin = platform::ScaledX(4),
                                                   .comboTop = combo.top(),
                                                   .comboHeight = combo.height(),
-                                                  .otherColumnsWidth = otherColumns,
-                                                  .columnCount = list->ColumnCount()});
+                                                  .otherColumnsWidth = otherColumns});
   const auto toQRect = [](const ScreenRect& r) { return QRect(r.x, r.y, r.width, r.height); };
   if (rects.combo) MoveItem(kControlCombo, toQRect(*rects.combo));
   list->setGeometry(toQRect(rects.list));
   if (rects.letterBar && letterBar_) letterBar_->setGeometry(toQRect(*rects.letterBar));
-  if (rects.columnWidth) {
-    if (rects.sharedColumns) {
-      for (int column = 0; column < list->ColumnCount(); ++column) list->SetColumnWidth(column, *rects.columnWidth);
-    } else {
-      list->SetColumnWidth(0, *rects.columnWidth);
-    }
-  }
+  if (rects.columnWidth) list->SetColumnWidth(0, *rects.columnWidth);
   if (const int selected = list->SelectedIndex(); selected >= 0) list->EnsureVisible(selected);
 }
 

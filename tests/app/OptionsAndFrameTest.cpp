@@ -19,6 +19,7 @@
 #include <csignal>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -286,10 +287,68 @@ TEST_F(Frame, SettingsThatCannotBeSavedAreSaidOnce) {
   std::ofstream(blocked) << "a file, not a folder";
   platform::FileRegistry registry(blocked);
   EXPECT_EQ(OnlyMessageOfARunOn(registry),
-            QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThe folder may be read-only or the "
-                           "disk full. Mensurix keeps them while it runs and tries again when they change; what is "
-                           "not saved by the end is lost.")
+            QStringLiteral("The settings cannot be saved to\n%1/user.reg\n\nThe system says: Not a directory. "
+                           "Mensurix keeps them while it runs and tries again when they change; what is not saved by "
+                           "the end is lost.")
                 .arg(QString::fromStdString(blocked.string())));
+}
+
+// A settings file that cannot be read at all (a folder in its place; without rights to it, for a
+// user who is not root) is said at the start with the system's reason and left as it is: the
+// defaults are in use, and the end says why they could not be saved.
+TEST_F(Frame, ASettingsFileThatCannotBeReadIsSaidWithItsReasonAndLeftAsItIs) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    QString reason;
+  };
+  std::vector<Case> cases = {{"a folder", [](const std::filesystem::path& file) {
+                                std::filesystem::create_directories(file);
+                                std::ofstream(file / "kept") << "mine";
+                              }, QStringLiteral("Is a directory")}};
+  if (geteuid() != 0) {
+    cases.push_back({"no rights", [](const std::filesystem::path& file) {
+                       std::ofstream(file) << "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Mensurix]\n\"DeciSize\"=dword:00000005\n";
+                       std::filesystem::permissions(file, std::filesystem::perms::none);
+                     }, QStringLiteral("Permission denied")});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::filesystem::path folder = test::TemporaryHome() / "notread";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "user.reg";
+    c.make(file);
+    {
+      platform::FileRegistry registry(folder);
+      platform::ScopedCoreServices real({.registry = &registry});
+      driver().messageBoxes.shown.clear();
+      driver().messageBoxes.Answer(platform::IDOK);
+      driver().messageBoxes.Answer(platform::IDOK);
+      driver().ExpectModal([this](platform::Page& home) {
+        EXPECT_EQ(driver().messageBoxes.shown.size(), 1u) << "said over the home screen";
+        home.EndDialog(platform::IDOK);
+      });
+      EXPECT_EQ(RunFrame(), 1);
+      EXPECT_EQ(Settings().DeciSize, 2) << "the defaults";
+    }
+    const QString where = QString::fromStdString(file.string());
+    ASSERT_EQ(driver().messageBoxes.shown.size(), 2u);
+    EXPECT_EQ(platform::ToQString(driver().messageBoxes.shown[0].text),
+              QStringLiteral("The settings file\n%1\ncannot be read: %2.\n\nMensurix uses the default settings and "
+                             "leaves the file as it is.")
+                  .arg(where, c.reason));
+    EXPECT_EQ(platform::ToQString(driver().messageBoxes.shown[1].text),
+              QStringLiteral("The settings cannot be saved to\n%1\n\nThe file cannot be read (%2), and Mensurix does "
+                             "not write over a file it could not read. Mensurix keeps them while it runs and tries "
+                             "again when they change; what is not saved by the end is lost.")
+                  .arg(where, c.reason));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"user.reg", "user.reg.lock"})) << "nothing moved aside or written";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  }
 }
 
 // A registry whose every store is refused: the hive would be larger than its file may be.

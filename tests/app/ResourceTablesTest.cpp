@@ -104,8 +104,9 @@ TEST(DialogTemplates, OptionsAndAboutAsDesigned) {
   ExpectLayout(OptionsIds::kDialog, {
       {1083, ControlKind::Label, 2, 2, 81, 8, u"Display Options"},
       {1015, ControlKind::CheckBox, 2, 15, 80, 14, u"Digit grouping"},
-      {-1, ControlKind::Label, 2, 34, 87, 8, u"Number of decimal places:"},
-      {1016, ControlKind::ComboDropDownList, 89, 33, 62, 71, u""},
+      // Wide enough for its text at 131 dpi too, where the font is wider for its dialog units.
+      {-1, ControlKind::Label, 2, 34, 92, 8, u"Number of decimal places:"},
+      {1016, ControlKind::ComboDropDownList, 95, 33, 62, 71, u""},
       {-1, ControlKind::Label, 2, 47, 83, 21, u"(Except for monetary amounts)"},
   });
 

@@ -128,7 +128,9 @@ TEST_F(ElectricalScreenTest, RefusesWhatEachFormulaCannotTakeSelectingTheInput) 
     for (int i = 0; i < 4; ++i) EXPECT_EQ(driver().Text(fields[i]), texts[i]);
     EXPECT_EQ(States(), states);
     EXPECT_TRUE(IsFocused(c.refused));
-    if (!driver().Text(c.refused).empty()) EXPECT_TRUE(IsWholeTextSelected(c.refused));
+    if (!driver().Text(c.refused).empty()) {
+      EXPECT_TRUE(IsWholeTextSelected(c.refused));
+    }
   }
 }
 

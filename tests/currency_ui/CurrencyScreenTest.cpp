@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 
 #include <array>
 #include <functional>
@@ -448,6 +449,61 @@ TEST_F(CurrencyScreenTest, AboutCurrencyDataShowsTheRatesDateAndLinksToTheBank) 
   });
   driver().ChooseMenu(kCommandAboutData);
   EXPECT_EQ(driver().shellOpener.opened.back(), u"http://127.0.0.1:8080/bank/");
+  screen.Close();
+}
+
+// The age line says the date of the rates and their age by the clock, in red once they are more
+// than a week old; a rate of the user's is marked, a rate of the file's is not.
+TEST_F(CurrencyScreenTest, TheRatesAgeIsShownAndATypedRateMarked) {
+  struct Case {
+    platform::DateTime today;
+    std::u16string_view age;
+    bool stale;
+  };
+  for (const Case& c : {Case{{2014, 4, 2, 15, 10, 30, 0, 0}, u"14 Apr 2014, 1 day old", false},
+                        Case{{2014, 4, 3, 23, 8, 0, 0, 0}, u"14 Apr 2014, 9 days old", true}}) {
+    driver().clock.now = c.today;
+    StoreFieldText(u"USDCADHKDEURBTN", Settings().MoneySel);
+    StoreFieldText(u"61.5", Settings().MoneyAmount[3]);
+    CurrencyScreen screen;
+    driver().Open(screen);
+    EXPECT_EQ(driver().Text(kRatesAge), c.age);
+    EXPECT_EQ(screen.RatesStale(), c.stale);
+    EXPECT_FALSE(screen.Edit(RateField(1))->IsMarked());
+    EXPECT_TRUE(screen.Edit(RateField(4))->IsMarked()) << "saved for a currency without a rate";
+    driver().Focus(RateField(2));
+    driver().Tap(kKeyClear);
+    EXPECT_TRUE(screen.Edit(RateField(2))->IsMarked()) << "typed";
+    Pick(TargetButton(2), u"GBP");
+    EXPECT_FALSE(screen.Edit(RateField(2))->IsMarked()) << "the file's rate again";
+    screen.Close();
+  }
+}
+
+// The rates information screen draws the week of the four targets against the Canadian dollar.
+TEST_F(CurrencyScreenTest, TheRatesInformationDrawsTheTargetsWeeks) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().ExpectModal([this](platform::Page& page) {
+    auto* info = dynamic_cast<RatesInfoScreen*>(&page);
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->Weeks().size(), 4u);
+    EXPECT_EQ(info->Weeks()[1].code, u"HKD");
+    EXPECT_EQ(info->Weeks()[1].lowest, 0.140622);
+    EXPECT_EQ(info->Weeks()[1].highest, 0.141528);
+    const QImage drawn = page.grab().toImage();
+    const QRect area = info->WeekArea();
+    int lineDots = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor dot = drawn.pixelColor(x, y);
+        lineDots += dot.blue() > 120 && dot.red() < 100 && dot.green() < 100;  // the lines' blue
+      }
+    }
+    EXPECT_GT(lineDots, 100) << "the four lines are drawn";
+    driver().PressOk();
+  });
+  driver().ChooseMenu(kCommandAboutData);
   screen.Close();
 }
 

@@ -84,9 +84,8 @@ class CellWidths : public ::testing::Test {
   }
 
   // Fails for every text wider than its column on the screen, except, where portraitMayCut, in
-  // a column whose width follows the screen's (the rest of it, or an equal share) on a portrait
-  // screen: those are listed in longCells. tooWide collects the texts of kFixedTextsTooWide that
-  // are too wide.
+  // a column whose width follows the screen's (the rest of it) on a portrait screen: those are
+  // listed in longCells. tooWide collects the texts of kFixedTextsTooWide that are too wide.
   static void ExpectFits(const ListCells& list, const Screen& screen, bool portraitMayCut,
                          std::set<std::string>& longCells, std::set<std::string>& tooWide) {
     SCOPED_TRACE(list.name + ", " + screen.name);
@@ -99,7 +98,7 @@ class CellWidths : public ::testing::Test {
       if (needed <= room) return;
       const std::string cell = list.name + " " + where + " " + std::to_string(column) + ": \"" + Utf8Of(text) + "\"";
       const ColumnWidth rule = list.columns[column].width;
-      if (portraitMayCut && (rule == ColumnWidth::Rest || rule == ColumnWidth::EqualShare) && &screen == &kPortrait) {
+      if (portraitMayCut && rule == ColumnWidth::Rest && &screen == &kPortrait) {
         longCells.insert(cell + " (" + std::to_string(needed) + " of " + std::to_string(room) + " pixels)");
       } else if (kFixedTextsTooWide.count(cell)) {
         tooWide.insert(cell);
@@ -170,7 +169,8 @@ TEST_F(CellWidths, HeaderLineTables) {
     ASSERT_TRUE(table) << name;
     ListCells list{name, {file.columns.begin(), file.columns.end()}, Texts(table->headings), {}};
     for (const std::vector<std::u16string_view>& row : table->rows) list.rows.push_back(Texts(row));
-    ExpectFitsOnBothScreens(list);
+    // The names of large numbers are read whole on a portrait screen too.
+    ExpectFitsOnBothScreens(list, file.fileName != kLargeNumFile.fileName);
   }
 }
 

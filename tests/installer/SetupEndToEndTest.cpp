@@ -45,19 +45,32 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
   return files;
 }
 
-pid_t Start(const fs::path& program) {
+// Starts a program without waiting for it; with an output file, its standard output and error go
+// there.
+pid_t Start(const std::vector<std::string>& words, const fs::path& output = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) env.emplace_back(*e);
   env.emplace_back("QT_QPA_PLATFORM=offscreen");
   std::vector<char*> envp;
   for (std::string& s : env) envp.push_back(s.data());
   envp.push_back(nullptr);
-  std::string path = program.string();
-  char* argv[] = {path.data(), nullptr};
+  std::vector<std::string> args = words;
+  std::vector<char*> argv;
+  for (std::string& word : args) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!output.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  }
   pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+  posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
+
+pid_t Start(const fs::path& program) { return Start(std::vector<std::string>{program.string()}); }
 
 bool LockHeld() {
   const int fd = open((Runtime() / "Mensurix.lock").c_str(), O_RDONLY | O_CLOEXEC);
@@ -82,6 +95,15 @@ int ExitCodeOfEnded(pid_t pid) {
   int status = 0;
   if (waitpid(pid, &status, WNOHANG) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Whether the file comes to hold the text within a few seconds.
+bool WaitForText(const fs::path& file, const std::string& text) {
+  for (int i = 0; i < 500; ++i) {
+    if (test::FileText(file).find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
 }
 
 timespec Modified(const fs::path& path) {
@@ -148,7 +170,7 @@ TEST_F(SetupEndToEnd, AReinstallationClosesTheRunningProgramKeepingItsSettingsAn
   const test::CommandRun removed = test::RunCommand({(folder_ / "mensurix-setup").string(), "uninstall", "--prefix", prefix_});
   EXPECT_EQ(removed.exitCode, 0) << removed.output;
   EXPECT_EQ(FilesBelow(prefix_), std::set<std::string>{});
-  EXPECT_FALSE(fs::exists(folder_));
+  EXPECT_FALSE(fs::exists(prefix_)) << "the folders the installation made are removed with it";
   EXPECT_FALSE(fs::exists(DataHome() / "Mensurix"));
   EXPECT_EQ(test::FileText(MachineHive()).find("Mensurix.lnk"), std::string::npos);
   EXPECT_NE(test::FileText(UserHive()).find("\"DeciSize\"=dword:00000005"), std::string::npos) << "settings stay";
@@ -169,8 +191,9 @@ TEST_F(SetupEndToEnd, TheUsersOwnInstallationFollowsTheDesktopAndLeavesWhatIsNot
   EXPECT_EQ(removed.exitCode, 0) << removed.output;
   EXPECT_EQ(FilesBelow(home / ".local/lib"), std::set<std::string>{"mensurix/notes.txt"});
   EXPECT_EQ(test::FileText(home / ".local/bin/mensurix"), "#!/bin/sh\necho the user's own\n");
-  EXPECT_FALSE(fs::exists(DataHome() / "applications/org.mensurix.Mensurix.desktop"));
-  EXPECT_EQ(FilesBelow(DataHome() / "icons"), std::set<std::string>{});
+  EXPECT_FALSE(fs::exists(DataHome() / "applications"));
+  EXPECT_FALSE(fs::exists(DataHome() / "icons"));
+  EXPECT_TRUE(fs::exists(DataHome())) << "a folder that was there before stays";
 
   EXPECT_EQ(test::RunCommand({MX_SETUP_HOST, "uninstall", "--prefix", (home / "nowhere").string()}).exitCode, 2);
 }
@@ -180,7 +203,10 @@ TEST_F(SetupEndToEnd, CmakeInstallLaysOutTheSameFilesAsTheSetupHost) {
   ASSERT_EQ(test::RunCommand({MX_SETUP_HOST, "install", "--prefix", prefix_}).exitCode, 0);
   const test::CommandRun cmake = test::RunCommand({MX_CMAKE, "--install", MX_BUILD_DIR, "--prefix", other});
   ASSERT_EQ(cmake.exitCode, 0) << cmake.output;
-  EXPECT_EQ(FilesBelow(other), FilesBelow(prefix_));
+  // But for the setup host's record of the folders it made, which it removes them by.
+  std::set<std::string> installed = FilesBelow(prefix_);
+  EXPECT_EQ(installed.erase("lib/mensurix/Mensurix.folders"), 1u);
+  EXPECT_EQ(FilesBelow(other), installed);
   EXPECT_EQ(fs::read_symlink(other / "bin/mensurix"), "../lib/mensurix/mensurix");
 
   std::string expected = test::FileText(prefix_ / "share/applications/org.mensurix.Mensurix.desktop");
@@ -191,6 +217,61 @@ TEST_F(SetupEndToEnd, CmakeInstallLaysOutTheSameFilesAsTheSetupHost) {
   const test::CommandRun removed = test::RunCommand({(other / "lib/mensurix/mensurix-setup").string(), "uninstall", "--prefix", other});
   EXPECT_EQ(removed.exitCode, 0) << removed.output;
   EXPECT_EQ(FilesBelow(other), std::set<std::string>{});
+}
+
+// A folder that cannot be made gets one line with the system's reason, however many files it
+// would have held: without the program's folder nothing is installed (and nothing left behind),
+// without the share folder the icons and the launcher are missing.
+TEST_F(SetupEndToEnd, AFolderThatCannotBeMadeIsSaidOnceWithTheSystemsReason) {
+  const fs::path blocked = test::TemporaryHome() / "blocked";
+  test::WriteFile(blocked, "a file, not a folder");
+  const test::CommandRun nothing = test::RunCommand({MX_SETUP_HOST, "install", "--prefix", (blocked / "below").string()});
+  EXPECT_EQ(nothing.exitCode, 1);
+  EXPECT_EQ(nothing.output, "Could not make the folder " + (blocked / "below/lib/mensurix").string() +
+                                ": Not a directory.\nMensurix is not installed.\n");
+  EXPECT_TRUE(fs::is_regular_file(blocked));
+
+  test::WriteFile(prefix_ / "share", "a file, not a folder");
+  const test::CommandRun part = test::RunCommand({MX_SETUP_HOST, "install", "--prefix", prefix_});
+  EXPECT_EQ(part.exitCode, 1);
+  std::istringstream lines(part.output);
+  std::vector<std::string> said;
+  for (std::string line; std::getline(lines, line);) said.push_back(line);
+  ASSERT_EQ(said.size(), 3u) << part.output;
+  EXPECT_EQ(said[0].rfind("Could not make the folder " + (prefix_ / "share/").string(), 0), 0u) << said[0];
+  EXPECT_TRUE(said[0].ends_with(": Not a directory.")) << said[0];
+  EXPECT_EQ(said[1], "Mensurix is installed, with the failures above, in " + folder_.string() + ".");
+  EXPECT_TRUE(fs::is_regular_file(folder_ / "mensurix"));
+  fs::remove(blocked);
+}
+
+// Reinstalling while the running program waits on a message box (its settings file cannot be
+// read) says so, and replaces nothing until the box is answered and the program has ended.
+TEST_F(SetupEndToEnd, AReinstallationWaitsForARunningProgramsMessageAndSaysSo) {
+  ASSERT_EQ(test::RunCommand({MX_SETUP_HOST, "install", "--prefix", prefix_}).exitCode, 0);
+  fs::create_directories(UserHive());
+  const pid_t program = Start(prefix_ / "bin" / "mensurix");
+  ASSERT_TRUE(WaitUntilRunning(program));
+  const timespec before = Modified(folder_ / "mensurix");
+
+  const fs::path output = test::TemporaryHome() / "setup-output.txt";
+  const pid_t setup = Start({(folder_ / "mensurix-setup").string(), "install", "--prefix", prefix_.string()}, output);
+  const std::string waiting = "Mensurix is still running with a message open; it ends when the message is answered.\n";
+  EXPECT_TRUE(WaitForText(output, waiting)) << test::FileText(output);
+  EXPECT_EQ(ExitCodeOfEnded(setup), -1) << "the setup host waits";
+  const timespec still = Modified(folder_ / "mensurix");
+  EXPECT_TRUE(still.tv_sec == before.tv_sec && still.tv_nsec == before.tv_nsec) << "nothing replaced under it";
+
+  // A signal answers the box as its end does; then the installation goes on.
+  kill(program, SIGTERM);
+  int status = 0;
+  waitpid(program, &status, 0);
+  waitpid(setup, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test::FileText(output);
+  EXPECT_EQ(test::FileText(output), waiting + "Mensurix is installed in " + folder_.string() +
+                                        ".\nStart it from the desktop's menu or with " +
+                                        (prefix_ / "bin/mensurix").string() + ".\n");
+  fs::remove_all(UserHive());
 }
 
 }  // namespace

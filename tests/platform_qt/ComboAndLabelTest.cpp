@@ -1,3 +1,4 @@
+#include "RedInk.h"
 #include "ScreenDriver.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
@@ -125,24 +126,6 @@ TEST_F(ComboAndLabel, TheUsersChoiceSendsTheSelectionChangeAndTheProgramsDoesNot
   EXPECT_EQ(page.changes, (std::vector<int>{1016, 1016}));
 }
 
-// The first column of each run of red ink in a band of the label: a run ends at a gap wider
-// than a space.
-std::vector<int> RunStarts(const QImage& picture, int top, int bottom) {
-  std::vector<int> starts;
-  int last = -1000;
-  for (int x = 0; x < picture.width(); ++x) {
-    bool ink = false;
-    for (int y = top; y < bottom && !ink; ++y) {
-      const QColor c = picture.pixelColor(x, y);
-      ink = c.red() > 150 && c.green() < 110 && c.blue() < 110;
-    }
-    if (!ink) continue;
-    if (x - last > 12) starts.push_back(x);
-    last = x;
-  }
-  return starts;
-}
-
 TEST(Label, TabsGoToStopsOfEightAverageCharacterWidthsOnEachLine) {
   // Tahoma's x is 5 pixels wide at 8 points and 96 dpi, 10 at 192: a stop every 40 or 80.
   // "GSM Worldwide" (76 or 145 pixels) is followed by two tabs, "Satellite Worldwide" (92 or
@@ -163,7 +146,7 @@ TEST(Label, TabsGoToStopsOfEightAverageCharacterWidthsOnEachLine) {
     const int line = QFontMetrics(notice->font()).lineSpacing();
     const int stop = 8 * c.averageWidth;
     for (int y : {0, line}) {
-      const std::vector<int> starts = RunStarts(picture, y, y + line);
+      const std::vector<int> starts = test::RedRunStarts(picture, y, y + line, 12);
       ASSERT_EQ(starts.size(), 3u) << c.dpi << " dpi, line at " << y;  // a CR LF began the second
       EXPECT_LE(starts[0], 2 * c.dpi / 96);
       EXPECT_GE(starts[1], 3 * stop);

@@ -188,7 +188,9 @@ class DateEntryTest : public ::testing::Test {
                                                       picker->displayFormat())));
       EXPECT_EQ(picker->IsMarkedRefused(), entry.refused);
       EXPECT_EQ(driver.beeper.beeps - beeps, entry.refused ? 1 : 0);
-      if (!entry.refused) EXPECT_GT(page.dateChanges, 0) << "a days count follows the date";
+      if (!entry.refused) {
+        EXPECT_GT(page.dateChanges, 0) << "a days count follows the date";
+      }
       page.Close();
     }
   }

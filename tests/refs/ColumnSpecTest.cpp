@@ -21,8 +21,8 @@ TEST(ColumnPixelWidths, FollowEachColumnsRuleAtTheDensity) {
             (std::vector<int>{480 - 26 - 200 - 116, 16 * 12 + 8, 9 * 12 + 8}));
   EXPECT_EQ(ColumnPixelWidths(list_columns::kDialingCodes, {131, 320, 18}, SixPixelsAChar(131)),
             (std::vector<int>{320 - 18 - 55, 55})) << "scaled(40) at 131 dpi rounds 54.6 to 55";
-  EXPECT_EQ(ColumnPixelWidths(table_columns::kLargeNum, {96, 320, 13}, SixPixelsAChar(96)),
-            (std::vector<int>{102, 102, 102}));
+  EXPECT_EQ(ColumnPixelWidths(table_columns::kLargeNum, {96, 240, 13}, SixPixelsAChar(96)),
+            (std::vector<int>{240 - 13 - 2 * 76, 11 * 6 + 10, 11 * 6 + 10}));
   EXPECT_EQ(ColumnPixelWidths(table_columns::kCanVat, {128, 320, 17}, SixPixelsAChar(128)),
             (std::vector<int>{144, 77, 73, 73}));
 }
@@ -30,7 +30,7 @@ TEST(ColumnPixelWidths, FollowEachColumnsRuleAtTheDensity) {
 TEST(ColumnPixelWidths, TheRestIsNeverNegative) {
   EXPECT_EQ(ColumnPixelWidths(list_columns::kEmergencyNumbers, {96, 100, 13}, SixPixelsAChar(96)),
             (std::vector<int>{0, 100, 58}));
-  EXPECT_EQ(ColumnPixelWidths(table_columns::kLargeNum, {96, 5, 13}, SixPixelsAChar(96)), (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(ColumnPixelWidths(table_columns::kLargeNum, {96, 5, 13}, SixPixelsAChar(96)), (std::vector<int>{0, 76, 76}));
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ TEST(SizeColumns, EverySizeHeadingOfAPlaceNamesACountry) {
   named.insert(SizeColumnsOf(u"NL", u"Europe").at(0));
   for (const SizeTable& table : SizeTables()) {
     for (const std::u16string_view heading : table.headings) {
-      if (!notPlaces.contains(heading)) EXPECT_TRUE(named.contains(heading)) << Utf8(heading);
+      if (!notPlaces.contains(heading)) {
+        EXPECT_TRUE(named.contains(heading)) << Utf8(heading);
+      }
     }
   }
 }

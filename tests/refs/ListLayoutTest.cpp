@@ -10,7 +10,7 @@ using enum ListScreenLayout;
 // 96 dpi: a 16-pixel small icon, a 13-pixel scroll bar, scaled(4) = 4, a combo box 21 high.
 ListLayoutMetrics Metrics(int otherColumns) {
   return {.smallIconHeight = 16, .scrollBarWidth = 13, .margin = 4, .comboTop = 29, .comboHeight = 21,
-          .otherColumnsWidth = otherColumns, .columnCount = 3};
+          .otherColumnsWidth = otherColumns};
 }
 
 struct LayoutCase {
@@ -32,8 +32,8 @@ TEST(ListLayout, EachScreenPlacesItsControlsAndColumns) {
        {ScreenRect{4, 0, 232, 21}, {0, 21, 240, 273}, std::nullopt, std::nullopt}},
       {"care labels' one column", CareLabels, {240, 294}, 0,
        {ScreenRect{4, 0, 232, 21}, {0, 21, 240, 273}, std::nullopt, 227}},
-      {"large numbers share the width", LargeNumbers, {320, 214}, 0,
-       {std::nullopt, {0, 0, 320, 214}, std::nullopt, 102, true}},
+      {"large numbers' names take the rest", LargeNumbers, {320, 214}, 126,
+       {std::nullopt, {0, 0, 320, 214}, std::nullopt, 181}},
       {"wedding anniversaries", WholeList, {240, 294}, 0, {std::nullopt, {0, 0, 240, 294}, std::nullopt, std::nullopt}},
   };
   for (const LayoutCase& c : cases) {
@@ -43,7 +43,6 @@ TEST(ListLayout, EachScreenPlacesItsControlsAndColumns) {
     EXPECT_EQ(rects.list, c.rects.list);
     EXPECT_EQ(rects.letterBar, c.rects.letterBar);
     EXPECT_EQ(rects.columnWidth, c.rects.columnWidth);
-    EXPECT_EQ(rects.sharedColumns, c.rects.sharedColumns);
   }
 }
 

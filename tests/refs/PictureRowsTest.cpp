@@ -69,11 +69,28 @@ TEST(PictureRowLayout, PicturesThenTextStepByTheSystemIconWidth) {
   EXPECT_EQ(LayOutPictureRow({0, 0, 100, 64}, 64, 192).text, (ScreenRect{136, 0, 0, 64})) << "no room left";
 }
 
-TEST(EmergencyNotice, Only192DpiTakesOneTabForTwo) {
-  const std::u16string_view notice = u"GSM Worldwide\t\tEmergency\t112";
-  EXPECT_EQ(EmergencyNoticeFor(notice, 192), u"GSM Worldwide\tEmergency\t112");
-  for (int dpi : {96, 128, 131}) EXPECT_EQ(EmergencyNoticeFor(notice, dpi), notice) << dpi;
-  EXPECT_EQ(EmergencyNoticeFor(u"a\t\t\tb\t\t\t\tc", 192), u"a\t\tb\t\tc");
+TEST(EmergencyNotice, EachColumnStartsTheGapAfterItsWidestCellWhateverTheTabs) {
+  // Ten pixels a character, a gap of 20.
+  const auto width = [](std::u16string_view cell) { return static_cast<int>(cell.size()) * 10; };
+  struct Case {
+    std::u16string_view notice;
+    std::u16string_view text;
+    std::vector<int> stops;
+  };
+  const Case cases[] = {
+      {u"GSM Worldwide\t\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767",
+       u"GSM Worldwide\tEmergency\t112\r\nSatellite Worldwide\tEmergency\t767", {190 + 20, 210 + 90 + 20}},
+      // A line's last cell widens no column; a line of fewer cells leaves the others.
+      {u"a\t\t\tbb\nccc\tdddddd\te", u"a\tbb\nccc\tdddddd\te", {30 + 20, 50 + 60 + 20}},
+      {u"GSM Worldwide\t\tEmergency\t112", u"GSM Worldwide\tEmergency\t112", {130 + 20, 150 + 90 + 20}},
+      {u"no tabs", u"no tabs", {}},
+      {u"", u"", {}},
+  };
+  for (const Case& c : cases) {
+    const NoticeColumns columns = LayOutNotice(c.notice, width, 20);
+    EXPECT_EQ(columns.text, c.text);
+    EXPECT_EQ(columns.stops, c.stops);
+  }
 }
 
 }  // namespace

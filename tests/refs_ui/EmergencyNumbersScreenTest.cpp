@@ -1,3 +1,4 @@
+#include "RedInk.h"
 #include "RefsUiFixture.h"
 
 #include "refs/ui/EmergencyNumbersScreen.h"
@@ -5,14 +6,23 @@
 
 #include "platform/qt/Density.h"
 #include "platform/qt/DialogUnits.h"
+#include "platform/qt/SystemMetrics.h"
+
+#include <QFontMetrics>
+#include <QImage>
+
+#include <string>
+#include <vector>
 
 namespace mx::refs {
 namespace {
 
 using platform::ListViewControl;
 
-// The numbers that work almost anywhere: 112 from a GSM phone, and nothing nobody can confirm.
-constexpr std::u16string_view kNoticeAt96 = u"GSM Worldwide\t\tEmergency\t112";
+// The template's notice as the screen shows it: one tab between cells, its columns placed by their
+// measured widths. The numbers that work almost anywhere: 112 from a GSM phone, and nothing nobody
+// can confirm.
+constexpr std::u16string_view kNoticeShown = u"GSM Worldwide\tEmergency\t112";
 
 class EmergencyNumbers : public test::ReferenceScreenTest {};
 
@@ -29,7 +39,7 @@ TEST_F(EmergencyNumbers, OpensOnTheFirstCountryUnderTheRedNotice) {
   EXPECT_EQ(list.SelectedIndex(), -1);
   EXPECT_EQ(list.EvenRowShade(), QColor(196, 255, 198));
 
-  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeAt96);
+  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeShown);
   const platform::ControlColors notice = screen.Label(EmergencyNumbersScreen::kNotice)->Colors();
   EXPECT_EQ(notice.text, QColor(255, 0, 0));
   EXPECT_EQ(notice.background, QColor(255, 255, 255));
@@ -60,17 +70,32 @@ TEST_F(EmergencyNumbers, ACountrysEntriesAreSortedByPlaceAndKeepTheFileOrderWith
   screen.Close();
 }
 
-TEST_F(EmergencyNumbers, AtExactly192DpiTheNoticeHasOneTabForTwo) {
-  struct Case {
-    int dpi;
-    std::u16string_view notice;
-  };
-  for (const Case c : {Case{192, u"GSM Worldwide\tEmergency\t112"},
-                       Case{128, kNoticeAt96}, Case{131, kNoticeAt96}}) {
-    Restart({.dpi = c.dpi});
+// Each column of the notice starts four average characters after the measured end of the one
+// before, at every density (give or take a glyph's side bearing), and the notice fits its label:
+// two tabs would put "Emergency" at the third stop of eight average characters wherever the name
+// ends.
+TEST_F(EmergencyNumbers, TheNoticesColumnsFollowTheirMeasuredWidthsAtEveryDensity) {
+  for (const int dpi : {96, 128, 131, 192}) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    Restart({.dpi = dpi});
     EmergencyNumbersScreen screen;
     driver().Open(screen);
-    EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), c.notice) << c.dpi << " dpi";
+    platform::LabelControl& notice = *screen.Label(EmergencyNumbersScreen::kNotice);
+    EXPECT_EQ(notice.Text(), kNoticeShown);
+    const QImage picture = notice.grab().toImage();
+    const QFont font = notice.Colors().font;
+    const QFontMetrics metrics(font);
+    const int gap = 4 * platform::AverageCharWidth(font);
+    const std::vector<int> words = test::RedRunStarts(picture, 0, metrics.lineSpacing(), 2 * metrics.horizontalAdvance(u' '));
+    ASSERT_EQ(words.size(), 3u);
+    const int emergency = metrics.horizontalAdvance(QStringLiteral("GSM Worldwide")) + gap;
+    const int number = emergency + metrics.horizontalAdvance(QStringLiteral("Emergency")) + gap;
+    const int bearing = 2 * dpi / 96;
+    EXPECT_GE(words[1], emergency);
+    EXPECT_LE(words[1], emergency + bearing);
+    EXPECT_GE(words[2], number);
+    EXPECT_LE(words[2], number + bearing);
+    EXPECT_LE(number + metrics.horizontalAdvance(QStringLiteral("112")), notice.width()) << "the notice fits its label";
     screen.Close();
   }
 }
@@ -103,7 +128,7 @@ TEST_F(EmergencyNumbers, AboutShowsTheReferenceNoticeWhateverTheFileHolds) {
   EXPECT_EQ(screen.Combo(EmergencyNumbersScreen::kCountries)->Count(), 0);
   EXPECT_EQ(screen.ListView()->ItemCount(), 0);
   EXPECT_TRUE(driver().messageBoxes.shown.empty());
-  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeAt96);
+  EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeShown);
   driver().messageBoxes.Answer(platform::IDOK);
   EXPECT_TRUE(driver().ChooseMenu(AboutMenuIds::kCommandAbout));
   ExpectInformation(

@@ -7,6 +7,10 @@
 #include "refs/ui/LargeNumbersScreen.h"
 #include "refs/ui/ReferenceIds.h"
 
+#include "platform/qt/Density.h"
+#include "platform/qt/Text.h"
+
+#include <QFontMetrics>
 #include <QScrollBar>
 
 namespace mx::refs {
@@ -18,14 +22,14 @@ using Texts = std::vector<std::u16string>;
 
 class LargeNumbers : public test::ReferenceScreenTest {};
 
-TEST_F(LargeNumbers, OpensUnderItsHeadingsWithThreeEqualColumnsAndTheFirstRowSelected) {
+TEST_F(LargeNumbers, OpensUnderItsHeadingsWithTheNamesTakingWhatTheNumbersLeaveAndTheFirstRowSelected) {
   LargeNumbersScreen screen;
   driver().Open(screen);
   EXPECT_EQ(screen.WindowText(), u"Mensurix");
   ListViewControl& list = *screen.ListView();
   EXPECT_TRUE(list.HeadingsShown());
   EXPECT_EQ(Headings(list), (Texts{u"Name", u"Short scale", u"Long scale"}));
-  EXPECT_EQ(ColumnWidths(list), (std::vector<int>{75, 75, 75})) << "(240 - 13) / 3";
+  EXPECT_EQ(ColumnWidths(list), (std::vector<int>{240 - 13 - 2 * 63, 63, 63})) << "\"Short scale\" is 53 pixels wide";
   EXPECT_EQ(list.ColumnAlign(0), ColumnAlignment::Left);
   EXPECT_EQ(list.ColumnAlign(1), ColumnAlignment::Right);
   EXPECT_EQ(list.ColumnAlign(2), ColumnAlignment::Right);
@@ -46,25 +50,40 @@ TEST_F(LargeNumbers, OpensUnderItsHeadingsWithThreeEqualColumnsAndTheFirstRowSel
   screen.Close();
 }
 
-TEST_F(LargeNumbers, TheColumnsShareTheWidthAfterATurnToLandscapeAndBack) {
+TEST_F(LargeNumbers, TheNamesTakeTheNewWidthAfterATurnToLandscapeAndBack) {
   LargeNumbersScreen screen;
   driver().Open(screen);
   ListViewControl& list = *screen.ListView();
   list.SelectItem(25);
   driver().Resize(QSize(320, 240));
   EXPECT_EQ(list.geometry(), QRect(0, 0, 320, screen.ClientSize().height()));
-  EXPECT_EQ(ColumnWidths(list), (std::vector<int>{102, 102, 102})) << "(320 - 13) / 3";
+  EXPECT_EQ(ColumnWidths(list), (std::vector<int>{320 - 13 - 2 * 63, 63, 63}));
   EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0) << "nothing to scroll sideways";
   EXPECT_TRUE(list.IsRowVisible(25));
   driver().Resize(QSize(240, 320));
-  EXPECT_EQ(ColumnWidths(list), (std::vector<int>{75, 75, 75}));
+  EXPECT_EQ(ColumnWidths(list), (std::vector<int>{240 - 13 - 2 * 63, 63, 63}));
   screen.Close();
+}
 
-  Restart({.dpi = 192});
-  LargeNumbersScreen dense;
-  driver().Open(dense);
-  EXPECT_EQ(ColumnWidths(*dense.ListView()), (std::vector<int>{151, 151, 151})) << "(480 - 26) / 3";
-  dense.Close();
+// Every name, number and heading is read whole in portrait at every density: the longest name,
+// "quattuordecillion", needs more than a third of a portrait screen.
+TEST_F(LargeNumbers, NothingIsCutInPortraitAtAnyDensity) {
+  for (const int dpi : {96, 128, 131, 192}) {
+    Restart({.dpi = dpi});
+    LargeNumbersScreen screen;
+    driver().Open(screen);
+    const ListViewControl& list = *screen.ListView();
+    const QFontMetrics metrics(list.font());
+    const int inset = 2 * platform::ScaledX(2);
+    for (int row = 0; row < list.ItemCount(); ++row) {
+      for (int column = 0; column < 3; ++column) {
+        const QString text = platform::ToQString(list.ItemText(row, column));
+        EXPECT_LE(metrics.horizontalAdvance(text) + inset, list.ColumnWidth(column))
+            << dpi << " dpi: \"" << text.toStdString() << "\" in column " << column;
+      }
+    }
+    screen.Close();
+  }
 }
 
 class Anniversaries : public test::ReferenceScreenTest {};

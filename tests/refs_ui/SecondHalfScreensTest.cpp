@@ -61,7 +61,9 @@ TEST_F(SecondHalfScreens, EachEntryRunsItsScreenModallyWithTheShippedData) {
       const ListViewControl* list = page.List(res::kControlList);
       ASSERT_NE(list, nullptr);
       EXPECT_GT(list->ItemCount(), 0);
-      if (!entry.firstRow.empty()) EXPECT_EQ(RowText(*list, 0), entry.firstRow);
+      if (!entry.firstRow.empty()) {
+        EXPECT_EQ(RowText(*list, 0), entry.firstRow);
+      }
       driver().PressOk();
     });
     EXPECT_TRUE(OpenReference(entry.title));

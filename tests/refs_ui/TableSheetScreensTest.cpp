@@ -39,7 +39,9 @@ class TableSheets : public test::ReferenceScreenTest {
     EXPECT_EQ(ColumnWidths(list), sheet.widths);
     EXPECT_EQ(Alignments(list), sheet.aligns);
     EXPECT_EQ(list.ItemCount(), sheet.rows);
-    if (list.ItemCount() > 0) EXPECT_EQ(RowText(list, 0), sheet.firstRow);
+    if (list.ItemCount() > 0) {
+      EXPECT_EQ(RowText(list, 0), sheet.firstRow);
+    }
   }
   // The screen ended by Cancel where it takes it, by Escape as Cancel or Done, and by Done.
   void ExpectClosing(const TableSheetScreenRow& row, bool cancelEnds) {

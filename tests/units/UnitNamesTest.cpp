@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 
 namespace mx::units {
 namespace {
@@ -14,14 +16,22 @@ int CategoryNamed(std::u16string_view name) {
   return -1;
 }
 
-// A symbol naming a unit the tables lack would be dropped without a word.
-TEST(UnitNamesTest, EverySymbolNamesAUnitOfTheTables) {
-  for (const UnitSymbol& symbol : UnitSymbols()) {
-    const int category = CategoryNamed(symbol.category);
-    ASSERT_GE(category, 0) << std::string(symbol.symbol.begin(), symbol.symbol.end());
-    bool found = false;
-    for (const UnitRow& unit : CategoryTables()[static_cast<std::size_t>(category)].units) found |= unit.name == symbol.unit;
-    EXPECT_TRUE(found) << std::string(symbol.symbol.begin(), symbol.symbol.end());
+// A symbol or spelled name naming a unit the tables lack would be dropped without a word; a
+// unit spelled twice would show twice in the find list.
+TEST(UnitNamesTest, EverySymbolAndSpelledNameNamesAUnitOfTheTables) {
+  for (const auto names : {UnitSymbols(), UnitSpelledNames()}) {
+    std::set<std::pair<int, std::u16string_view>> spelled;
+    for (const UnitSymbol& symbol : names) {
+      const std::string text(symbol.symbol.begin(), symbol.symbol.end());
+      const int category = CategoryNamed(symbol.category);
+      ASSERT_GE(category, 0) << text;
+      bool found = false;
+      for (const UnitRow& unit : CategoryTables()[static_cast<std::size_t>(category)].units) found |= unit.name == symbol.unit;
+      EXPECT_TRUE(found) << text;
+      if (names.data() == UnitSpelledNames().data()) {
+        EXPECT_TRUE(spelled.insert({category, symbol.unit}).second) << text;
+      }
+    }
   }
 }
 

@@ -6,8 +6,9 @@
 //
 // Files are named NAME-DPI-ORIENTATION.png. The pictures drawn are those named, else those whose
 // names start with one of the prefixes, else all. Every page a picture opens is checked for the
-// resources it names (platform/qt/ResourceCheck.h), and every control a user can act on for the
-// name a screen reader reads (platform/qt/Accessibility.h): a lack fails the picture.
+// resources it names (platform/qt/ResourceCheck.h) and every control a user can act on for the
+// name a screen reader reads (platform/qt/Accessibility.h), and at every density and orientation
+// for texts its controls cut (platform/qt/TextFitCheck.h): a lack or a cut fails the picture.
 // --check-prefixes only tells whether every picture's name starts with one of the prefixes. With --compare
 // nothing is written: each picture is compared pixel for pixel with the file of its name in
 // DIR, and one that differs fails.
@@ -26,6 +27,7 @@
 #include "platform/qt/Messages.h"
 #include "platform/qt/ResourceCheck.h"
 #include "platform/qt/ShellServices.h"
+#include "platform/qt/TextFitCheck.h"
 #include "platform/qt/Text.h"
 
 #include <QApplication>
@@ -78,6 +80,8 @@ std::filesystem::path MakeOwnHome() {
     std::filesystem::create_directories(home / sub);
     setenv(variable, (home / sub).c_str(), 1);
   }
+  // The session's runtime folder too, which Qt asks for at its start (the tool's home is 0700).
+  setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
   return home;
 }
 
@@ -127,6 +131,18 @@ int ReportUnnamedControls(std::string_view picture, platform::Device& device) {
     std::fprintf(stderr, "%.*s: %s\n", int(picture.size()), picture.data(), control.c_str());
   }
   return static_cast<int>(unnamed.size());
+}
+
+// The texts cut in the pages a picture opened, at this density and orientation; each is printed.
+int ReportCutTexts(const std::string& picture, const render::RenderContext& context) {
+  int cuts = 0;
+  for (platform::Page* page : context.Opened()) {
+    for (const std::string& cut : platform::CutTexts(*page)) {
+      std::fprintf(stderr, "%s: %s\n", picture.c_str(), cut.c_str());
+      ++cuts;
+    }
+  }
+  return cuts;
 }
 
 // Whether a picture drawn now is the one in a file, pixel for pixel (however either is compressed).
@@ -254,6 +270,7 @@ int main(int argc, char** argv) {
             failures += ReportMissingResources(entry.name, context);
             failures += ReportUnnamedControls(entry.name, device);
           }
+          failures += ReportCutTexts(std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation, context);
           picture = device.grab().toImage();
         }
         const std::string name = std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation + ".png";

@@ -288,4 +288,17 @@ void OpenUnitScreen() {
   screen.RunModal();
 }
 
+void OpenUnitScreenOn(int categoryId, int fromUnit) {
+  if (categoryId >= 0 && categoryId < kCategoryCount) {
+    const std::unique_ptr<UnitCategory> category = CreateUnitCategory(categoryId, Settings().Selection[categoryId]);
+    if (fromUnit >= 0 && fromUnit < category->UnitCount()) {
+      const int to = category->ToIndex() == fromUnit ? category->FromIndex() : category->ToIndex();
+      category->SetSelection(fromUnit, to);
+      Settings().Category = static_cast<std::uint16_t>(categoryId);
+      Settings().Selection[categoryId] = category->Selection();
+    }
+  }
+  OpenUnitScreen();
+}
+
 }  // namespace mx::units

@@ -81,5 +81,9 @@ class UnitScreen : public StandardScreen, public UnitScreenIds {
 
 // Opens the unit screen from the home screen and destroys it when it closes.
 void OpenUnitScreen();
+// Opens the unit screen on the category with the unit as From (the find list's choice): the To
+// unit stays, or becomes the former From when it is that unit. Ids outside the tables open the
+// screen as it was left.
+void OpenUnitScreenOn(int categoryId, int fromUnit);
 
 }  // namespace mx::units

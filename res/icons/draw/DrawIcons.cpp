@@ -15,8 +15,40 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// Qt's start asks for the session's runtime folder and warns on the build's console when there is
+// none (a build as root, over ssh, in a container): a drawing run without one gets a private
+// folder of its own, removed when it ends.
+class RuntimeFolder {
+ public:
+  RuntimeFolder() {
+    if (const char* given = std::getenv("XDG_RUNTIME_DIR"); given && *given) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "mx-draw-icons-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return;
+    made_ = pattern;
+    setenv("XDG_RUNTIME_DIR", made_.c_str(), 1);
+  }
+  ~RuntimeFolder() {
+    std::error_code error;
+    if (!made_.empty()) std::filesystem::remove_all(made_, error);
+  }
+  RuntimeFolder(const RuntimeFolder&) = delete;
+  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+ private:
+  std::filesystem::path made_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const RuntimeFolder runtime;
   QGuiApplication application(argc, argv);
   if (argc < 3) {
     std::fprintf(stderr, "usage: mx_draw_icons SVG_FOLDER OUT_FOLDER ID/WxH.svg...\n");

@@ -1,0 +1,22 @@
+#pragma once
+
+// The find list's table of the whole program: the Calculations and References lists' rows, every
+// unit, the currencies of the currency list file and the countries of the data files' join.
+
+#include "app/logic/FindTable.h"
+
+namespace mx {
+
+// Made anew from the tables and the data folder's files; a file that cannot be read adds nothing.
+FindTable ProgramFindTable();
+
+// The icon of the home screen's row that leads to a kind of entry: the unit and currency screens'
+// and the References and Calculations lists'; countries are a reference.
+int FindIconOf(FindKind kind);
+
+// Opens the screen of an entry over the active screen: the unit screen on its category with the
+// unit as From, the currency screen with the currency as source, the country's card, the
+// calculator or the reference sheet. The table is the one that holds it.
+void OpenFound(const FindEntry& entry);
+
+}  // namespace mx

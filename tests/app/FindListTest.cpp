@@ -1,0 +1,175 @@
+#include "ScreenFixture.h"
+#include "TestEnvironment.h"
+
+#include "app/screens/AppIds.h"
+#include "app/screens/FindScreen.h"
+#include "app/screens/HomeScreen.h"
+#include "currency/logic/RatesStore.h"
+#include "currency/ui/CurrencyScreen.h"
+#include "currency/ui/CurrencyScreenIds.h"
+#include "currency/ui/EuroScreen.h"
+#include "platform/qt/Text.h"
+#include "refs/ui/CountryCardPage.h"
+#include "screenparts/SharedIds.h"
+#include "units/ui/UnitScreen.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mx {
+namespace {
+
+using platform::ListViewControl;
+
+std::vector<std::u16string> RowTexts(const ListViewControl& list, int count) {
+  std::vector<std::u16string> texts;
+  for (int row = 0; row < list.ItemCount() && row < count; ++row) texts.push_back(list.ItemText(row));
+  return texts;
+}
+
+// The home screen with the data files delivered beside the program and the delivered rates as
+// the user's copy.
+class FindList : public test::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    driver().folders.programFolder = MX_STAGE_DIR;
+    driver().folders.applicationData = test::TemporaryHome() / "find-list-data";
+    std::filesystem::remove_all(driver().folders.applicationData);
+    const std::filesystem::path copy = currency::UserRatesPath(true);
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(MX_STAGE_DIR) / "exchange_eng.csv", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    home_ = std::make_unique<HomeScreen>();
+    driver().Open(*home_);
+  }
+  void TearDown() override {
+    home_->Close();
+    home_.reset();
+    ScreenTest::TearDown();
+  }
+
+  // Types on the home screen's list; whileOpen runs on the find list it opens.
+  void TypeOnHome(const QString& text, std::function<void(FindScreen&)> whileOpen) {
+    bool opened = false;
+    driver().ExpectModal([&](platform::Page& page) {
+      auto* find = dynamic_cast<FindScreen*>(&page);
+      ASSERT_NE(find, nullptr) << "typing on the home screen opened another screen";
+      opened = true;
+      whileOpen(*find);
+    });
+    driver().Type(res::kControlList, text);
+    EXPECT_TRUE(opened) << "typing opened no find list";
+  }
+
+  std::unique_ptr<HomeScreen> home_;
+};
+
+TEST_F(FindList, InchChosenOpensTheUnitScreenOnLengthWithInchesAsFrom) {
+  std::u16string fromUnit, category;
+  TypeOnHome("inch", [&](FindScreen& find) {
+    EXPECT_EQ(find.ItemText(FindScreen::kField), u"inch");
+    const ListViewControl* list = find.List(res::kControlList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(RowTexts(*list, 3),
+              (std::vector<std::u16string>{u"inches (Length)", u"cubic inches (Volume)", u"square inches (Area)"}));
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    driver().ExpectModal([&](platform::Page& page) {
+      auto* unit = dynamic_cast<units::UnitScreen*>(&page);
+      ASSERT_NE(unit, nullptr);
+      category = unit->Category()->Name();
+      fromUnit = unit->Category()->UnitName(unit->FromButton().UnitIndex());
+      page.EndDialog(platform::IDOK);
+    });
+    driver().TapRow(res::kControlList, 0);
+  });
+  EXPECT_EQ(category, u"Length");
+  EXPECT_EQ(fromUnit, u"in");
+  EXPECT_EQ(Settings().Category, 2);
+  EXPECT_EQ(&driver().Top(), home_.get());
+}
+
+TEST_F(FindList, JpyOpensTheCurrencyScreenWithJpyAsSource) {
+  std::u16string source;
+  TypeOnHome("jpy", [&](FindScreen& find) {
+    EXPECT_EQ(RowTexts(*find.List(res::kControlList), 9), (std::vector<std::u16string>{u"Yen (JPY)"}));
+    driver().ExpectModal([&](platform::Page& page) {
+      ASSERT_NE(dynamic_cast<currency::CurrencyScreen*>(&page), nullptr);
+      source = driver().Text(currency::CurrencyScreenIds::kSourceButton);
+      page.EndDialog(platform::IDOK);
+    });
+    driver().PressKey(Qt::Key_Return);
+  });
+  EXPECT_EQ(source, u"JPY");
+}
+
+// Typing goes on in the find list's field, which matches again at each key; Down moves to the
+// next row.
+TEST_F(FindList, JapanOpensItsCountryCard) {
+  std::u16string card;
+  TypeOnHome("ja", [&](FindScreen& find) {
+    driver().Type(FindScreen::kField, "pan");
+    const ListViewControl* list = find.List(res::kControlList);
+    EXPECT_EQ(RowTexts(*list, 1), (std::vector<std::u16string>{u"Japan (Country card)"}));
+    driver().ExpectModal([&](platform::Page& page) {
+      ASSERT_NE(dynamic_cast<refs::CountryCardPage*>(&page), nullptr);
+      card = page.WindowText();
+      page.EndDialog(platform::IDOK);
+    });
+    driver().PressKey(Qt::Key_Return);
+  });
+  EXPECT_EQ(card, u"Japan");
+}
+
+TEST_F(FindList, EscapeClosesTheFindListAndOpensNothing) {
+  TypeOnHome("humidex", [&](FindScreen& find) {
+    EXPECT_EQ(RowTexts(*find.List(res::kControlList), 9), (std::vector<std::u16string>{u"Humidex (Calculations)"}));
+    driver().PressKey(Qt::Key_Escape);
+  });
+  EXPECT_EQ(driver().PendingModals(), 0);
+  EXPECT_EQ(&driver().Top(), home_.get());
+  // The home screen's own keys still work: Enter opens its selected row.
+  int opened = 0;
+  driver().ExpectModal([&](platform::Page& page) {
+    ++opened;
+    page.EndDialog(platform::IDOK);
+  });
+  home_->List(res::kControlList)->SetSelection(6);
+  driver().Focus(res::kControlList);
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(opened, 1);
+}
+
+// Down in the field chooses the next row; a text that finds nothing leaves Enter choosing
+// nothing, and the list stays open.
+TEST_F(FindList, DownMovesTheChoiceAndEnterOnNoMatchKeepsTheListOpen) {
+  bool euroScreen = false;
+  TypeOnHome("euro", [&](FindScreen& find) {
+    const ListViewControl* list = find.List(res::kControlList);
+    ASSERT_EQ(RowTexts(*list, 2), (std::vector<std::u16string>{u"Euro (EUR)", u"Euro fixed rate conversion (Calculations)"}));
+    driver().PressKey(Qt::Key_Down);
+    EXPECT_EQ(list->SelectedIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), driver().Control(FindScreen::kField)) << "the typing lost its field";
+    driver().ExpectModal([&](platform::Page& page) {
+      euroScreen = dynamic_cast<currency::EuroScreen*>(&page) != nullptr;
+      page.EndDialog(platform::IDCANCEL);
+    });
+    driver().PressKey(Qt::Key_Return);
+  });
+  EXPECT_TRUE(euroScreen) << "Enter opened another screen than the selected row's";
+
+  TypeOnHome("zzzz", [&](FindScreen& find) {
+    EXPECT_EQ(find.List(res::kControlList)->ItemCount(), 0);
+    driver().PressKey(Qt::Key_Return);
+    EXPECT_EQ(&driver().Top(), &find);
+    driver().PressKey(Qt::Key_Escape);
+  });
+}
+
+}  // namespace
+}  // namespace mx
