@@ -13,8 +13,6 @@ inline constexpr int kCommandExit = 57665;
 inline constexpr int kCommandTurn = 61101;
 inline constexpr int kCommandZoomIn = 61102;
 inline constexpr int kCommandZoomOut = 61103;
-// The home screen's own: open the find list with what was typed.
-inline constexpr int kCommandFind = 40200;
 
 // Strings.
 inline constexpr int kStringReferencesTitle = 16;

@@ -1,7 +1,6 @@
 #include "app/screens/HomeScreen.h"
 
 #include "app/logic/HomeIconSize.h"
-#include "app/screens/AppIds.h"
 #include "app/screens/FindEntries.h"
 #include "app/screens/FindScreen.h"
 #include "app/screens/HomeEntries.h"
@@ -22,7 +21,7 @@ std::span<const platform::MessageEntry<HomeScreen>> HomeScreen::Messages() {
   using namespace platform;
   static constexpr MessageEntry<HomeScreen> kMessages[] = {
       OnNotify(res::kControlList, LVN_KEYDOWN, &HomeScreen::OnTyped),
-      OnCommand(res::kCommandFind, &HomeScreen::OnFind),
+      OnMessage(WM_FINDTYPED, &HomeScreen::OnFind),
   };
   return kMessages;
 }
@@ -33,13 +32,13 @@ void HomeScreen::OnTyped(platform::Message& m) {
   platform::ListKeyDown* key = m.Data<platform::ListKeyDown>();
   if (!key || (typed_.empty() && key->text.find_first_not_of(u' ') == std::u16string_view::npos)) return;
   key->taken = true;
-  if (typed_.empty()) PostCommand(res::kCommandFind);
+  if (typed_.empty()) PostMessage(WM_FINDTYPED);
   typed_ += key->text;
 }
 
-void HomeScreen::OnFind() {
+void HomeScreen::OnFind(platform::Message&) {
   const FindTable table = ProgramFindTable();
-  FindScreen find(table, {}, typed_);
+  FindScreen find(table, CurrentFindPreferences(), typed_);
   typed_.clear();
   find.RunModal();
   if (const FindEntry* chosen = find.Chosen()) OpenFound(*chosen);

@@ -10,6 +10,10 @@
 
 namespace mx {
 
+// The home screen posts it to itself when typing starts: the find list opens once the key is
+// handled.
+inline constexpr platform::MessageCode WM_FINDTYPED = platform::WM_USER + 120;
+
 class HomeScreen : public ListScreen {
  public:
   HomeScreen();
@@ -20,7 +24,7 @@ class HomeScreen : public ListScreen {
   MX_MESSAGE_MAP(HomeScreen, ListScreen)
 
   void OnTyped(platform::Message& m);
-  void OnFind();
+  void OnFind(platform::Message& m);
 
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;

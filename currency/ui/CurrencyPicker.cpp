@@ -2,6 +2,9 @@
 
 #include "refs/DataFolder.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/qt/Density.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
@@ -15,10 +18,11 @@ const refs::CurrencyListFile& ListFile(PickerList list) {
 
 }  // namespace
 
-CurrencyPicker::CurrencyPicker(PickerList list, std::u16string_view code)
+CurrencyPicker::CurrencyPicker(PickerList list, std::u16string_view code, std::vector<std::u16string> first)
     : ListScreen({.dialogId = kDialog, .taps = ListTaps::AnyChooses}),
       file_(ListFile(list)),
-      code_(code.substr(0, refs::kCurrencyCodeLength)) {}
+      code_(code.substr(0, refs::kCurrencyCodeLength)),
+      first_(std::move(first)) {}
 
 std::span<const platform::MessageEntry<CurrencyPicker>> CurrencyPicker::Messages() {
   static constexpr platform::MessageEntry<CurrencyPicker> kMessages[] = {
@@ -41,10 +45,13 @@ int CurrencyPicker::FillRows(GradientList& rows, platform::ListViewControl& list
     list.SetItemCountHint(static_cast<int>(file_.itemCountHint));
     // A file that cannot be read leaves the list empty; Done then only beeps.
     if (const std::optional<refs::CurrencyList> currencies = refs::ReadCurrencyList(refs::DataFilePath(file_.fileName))) {
-      for (const refs::CurrencyRow& row : currencies->rows) {
-        const int at = list.InsertItem(list.ItemCount(), row.code);
-        list.SetItemText(at, 1, row.name);
+      auto add = [&](const refs::CurrencyRow& row) { list.SetItemText(list.InsertItem(list.ItemCount(), row.code), 1, row.name); };
+      for (const std::u16string& code : first_) {
+        const auto row = std::find_if(currencies->rows.begin(), currencies->rows.end(),
+                                      [&](const refs::CurrencyRow& r) { return r.code == code; });
+        if (row != currencies->rows.end()) add(*row);
       }
+      for (const refs::CurrencyRow& row : currencies->rows) add(row);
     }
   }
   if (code_.empty()) return -1;
@@ -64,8 +71,8 @@ void CurrencyPicker::OnDone() {
   EndDialog(platform::IDOK);
 }
 
-std::u16string PickCurrency(PickerList list, std::u16string_view code) {
-  CurrencyPicker picker(list, code);
+std::u16string PickCurrency(PickerList list, std::u16string_view code, std::vector<std::u16string> first) {
+  CurrencyPicker picker(list, code, std::move(first));
   picker.RunModal();
   return picker.Code();
 }

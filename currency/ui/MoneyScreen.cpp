@@ -1,5 +1,6 @@
 #include "currency/ui/MoneyScreen.h"
 
+#include "currency/logic/CodeList.h"
 #include "screenparts/ScreenServices.h"
 #include "platform/qt/Controls.h"
 
@@ -51,7 +52,13 @@ std::u16string MoneyScreen::ShownCode(int position) const {
 
 void MoneyScreen::OnCodeButton(int id) {
   const int position = id == kSourceButton ? 0 : id - kTargetButtonFirst + 1;
-  CodeChosen(position, PickCurrency(list_, ShownCode(position)));
+  // The currency screen's source picker shows the recent sources first.
+  const bool source = position == 0 && list_ == PickerList::AllCurrencies;
+  const std::u16string shown = ShownCode(position);
+  const std::u16string code = PickCurrency(list_, shown, source ? RecentSources() : std::vector<std::u16string>());
+  CodeChosen(position, code);
+  // The picker left without a choice gives back the code shown, which is no new choice.
+  if (source && code != shown) RememberSource(code);
   // Typing goes on into the amount, not into the button just used.
   FocusItem(kAmountField);
 }
