@@ -37,4 +37,25 @@ void RememberSource(std::u16string_view code) {
   Settings().RecentSources = CodeListText(recent);
 }
 
+std::vector<std::u16string> FavouriteSources() { return ReadCodeList(Settings().FavouriteSources, kFavouriteSourceCount); }
+
+bool IsFavouriteSource(std::u16string_view code) {
+  const std::vector<std::u16string> favourites = FavouriteSources();
+  return std::find(favourites.begin(), favourites.end(), code) != favourites.end();
+}
+
+bool AddFavouriteSource(std::u16string_view code) {
+  std::vector<std::u16string> favourites = FavouriteSources();
+  if (!IsCode(code) || favourites.size() == kFavouriteSourceCount) return false;
+  if (std::find(favourites.begin(), favourites.end(), code) == favourites.end()) favourites.emplace_back(code);
+  Settings().FavouriteSources = CodeListText(favourites);
+  return true;
+}
+
+void RemoveFavouriteSource(std::u16string_view code) {
+  std::vector<std::u16string> favourites = FavouriteSources();
+  favourites.erase(std::remove(favourites.begin(), favourites.end(), code), favourites.end());
+  Settings().FavouriteSources = CodeListText(favourites);
+}
+
 }  // namespace mx::currency

@@ -24,4 +24,11 @@ std::u16string CodeListText(const std::vector<std::u16string>& codes);
 std::vector<std::u16string> RecentSources();
 void RememberSource(std::u16string_view code);
 
+// The favourite sources, in the order they were added. Adding gives false, and changes nothing,
+// for a code that is no currency code and when the list is full; a favourite is added once.
+std::vector<std::u16string> FavouriteSources();
+bool IsFavouriteSource(std::u16string_view code);
+bool AddFavouriteSource(std::u16string_view code);
+void RemoveFavouriteSource(std::u16string_view code);
+
 }  // namespace mx::currency

@@ -539,5 +539,29 @@ TEST_F(CurrencyScreenTest, TheSourcePickerShowsTheLastFourSourcesAboveTheFullLis
   }
 }
 
+// The source currency marked a favourite stands first in the source picker, starred, above the
+// recent sources, until it is removed.
+TEST_F(CurrencyScreenTest, AFavouriteSourceStandsFirstInTheSourcePickerUntilRemoved) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  Pick(kSourceButton, u"EUR");
+  Pick(kSourceButton, u"JPY");
+  EXPECT_FALSE(driver().IsMenuEnabled(kCommandRemoveFavourite));
+  ASSERT_TRUE(driver().ChooseMenu(kCommandAddFavourite));
+  EXPECT_FALSE(driver().IsMenuEnabled(kCommandAddFavourite)) << "a favourite twice";
+  std::vector<std::u16string> names;
+  driver().ExpectModal([&](platform::Page& page) {
+    const platform::ListViewControl* list = page.List(res::kControlList);
+    for (int row = 0; row < 3; ++row) names.push_back(list->ItemText(row, 0) + u" " + list->ItemText(row, 1));
+    driver().PressKey(Qt::Key_Escape);
+  });
+  driver().Tap(kSourceButton);
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"JPY \u2605 Yen", u"EUR Euro", u"AED UAE Dirham"}));
+  ASSERT_TRUE(driver().ChooseMenu(kCommandRemoveFavourite));
+  EXPECT_EQ(FirstPickerCodes(driver(), kSourceButton, 3), (std::vector<std::u16string>{u"JPY", u"EUR", u"AED"}));
+  EXPECT_EQ(Settings().FavouriteSources, u"");
+  screen.Close();
+}
+
 }  // namespace
 }  // namespace mx::currency
