@@ -11,6 +11,9 @@
 #include "refs/ui/ReferenceTitles.h"
 #include "currency/ui/CurrencyScreens.h"
 #include "units/ui/UnitScreen.h"
+#include "currency/logic/CodeList.h"
+#include "shared/settings/SettingsStore.h"
+#include "units/UnitPairList.h"
 
 #include <optional>
 #include <vector>
@@ -36,6 +39,17 @@ std::u16string_view HomeTitleOf(ScreenOpener open) {
   return row ? row->title : std::u16string_view();
 }
 
+void AddPairKeys(std::vector<std::u16string>& keys, const std::vector<units::PairChoice>& pairs) {
+  for (const units::PairChoice& pair : pairs) {
+    keys.push_back(UnitFindKey(pair.category, pair.from));
+    keys.push_back(UnitFindKey(pair.category, pair.to));
+  }
+}
+
+void AddCodeKeys(std::vector<std::u16string>& keys, const std::vector<std::u16string>& codes) {
+  for (const std::u16string& code : codes) keys.push_back(CurrencyFindKey(code));
+}
+
 void OpenRow(std::span<const EntryRow> rows, int index) {
   if (index >= 0 && index < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(index)].open)
     rows[static_cast<std::size_t>(index)].open();
@@ -52,6 +66,16 @@ FindTable ProgramFindTable() {
     table.AddCurrencies(currencies->rows);
   table.AddCountries(refs::CountryJoin::Read().Countries(), refs::kCountryCardTitle);
   return table;
+}
+
+FindPreferences CurrentFindPreferences() {
+  const SettingsStore& s = Settings();
+  FindPreferences preferences;
+  AddPairKeys(preferences.favourites, units::ReadPairList(s.FavouritePairs, units::kFavouritePairCount));
+  AddCodeKeys(preferences.favourites, currency::ReadCodeList(s.FavouriteSources, currency::kFavouriteSourceCount));
+  AddPairKeys(preferences.recent, units::ReadPairList(s.RecentPairs, units::kRecentPairCount));
+  AddCodeKeys(preferences.recent, currency::ReadCodeList(s.RecentSources, currency::kRecentSourceCount));
+  return preferences;
 }
 
 int FindIconOf(FindKind kind) {

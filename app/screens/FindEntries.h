@@ -10,6 +10,10 @@ namespace mx {
 // Made anew from the tables and the data folder's files; a file that cannot be read adds nothing.
 FindTable ProgramFindTable();
 
+// What the find list puts first, from the settings: the favourite pairs' units and favourite
+// sources, then the recent pairs' units (From, then To, newest pair first) and recent sources.
+FindPreferences CurrentFindPreferences();
+
 // The icon of the home screen's row that leads to a kind of entry: the unit and currency screens'
 // and the References and Calculations lists'; countries are a reference.
 int FindIconOf(FindKind kind);

@@ -38,7 +38,7 @@ void HomeScreen::OnTyped(platform::Message& m) {
 
 void HomeScreen::OnFind(platform::Message&) {
   const FindTable table = ProgramFindTable();
-  FindScreen find(table, {}, typed_);
+  FindScreen find(table, CurrentFindPreferences(), typed_);
   typed_.clear();
   find.RunModal();
   if (const FindEntry* chosen = find.Chosen()) OpenFound(*chosen);

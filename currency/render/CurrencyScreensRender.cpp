@@ -161,6 +161,14 @@ void RenderEuro(RenderContext& context) {
   context.Pump();
 }
 
+// The source picker with a favourite and two recent sources, the current one of them, above the
+// full list.
+void RenderSourcePicker(RenderContext& context) {
+  OpenCurrencyScreen(context);
+  context.Open(context.Make<currency::CurrencyPicker>(currency::PickerList::AllCurrencies, u"EUR",
+                                                      std::vector<std::u16string>{u"JPY", u"EUR", u"GBP"}, 1));
+}
+
 void RenderEuroPicker(RenderContext& context) {
   context.Make<FirstRun>();
   context.Open(context.Make<currency::EuroScreen>());
@@ -175,6 +183,7 @@ constexpr RenderEntry kScreens[] = {
     {"currency-stale-rates", &RenderStaleRates},
     {"currency-picker", &RenderPicker<true>},
     {"currency-picker-unthemed", &RenderPicker<false>},
+    {"currency-source-picker", &RenderSourcePicker},
     {"currency-rates-info", &RenderRatesInfo},
     {"currency-euro", &RenderEuro},
     {"currency-euro-picker", &RenderEuroPicker},

@@ -31,6 +31,9 @@ inline constexpr MenuItem kToolsItems[] = {
     kMenuSeparator,
     {0, u"Edit", kEditItems},
     {S::kCommandModifyRates, u"Modify Rates"},
+    kMenuSeparator,
+    {S::kCommandAddFavourite, u"Add to favourites"},
+    {S::kCommandRemoveFavourite, u"Remove from favourites"},
 };
 inline constexpr PopupMenu kMenu107[] = {
     {u"Tools", kToolsItems},

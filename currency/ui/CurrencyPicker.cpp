@@ -2,6 +2,9 @@
 
 #include "refs/DataFolder.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/qt/Density.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
@@ -15,10 +18,13 @@ const refs::CurrencyListFile& ListFile(PickerList list) {
 
 }  // namespace
 
-CurrencyPicker::CurrencyPicker(PickerList list, std::u16string_view code)
+CurrencyPicker::CurrencyPicker(PickerList list, std::u16string_view code, std::vector<std::u16string> first,
+                               std::size_t favourites)
     : ListScreen({.dialogId = kDialog, .taps = ListTaps::AnyChooses}),
       file_(ListFile(list)),
-      code_(code.substr(0, refs::kCurrencyCodeLength)) {}
+      code_(code.substr(0, refs::kCurrencyCodeLength)),
+      first_(std::move(first)),
+      favourites_(favourites) {}
 
 std::span<const platform::MessageEntry<CurrencyPicker>> CurrencyPicker::Messages() {
   static constexpr platform::MessageEntry<CurrencyPicker> kMessages[] = {
@@ -41,10 +47,15 @@ int CurrencyPicker::FillRows(GradientList& rows, platform::ListViewControl& list
     list.SetItemCountHint(static_cast<int>(file_.itemCountHint));
     // A file that cannot be read leaves the list empty; Done then only beeps.
     if (const std::optional<refs::CurrencyList> currencies = refs::ReadCurrencyList(refs::DataFilePath(file_.fileName))) {
-      for (const refs::CurrencyRow& row : currencies->rows) {
-        const int at = list.InsertItem(list.ItemCount(), row.code);
-        list.SetItemText(at, 1, row.name);
+      auto add = [&](std::u16string_view code, std::u16string_view name) {
+        list.SetItemText(list.InsertItem(list.ItemCount(), code), 1, name);
+      };
+      for (std::size_t i = 0; i < first_.size(); ++i) {
+        const auto row = std::find_if(currencies->rows.begin(), currencies->rows.end(),
+                                      [&](const refs::CurrencyRow& r) { return r.code == first_[i]; });
+        if (row != currencies->rows.end()) add(row->code, (i < favourites_ ? u"\u2605 " : u"") + std::u16string(row->name));
       }
+      for (const refs::CurrencyRow& row : currencies->rows) add(row.code, row.name);
     }
   }
   if (code_.empty()) return -1;
@@ -64,8 +75,9 @@ void CurrencyPicker::OnDone() {
   EndDialog(platform::IDOK);
 }
 
-std::u16string PickCurrency(PickerList list, std::u16string_view code) {
-  CurrencyPicker picker(list, code);
+std::u16string PickCurrency(PickerList list, std::u16string_view code, std::vector<std::u16string> first,
+                            std::size_t favourites) {
+  CurrencyPicker picker(list, code, std::move(first), favourites);
   picker.RunModal();
   return picker.Code();
 }

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mx::currency {
 
@@ -19,8 +20,11 @@ enum class PickerList { AllCurrencies, Euro };
 
 class CurrencyPicker : public ListScreen, public refs::CodeListIds {
  public:
-  // The code shown on the button that was tapped (its first three characters count).
-  CurrencyPicker(PickerList list, std::u16string_view code);
+  // The code shown on the button that was tapped (its first three characters count), and the
+  // codes shown above the full list (the favourite sources, their names starred, then the
+  // recent ones), each that the list holds.
+  CurrencyPicker(PickerList list, std::u16string_view code, std::vector<std::u16string> first = {},
+                 std::size_t favourites = 0);
 
   // The chosen code; the one given when the user made no choice.
   const std::u16string& Code() const { return code_; }
@@ -37,9 +41,13 @@ class CurrencyPicker : public ListScreen, public refs::CodeListIds {
  private:
   const refs::CurrencyListFile& file_;
   std::u16string code_;
+  std::vector<std::u16string> first_;
+  std::size_t favourites_;
 };
 
-// Runs the picker over the list with the code preselected and returns the code it ends with.
-std::u16string PickCurrency(PickerList list, std::u16string_view code);
+// Runs the picker over the list with the code preselected, and the codes first above the full
+// list, and returns the code it ends with.
+std::u16string PickCurrency(PickerList list, std::u16string_view code, std::vector<std::u16string> first = {},
+                            std::size_t favourites = 0);
 
 }  // namespace mx::currency

@@ -1,5 +1,7 @@
 #include "currency/ui/CurrencyScreen.h"
 
+#include "currency/logic/CodeList.h"
+
 #include "currency/logic/MoneyText.h"
 #include "currency/logic/RatesUpdate.h"
 #include "currency/logic/RatesWeek.h"
@@ -40,6 +42,8 @@ std::span<const platform::MessageEntry<CurrencyScreen>> CurrencyScreen::Messages
       OnCommand(kCommandModifyRates, &CurrencyScreen::OnModifyRates),
       OnCommand(kCommandAboutData, &CurrencyScreen::OnAboutData),
       OnCommand(kCommandUpdate, &CurrencyScreen::OnUpdate),
+      OnCommand(kCommandAddFavourite, &CurrencyScreen::OnAddFavourite),
+      OnCommand(kCommandRemoveFavourite, &CurrencyScreen::OnRemoveFavourite),
       OnCommandCode(RateField(1), EN_CHANGE, &CurrencyScreen::OnRateEdited),
       OnCommandCode(RateField(2), EN_CHANGE, &CurrencyScreen::OnRateEdited),
       OnCommandCode(RateField(3), EN_CHANGE, &CurrencyScreen::OnRateEdited),
@@ -181,6 +185,20 @@ void CurrencyScreen::OnMenuPopup(Message& m) {
   platform::Clipboard* clipboard = platform::Shell().clipboard;
   bar.EnableCommand(kCommandPaste, clipboard && clipboard->HasUnicodeText());
   bar.CheckCommand(kCommandModifyRates, editable_);
+  const bool favourite = IsFavouriteSource(ShownCode(0));
+  bar.EnableCommand(kCommandAddFavourite, !favourite);
+  bar.EnableCommand(kCommandRemoveFavourite, favourite);
+}
+
+// The source currency marked; a full list keeps its older favourites, the user removes one first.
+void CurrencyScreen::OnAddFavourite() {
+  if (!AddFavouriteSource(ShownCode(0))) platform::WarningBeep();
+  SaveSettings();
+}
+
+void CurrencyScreen::OnRemoveFavourite() {
+  RemoveFavouriteSource(ShownCode(0));
+  SaveSettings();
 }
 
 // One download at a time. While it runs the screen takes no input and close requests wait for

@@ -41,6 +41,8 @@ class CurrencyScreen : public MoneyScreen {
   void OnModifyRates();
   void OnAboutData();
   void OnUpdate();
+  void OnAddFavourite();
+  void OnRemoveFavourite();
   void OnRateEdited(platform::Message& m);
   void OnAgeColors(platform::Message& m);
 

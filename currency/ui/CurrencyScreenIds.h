@@ -32,6 +32,8 @@ struct CurrencyScreenIds {
   static constexpr int kCommandCopyLast = 40038;
   static constexpr int kCommandPaste = 40025;
   static constexpr int kCommandModifyRates = 40060;
+  static constexpr int kCommandAddFavourite = 40061;     // the source currency
+  static constexpr int kCommandRemoveFavourite = 40062;
 
   static constexpr int kMenuBar = 107;      // and its menu
   static constexpr int kEuroMenuBar = 119;  // and its menu

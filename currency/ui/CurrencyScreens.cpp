@@ -3,6 +3,7 @@
 #include "currency/ui/CurrencyScreen.h"
 #include "currency/ui/EuroScreen.h"
 
+#include "currency/logic/CodeList.h"
 #include "currency/logic/CodeSelection.h"
 #include "shared/settings/SettingsStore.h"
 
@@ -16,6 +17,7 @@ void OpenCurrencyScreenFrom(std::u16string_view code) {
   SelectionCodes codes = ReadSelection(Settings().MoneySel, kMoneySelDefault);
   codes[0] = code;
   StoreSelection(codes, kMoneySelDefault, Settings().MoneySel);
+  RememberSource(code);
   OpenCurrencyScreen();
 }
 

@@ -1,5 +1,6 @@
 #include "currency/ui/MoneyScreen.h"
 
+#include "currency/logic/CodeList.h"
 #include "screenparts/ScreenServices.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/Controls.h"
@@ -7,6 +8,9 @@
 #include "platform/core/ResourceTypes.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <vector>
 
 namespace mx::currency {
 
@@ -66,7 +70,18 @@ std::u16string MoneyScreen::ShownCode(int position) const {
 
 void MoneyScreen::OnCodeButton(int id) {
   const int position = id == kSourceButton ? 0 : id - kTargetButtonFirst + 1;
-  CodeChosen(position, PickCurrency(list_, ShownCode(position)));
+  // The currency screen's source picker shows the favourite sources, then the recent ones, first.
+  const bool source = position == 0 && list_ == PickerList::AllCurrencies;
+  std::vector<std::u16string> first = source ? FavouriteSources() : std::vector<std::u16string>();
+  const std::size_t favourites = first.size();
+  if (source)
+    for (const std::u16string& code : RecentSources())
+      if (std::find(first.begin(), first.end(), code) == first.end()) first.push_back(code);
+  const std::u16string shown = ShownCode(position);
+  const std::u16string code = PickCurrency(list_, shown, std::move(first), favourites);
+  CodeChosen(position, code);
+  // The picker left without a choice gives back the code shown, which is no new choice.
+  if (source && code != shown) RememberSource(code);
   // Typing goes on into the amount, not into the button just used.
   FocusItem(kAmountField);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ using platform::ValueType;
 constexpr char16_t kMainKey[] = u"Software\\Mensurix";
 constexpr char16_t kSelectionKey[] = u"Software\\Mensurix\\Selection";
 constexpr char16_t kMoneyKey[] = u"Software\\Mensurix\\Money";
+constexpr char16_t kRecentKey[] = u"Software\\Mensurix\\Recent";
 constexpr std::size_t kTextBytes = kCodeTextLength * sizeof(char16_t);
 
 using CodeText = char16_t[kCodeTextLength];
@@ -58,6 +60,50 @@ void WriteText(Registry& registry, RegKey key, std::u16string_view name, const C
   registry.SetValue(key, name, ValueType::Text, field, kTextBytes);
 }
 
+// The lists of the recent and favourite choices, by value name.
+struct RecentValue {
+  std::u16string_view name;
+  std::u16string SettingsStore::*text;
+};
+constexpr RecentValue kRecentValues[] = {
+    {u"Pairs", &SettingsStore::RecentPairs},
+    {u"FavouritePairs", &SettingsStore::FavouritePairs},
+    {u"Sources", &SettingsStore::RecentSources},
+    {u"FavouriteSources", &SettingsStore::FavouriteSources},
+};
+
+// A start that has made no such choice writes no key for them.
+bool HasRecentChoices(Registry& registry, const SettingsStore& s) {
+  for (const RecentValue& value : kRecentValues)
+    if (!(s.*value.text).empty()) return true;
+  RegKey key = 0;
+  if (!registry.OpenKey(Hive::CurrentUser, kRecentKey, key)) return false;
+  registry.CloseKey(key);
+  return true;
+}
+
+void WriteRecentChoices(Registry& registry, const SettingsStore& s) {
+  RegKey key = 0;
+  if (!HasRecentChoices(registry, s) || !registry.CreateKey(Hive::CurrentUser, kRecentKey, key)) return;
+  for (const RecentValue& value : kRecentValues) {
+    const std::u16string text = (s.*value.text).substr(0, kRecentTextLength) + u'\0';
+    registry.SetValue(key, value.name, ValueType::Text, text.data(), text.size() * sizeof(char16_t));
+  }
+  registry.CloseKey(key);
+}
+
+// A value that is missing, not a text or longer than a list may be reads as no choices.
+void ReadRecentChoices(Registry& registry, SettingsStore& s) {
+  RegKey key = 0;
+  const bool opened = registry.OpenKey(Hive::CurrentUser, kRecentKey, key);
+  for (const RecentValue& value : kRecentValues) {
+    std::optional<std::u16string> text;
+    if (opened) text = registry.ReadText(key, value.name, (kRecentTextLength + 1) * sizeof(char16_t));
+    s.*value.text = text && text->size() <= kRecentTextLength ? *text : std::u16string();
+  }
+  if (opened) registry.CloseKey(key);
+}
+
 // The steps of a save, through the main key opened by the caller, which it closes.
 void WriteRecord(Registry& registry, RegKey key, const SettingsStore& s) {
   registry.WriteDword(key, u"BoldFont", s.BoldFont ? 1 : 0);
@@ -79,6 +125,7 @@ void WriteRecord(Registry& registry, RegKey key, const SettingsStore& s) {
     for (int i = 0; i < 4; ++i) WriteText(registry, key, IndexedName(i), s.MoneyAmount[i]);
     registry.CloseKey(key);
   }
+  WriteRecentChoices(registry, s);
 }
 
 // Fills s from the registry; what it lacks keeps the defaults below (and s's own BoldFont and
@@ -107,6 +154,7 @@ void ReadRecord(Registry* registry, SettingsStore& s) {
     for (int i = 0; i < 4; ++i) ReadText(*registry, key, IndexedName(i), s.MoneyAmount[i], u"1.0");
     registry->CloseKey(key);
   }
+  ReadRecentChoices(*registry, s);
 }
 
 // The record a start has when the user has no settings at all.

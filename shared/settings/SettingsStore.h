@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace mx {
 
 inline constexpr int kCategoryCount = 20;
 inline constexpr int kCodeTextLength = 16;  // UTF-16 characters, terminator included
+inline constexpr std::size_t kRecentTextLength = 512;
 
 // The one process-wide record of the user's choices; screens read and change its fields directly.
 struct SettingsStore {
@@ -19,6 +22,13 @@ struct SettingsStore {
   char16_t EuroSel[kCodeTextLength] = {};
   char16_t MoneySel[kCodeTextLength] = {};
   char16_t MoneyAmount[4][kCodeTextLength] = {};
+  // The unit screen's recent and favourite pairs and the currency screen's recent and favourite
+  // sources, each as its list's text (units/UnitPairList.h, currency/logic/CodeList.h); stored
+  // under "Recent", at most kRecentTextLength characters each, a longer one read as empty.
+  std::u16string RecentPairs;
+  std::u16string FavouritePairs;
+  std::u16string RecentSources;
+  std::u16string FavouriteSources;
 
   bool operator==(const SettingsStore&) const = default;
 };

@@ -171,5 +171,22 @@ TEST_F(FindList, DownMovesTheChoiceAndEnterOnNoMatchKeepsTheListOpen) {
   });
 }
 
+// The units of the recent pairs lead the matches of their rank; favourites lead every match.
+TEST_F(FindList, RecentPairsAndFavouritesComeFirst) {
+  auto firstRows = [&](const QString& typed, int count) {
+    std::vector<std::u16string> rows;
+    TypeOnHome(typed, [&](FindScreen& find) {
+      rows = RowTexts(*find.List(res::kControlList), count);
+      driver().PressKey(Qt::Key_Escape);
+    });
+    return rows;
+  };
+  EXPECT_EQ(firstRows("mi", 2), (std::vector<std::u16string>{u"miles (Length)", u"mi (Astronomical)"}));
+  Settings().RecentPairs = u"12:2:1";  // Astronomical: mi → km
+  EXPECT_EQ(firstRows("mi", 2), (std::vector<std::u16string>{u"mi (Astronomical)", u"miles (Length)"}));
+  Settings().FavouriteSources = u"DOP";  // "Dominican Peso": "mi" only inside a word
+  EXPECT_EQ(firstRows("mi", 2), (std::vector<std::u16string>{u"Dominican Peso (DOP)", u"mi (Astronomical)"}));
+}
+
 }  // namespace
 }  // namespace mx

@@ -249,7 +249,7 @@ TEST(MenuBars, EveryBarWithItsKeysAndPopups) {
             "Convert 101; Tools 40001 v Tools {Swap  40113, Swap 40114, Swap 40115, Swap 40116, "
             "-, About Currency Data... 40053, Update Currency Data 40052, -, Edit {Copy Currency "
             "1 40035, Copy Currency 2 40036, Copy Currency 3 40037, Copy Currency 4 40038, Paste "
-            "40025}, Modify Rates 40060}");
+            "40025}, Modify Rates 40060, -, Add to favourites 40061, Remove from favourites 40062}");
   EXPECT_EQ(DescribeBar(108),
             "Convert 101; Edit 40023 v Edit {Base 1 40035, Base 2 40036, Base 3 40037, Paste "
             "40025}");
@@ -262,10 +262,12 @@ TEST(MenuBars, EveryBarWithItsKeysAndPopups) {
   EXPECT_EQ(DescribeBar(150), "Tools 40151 v Tools {Country card 40150}");
   EXPECT_EQ(DescribeBar(128),
             "Unit 40040; Edit 40023 v Edit {Copy 40024, Paste 40025}; Tools 40003 v Tools "
-            "{Calculator 40082, Options... 40026}; [image 0] 40081");
+            "{Calculator 40082, Options... 40026, -, Recent 40083, Add to favourites 40084, Remove from "
+            "favourites 40085}; [image 0] 40081");
   EXPECT_EQ(DescribeBar(59394),
             "Unit 40040; Menu 59282 v Menu {Swap Unit 40081, -, Edit {Copy 40024, Paste 40025}, "
-            "Calculator 40082, Options... 40026}");
+            "Calculator 40082, Options... 40026, -, Recent 40083, Add to favourites 40084, Remove from "
+            "favourites 40085}");
   EXPECT_EQ(DescribeBar(59137), "Done 59280");
   EXPECT_EQ(DescribeBar(59139), "Done 59280; Cancel 59281");
   EXPECT_EQ(DescribeBar(kMenuBarEmpty), "");

@@ -519,3 +519,67 @@ TEST_F(CurrencyScreenTest, HelpOpensTheCurrencyAnchor) {
 
 }  // namespace
 }  // namespace mx::currency
+
+namespace mx::currency {
+namespace {
+
+// The rows' codes at the top of the picker a code button opens, left with Escape.
+std::vector<std::u16string> FirstPickerCodes(test::ScreenDriver& driver, int button, int count) {
+  std::vector<std::u16string> codes;
+  driver.ExpectModal([&](platform::Page& page) {
+    const platform::ListViewControl* list = page.List(res::kControlList);
+    for (int row = 0; row < count && row < list->ItemCount(); ++row) codes.push_back(list->ItemText(row, 0));
+    driver.PressKey(Qt::Key_Escape);
+  });
+  driver.Tap(button);
+  return codes;
+}
+
+TEST_F(CurrencyScreenTest, TheSourcePickerShowsTheLastFourSourcesAboveTheFullList) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  for (std::u16string_view code : {u"EUR", u"GBP", u"JPY", u"CHF", u"GBP", u"AUD"}) Pick(kSourceButton, code);
+  EXPECT_EQ(FirstPickerCodes(driver(), kSourceButton, 5),
+            (std::vector<std::u16string>{u"AUD", u"GBP", u"CHF", u"JPY", u"AED"}));
+  EXPECT_EQ(FirstPickerCodes(driver(), TargetButton(1), 1), (std::vector<std::u16string>{u"AED"})) << "a target's picker";
+  screen.Close();
+  EXPECT_EQ(Settings().RecentSources, u"AUD;GBP;CHF;JPY");
+
+  // A stored list that is not four codes at most is ignored, and the next pick replaces it.
+  for (std::u16string_view stored : {u"EUR;eur", u"EUR;;GBP", u"EUR;GBP;JPY;CHF;AUD", u"EURO", u"EUR;EUR"}) {
+    Settings().RecentSources = stored;
+    CurrencyScreen again;
+    driver().Open(again);
+    EXPECT_EQ(FirstPickerCodes(driver(), kSourceButton, 1), (std::vector<std::u16string>{u"AED"}));
+    Pick(kSourceButton, u"JPY");
+    again.Close();
+    EXPECT_EQ(Settings().RecentSources, u"JPY");
+  }
+}
+
+// The source currency marked a favourite stands first in the source picker, starred, above the
+// recent sources, until it is removed.
+TEST_F(CurrencyScreenTest, AFavouriteSourceStandsFirstInTheSourcePickerUntilRemoved) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  Pick(kSourceButton, u"EUR");
+  Pick(kSourceButton, u"JPY");
+  EXPECT_FALSE(driver().IsMenuEnabled(kCommandRemoveFavourite));
+  ASSERT_TRUE(driver().ChooseMenu(kCommandAddFavourite));
+  EXPECT_FALSE(driver().IsMenuEnabled(kCommandAddFavourite)) << "a favourite twice";
+  std::vector<std::u16string> names;
+  driver().ExpectModal([&](platform::Page& page) {
+    const platform::ListViewControl* list = page.List(res::kControlList);
+    for (int row = 0; row < 3; ++row) names.push_back(list->ItemText(row, 0) + u" " + list->ItemText(row, 1));
+    driver().PressKey(Qt::Key_Escape);
+  });
+  driver().Tap(kSourceButton);
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"JPY \u2605 Yen", u"EUR Euro", u"AED UAE Dirham"}));
+  ASSERT_TRUE(driver().ChooseMenu(kCommandRemoveFavourite));
+  EXPECT_EQ(FirstPickerCodes(driver(), kSourceButton, 3), (std::vector<std::u16string>{u"JPY", u"EUR", u"AED"}));
+  EXPECT_EQ(Settings().FavouriteSources, u"");
+  screen.Close();
+}
+
+}  // namespace
+}  // namespace mx::currency

@@ -129,6 +129,36 @@ TEST_F(SettingsStoreTest, FirstSaveWritesTheWholeRecord) {
     EXPECT_EQ(Stored(kMoney, name, ValueType::Text), Bytes(u"1.0", 32));
 }
 
+// The recent and favourite choices lie under a key of their own, written once there are any; a
+// value longer than a list may be, or of another type, reads as no choices.
+TEST_F(SettingsStoreTest, RecentChoicesSurviveARestartAndAnOversizedListReadsAsNone) {
+  constexpr char16_t kRecent[] = u"Software\\Mensurix\\Recent";
+  LoadSettings();
+  SaveSettings();
+  EXPECT_FALSE(KeyExists(kRecent)) << "a first run wrote choices it does not have";
+  Settings().RecentPairs = u"2:2:6;0:0:1";
+  Settings().FavouriteSources = u"JPY";
+  SaveSettings();
+  EXPECT_EQ(Stored(kRecent, u"Pairs", ValueType::Text), Bytes(u"2:2:6;0:0:1", 24));
+  EXPECT_EQ(Stored(kRecent, u"Sources", ValueType::Text), Bytes(u"", 2));
+  Settings() = SettingsStore{};
+  LoadSettings();
+  EXPECT_EQ(Settings().RecentPairs, u"2:2:6;0:0:1");
+  EXPECT_EQ(Settings().FavouriteSources, u"JPY");
+  EXPECT_EQ(Settings().RecentSources, u"");
+
+  Store(kRecent, u"Pairs", ValueType::Text, Bytes(std::u16string(kRecentTextLength + 1, u'1'), 2 * (kRecentTextLength + 2)));
+  StoreDword(kRecent, u"FavouriteSources", 7);
+  Settings() = SettingsStore{};
+  LoadSettings();
+  EXPECT_EQ(Settings().RecentPairs, u"");
+  EXPECT_EQ(Settings().FavouriteSources, u"");
+  // Emptied lists are written empty, not left as they were.
+  Settings().RecentPairs.clear();
+  SaveSettings();
+  EXPECT_EQ(Stored(kRecent, u"Pairs", ValueType::Text), Bytes(u"", 2));
+}
+
 TEST_F(SettingsStoreTest, RecordSurvivesARestartWithUpperSelectionBits) {
   LoadSettings();
   SettingsStore& s = Settings();

@@ -1,5 +1,5 @@
-// The unit screen as it first opens, a conversion, the category chooser over it, and the unit
-// list of the largest category; the two lists in the program's look on this desktop (themed)
+// The unit screen as it first opens, a conversion, the category chooser over it, the unit list
+// of the largest category and the Recent list; the two lists in the program's look on this desktop (themed)
 // and in the unthemed one.
 
 #include "RenderRegistry.h"
@@ -7,6 +7,7 @@
 #include "units/UnitCategory.h"
 #include "units/ui/UnitByName.h"
 #include "units/ui/CategoryChooser.h"
+#include "units/ui/RecentPairsScreen.h"
 #include "units/ui/UnitListScreen.h"
 #include "units/ui/UnitScreen.h"
 
@@ -14,6 +15,8 @@
 #include "platform/core/RegistryOsInfo.h"
 #include "platform/core/SystemServices.h"
 #include "shared/settings/SettingsStore.h"
+
+#include <vector>
 
 namespace mx::render {
 namespace {
@@ -95,6 +98,18 @@ void RenderUnitList(RenderContext& context) {
   context.Open(context.Make<units::UnitListScreen>(*screen.Category(), 20));
 }
 
+// The Recent list over the unit screen: one favourite, then three pairs of two categories.
+template <bool themed>
+void RenderRecent(RenderContext& context) {
+  ChooseLook<themed>(context);
+  FirstRun();
+  Settings().Category = kLength;
+  context.Open(context.Make<units::UnitScreen>());
+  const std::vector<units::PairChoice> favourites{{kLength, 3, 4}};
+  const std::vector<units::PairChoice> recent{{kLength, 2, 6}, {0, 0, 1}, {kFlowRateVolume, 4, 16}};
+  context.Open(context.Make<units::RecentPairsScreen>(favourites, recent));
+}
+
 constexpr RenderEntry kScreens[] = {
     {"unit-screen", &RenderFirstOpening},
     {"unit-screen-before5", &RenderBeforeVersion5},
@@ -104,6 +119,8 @@ constexpr RenderEntry kScreens[] = {
     {"unit-chooser-unthemed", &RenderChooser<false>},
     {"unit-list", &RenderUnitList<true>},
     {"unit-list-unthemed", &RenderUnitList<false>},
+    {"unit-recent", &RenderRecent<true>},
+    {"unit-recent-unthemed", &RenderRecent<false>},
 };
 const RenderTable kTable(kScreens);
 

@@ -19,6 +19,10 @@ inline constexpr MenuItem kEditItems[] = {
 inline constexpr MenuItem kToolsItems[] = {
     {Ids::kCommandCalculator, u"Calculator"},
     {Ids::kCommandOptions, u"Options..."},
+    kMenuSeparator,
+    {Ids::kCommandRecent, u"Recent"},
+    {Ids::kCommandAddFavourite, u"Add to favourites"},
+    {Ids::kCommandRemoveFavourite, u"Remove from favourites"},
 };
 inline constexpr PopupMenu kMenuBefore5[] = {
     {u"Edit", kEditItems},
@@ -32,6 +36,10 @@ inline constexpr MenuItem kMenuItems[] = {
     {0, u"Edit", kEditItems},
     {Ids::kCommandCalculator, u"Calculator"},
     {Ids::kCommandOptions, u"Options..."},
+    kMenuSeparator,
+    {Ids::kCommandRecent, u"Recent"},
+    {Ids::kCommandAddFavourite, u"Add to favourites"},
+    {Ids::kCommandRemoveFavourite, u"Remove from favourites"},
 };
 inline constexpr PopupMenu kMenu[] = {
     {u"Menu", kMenuItems},

@@ -1,7 +1,9 @@
 #include "units/ui/UnitScreen.h"
 
 #include "shared/numbers/NumberText.h"
+#include "shared/settings/ChoiceList.h"
 #include "units/ui/CategoryChooser.h"
+#include "units/ui/RecentPairsScreen.h"
 #include "units/ui/UnitMessages.h"
 
 #include "screenparts/OptionsScreen.h"
@@ -22,6 +24,9 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <algorithm>
+#include <vector>
 
 namespace mx::units {
 namespace {
@@ -70,6 +75,9 @@ std::span<const platform::MessageEntry<UnitScreen>> UnitScreen::Messages() {
       OnCommand(kCommandSwap, &UnitScreen::OnSwap),
       OnCommand(kCommandOptions, &UnitScreen::OnOptions),
       OnCommand(kCommandCalculator, &UnitScreen::OnCalculator),
+      OnCommand(kCommandRecent, &UnitScreen::OnRecent),
+      OnCommand(kCommandAddFavourite, &UnitScreen::OnAddFavourite),
+      OnCommand(kCommandRemoveFavourite, &UnitScreen::OnRemoveFavourite),
   };
   return kMessages;
 }
@@ -166,6 +174,59 @@ void UnitScreen::Convert() {
   const double value = ParseNumber(std::u16string_view(text).substr(0, kReadLimit));
   const double result = category_->Convert(value, from_.UnitIndex(), to_.UnitIndex());
   SetItemText(kToField, FormatResult(result, CurrentDisplayOptions()));
+  RememberPair();
+}
+
+std::optional<PairChoice> UnitScreen::CurrentPair() const {
+  if (!category_ || from_.UnitIndex() < 0 || to_.UnitIndex() < 0) return std::nullopt;
+  return PairChoice{category_->Id(), from_.UnitIndex(), to_.UnitIndex()};
+}
+
+void UnitScreen::RememberPair() {
+  const std::optional<PairChoice> pair = CurrentPair();
+  if (!pair) return;
+  std::vector<PairChoice> recent = ReadPairList(Settings().RecentPairs, kRecentPairCount);
+  PutFirst(recent, *pair, kRecentPairCount);
+  Settings().RecentPairs = PairListText(recent);
+}
+
+// The chosen pair's category and units, converted at once as a picked unit is.
+void UnitScreen::OnRecent() {
+  RecentPairsScreen recent(ReadPairList(Settings().FavouritePairs, kFavouritePairCount),
+                           ReadPairList(Settings().RecentPairs, kRecentPairCount));
+  recent.RunModal();
+  const std::optional<PairChoice> pair = recent.Choice();
+  if (!pair) return;
+  Settings().Category = static_cast<std::uint16_t>(pair->category);
+  ChangeCategory(pair->category);
+  from_.SetUnitIndex(pair->from);
+  to_.SetUnitIndex(pair->to);
+  update();
+  OnConvert();
+}
+
+void UnitScreen::OnAddFavourite() {
+  const std::optional<PairChoice> pair = CurrentPair();
+  if (!pair) return;
+  std::vector<PairChoice> favourites = ReadPairList(Settings().FavouritePairs, kFavouritePairCount);
+  if (std::find(favourites.begin(), favourites.end(), *pair) != favourites.end()) return;
+  // A full list keeps its older favourites: the user removes one first.
+  if (favourites.size() == kFavouritePairCount) {
+    platform::WarningBeep();
+    return;
+  }
+  favourites.push_back(*pair);
+  Settings().FavouritePairs = PairListText(favourites);
+  SaveSettings();
+}
+
+void UnitScreen::OnRemoveFavourite() {
+  const std::optional<PairChoice> pair = CurrentPair();
+  if (!pair) return;
+  std::vector<PairChoice> favourites = ReadPairList(Settings().FavouritePairs, kFavouritePairCount);
+  favourites.erase(std::remove(favourites.begin(), favourites.end(), *pair), favourites.end());
+  Settings().FavouritePairs = PairListText(favourites);
+  SaveSettings();
 }
 
 void UnitScreen::OnConvert() {
@@ -212,6 +273,11 @@ void UnitScreen::OnMenuPopup(Message& m) {
   platform::Clipboard* clipboard = platform::Shell().clipboard;
   popup->bar->EnableCommand(kCommandCopy, !ItemText(kToField).empty());
   popup->bar->EnableCommand(kCommandPaste, clipboard && clipboard->HasUnicodeText());
+  const std::optional<PairChoice> pair = CurrentPair();
+  const std::vector<PairChoice> favourites = ReadPairList(Settings().FavouritePairs, kFavouritePairCount);
+  const bool favourite = pair && std::find(favourites.begin(), favourites.end(), *pair) != favourites.end();
+  popup->bar->EnableCommand(kCommandAddFavourite, pair && !favourite);
+  popup->bar->EnableCommand(kCommandRemoveFavourite, favourite);
 }
 
 TitleTab UnitScreen::CurrentTitleTab() const {

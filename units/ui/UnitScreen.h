@@ -5,6 +5,7 @@
 // bar. It converts on Convert, after a unit is picked and after Swap; typing alone does not.
 
 #include "units/UnitCategory.h"
+#include "units/UnitPairList.h"
 #include "units/ui/TitleTab.h"
 #include "units/ui/UnitButton.h"
 #include "units/ui/UnitScreenIds.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 
 #include <memory>
+#include <optional>
 
 namespace mx::units {
 
@@ -56,6 +58,9 @@ class UnitScreen : public StandardScreen, public UnitScreenIds {
   void OnSwap();
   void OnOptions();
   void OnCalculator();
+  void OnRecent();
+  void OnAddFavourite();
+  void OnRemoveFavourite();
 
  protected:
   // Stores the category's From/To pair in the settings record and saves it.
@@ -67,6 +72,10 @@ class UnitScreen : public StandardScreen, public UnitScreenIds {
   void PlaceConvert();
   void ChangeCategory(int id);
   void StoreSelection();
+  // The pair shown; none without a category.
+  std::optional<PairChoice> CurrentPair() const;
+  // Makes the pair shown the newest of the recent pairs.
+  void RememberPair();
   // The From field's number in the To unit, into the To field; the focus stays where it is.
   void Convert();
   const QImage& Gradient(const QRect& client, qreal pixelRatio);

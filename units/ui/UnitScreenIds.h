@@ -21,6 +21,9 @@ struct UnitScreenIds {
   static constexpr int kCommandChooseCategory = 40040;
   static constexpr int kCommandSwap = 40081;
   static constexpr int kCommandCalculator = 40082;
+  static constexpr int kCommandRecent = 40083;
+  static constexpr int kCommandAddFavourite = 40084;
+  static constexpr int kCommandRemoveFavourite = 40085;
 
   // From version 5 on, and before it; each with the menu that feeds its drop-downs.
   static constexpr int kMenuBar = 59394;
