@@ -6,6 +6,7 @@
 #include "platform/qt/Text.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPointer>
@@ -216,10 +217,8 @@ void SetSpokenName(QWidget& control, const QString& name) {
     button->SetSpokenName(ToU16(name));
     return;
   }
-  if (dynamic_cast<ListViewControl*>(&control)) {
-    control.setAccessibleName(name);
-    return;
-  }
+  if (control.accessibleName() != name) control.setAccessibleName(name);
+  if (!dynamic_cast<ComboControl*>(&control)) return;
   QWidget* page = control.parentWidget();
   if (!page) return;
   QLabel* namer = nullptr;
@@ -237,9 +236,16 @@ void SetSpokenName(QWidget& control, const QString& name) {
   namer->setText(QString(name).replace(u'&', QStringLiteral("&&")));
 }
 
-void AnnounceValue(QWidget& field) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleEvent event(&field, QAccessible::Alert);
+void AnnounceFocus(QWidget& control) {
+  if (!QAccessible::isActive() || !control.hasFocus()) return;
+  QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&control);
+  if (auto* list = dynamic_cast<ListViewControl*>(&control); list && focused && focused->tableInterface()) {
+    if (const QModelIndex current = list->currentIndex(); current.isValid()) {
+      if (QAccessibleInterface* row = focused->tableInterface()->cellAt(current.row(), 0)) focused = row;
+    }
+  }
+  if (!focused) return;
+  QAccessibleEvent event(focused, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -43,15 +43,15 @@ class PaintedParts {
 // StateChanged, Focus). Nothing happens while no screen reader listens.
 void NotifyPartChanged(QWidget& widget, int index, QAccessible::Event change);
 
-// The name a screen reader reads for a control that no label before it names: a button's in
-// place of its text, a list's as given, and a field's, a combo box's or a date picker's through a
-// hidden label that names it (a combo box on this desktop has its value for its own name). Named
-// again, it takes the new name.
+// The name a screen reader reads for a control that no shown label before it names: a button's in
+// place of its text, any other's as its own; a combo box, whose own name on this desktop is its
+// value, is named through a hidden label too. Named again, it takes the new name.
 void SetSpokenName(QWidget& control, const QString& name);
 
-// Tells a screen reader, politely, the value a field now shows without having the focus: the
-// result of a conversion or a calculation.
-void AnnounceValue(QWidget& field);
+// Tells a screen reader the control has the focus: a list its focused row. For a page that was
+// just shown or shown again, whose control took the focus while it was hidden or before it
+// was read.
+void AnnounceFocus(QWidget& control);
 
 // Makes the device's widgets known to screen readers as described above. Once per process;
 // the device does it as it is made.

@@ -139,11 +139,13 @@ void NavigationBarWidget::keyPressEvent(QKeyEvent* e) {
   }
 }
 
-// The bar has the focus for its OK button: a screen reader is told the button has it.
+// The bar has the focus for its OK button: a screen reader is told the button has it, after Qt
+// has told it of the bar.
 void NavigationBarWidget::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   update();
-  if (okShown_) NotifyPartChanged(*this, 1, QAccessible::Focus);
+  QMetaObject::invokeMethod(
+      this, [this] { if (okShown_ && hasFocus()) NotifyPartChanged(*this, 1, QAccessible::Focus); }, Qt::QueuedConnection);
 }
 
 void NavigationBarWidget::focusOutEvent(QFocusEvent* e) {

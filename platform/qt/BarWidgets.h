@@ -27,7 +27,6 @@ class NavigationBarWidget : public QWidget, public PaintedParts {
   int PartCount() const override { return okShown_ ? 2 : 1; }
   PaintedPart Part(int index) const override;
   void PressPart(int index) override;
-  QAccessible::Role WholeRole() const override { return QAccessible::TitleBar; }
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -144,6 +144,14 @@ void Device::Push(Page& page) {
     below->hide();
   }
   RefreshBars();
+  AnnounceFocusLater();
+}
+
+// Once the page shown has given the focus to its control.
+void Device::AnnounceFocusLater() {
+  QTimer::singleShot(0, this, [] {
+    if (QWidget* focus = QApplication::focusWidget()) AnnounceFocus(*focus);
+  });
 }
 
 void Device::Remove(Page& page) {
@@ -157,6 +165,7 @@ void Device::Remove(Page& page) {
     top->show();
     if (top->savedFocus_) top->savedFocus_->setFocus(Qt::OtherFocusReason);
     else top->setFocus(Qt::OtherFocusReason);
+    AnnounceFocusLater();
   }
 }
 

@@ -110,6 +110,7 @@ class Device : public QWidget {
   void Push(Page& page);
   void Remove(Page& page);
   void LayOut();
+  void AnnounceFocusLater();
 
   QWidget* navBar_;
   QWidget* pageHost_;

@@ -104,7 +104,7 @@ void Page::CreateControls() {
   NameUnlabelledControls();
 }
 
-// The controls no label before them names: a field or combo box just after a field that a label
+// The controls no shown label before them names: a field or combo box just after a field that a label
 // names shares that label (the unit of a value, the minutes after the degrees), and a list, or a
 // combo box that opens the page, is named by the page's title.
 void Page::NameUnlabelledControls() {
@@ -115,7 +115,8 @@ void Page::NameUnlabelledControls() {
     const bool field = dynamic_cast<EditControl*>(control) || dynamic_cast<ComboControl*>(control);
     const auto* label = i > 0 ? dynamic_cast<LabelControl*>(items_[i - 1]) : nullptr;
     if (label && label->buddy() == control) {
-      if (list) SetSpokenName(*control, label->accessibleName());
+      // A screen reader passes over a hidden label.
+      if (list || label->isHidden()) SetSpokenName(*control, label->accessibleName());
       shared = field ? label->accessibleName() : QString();
       continue;
     }

@@ -104,10 +104,7 @@ TEST_F(CurrencyScreenTest, TheDefaultsOpenWithTheBanksCrossRatesReadOnlyAndNoRes
 TEST_F(CurrencyScreenTest, AScreenReaderReadsEachFieldByItsCode) {
   CurrencyScreen screen;
   driver().Open(screen);
-  const auto name = [&](int id) {
-    return QAccessible::queryAccessibleInterface(screen.Item(id))->relations(QAccessible::Label).front().first->text(
-        QAccessible::Name);
-  };
+  const auto name = [&](int id) { return QAccessible::queryAccessibleInterface(screen.Item(id))->text(QAccessible::Name); };
   EXPECT_EQ(name(kAmountField), QStringLiteral("USD amount"));
   EXPECT_EQ(name(RateField(1)), QStringLiteral("CAD rate"));
   EXPECT_EQ(name(ResultField(1)), QStringLiteral("CAD amount"));
