@@ -13,6 +13,22 @@ namespace mx {
 
 using platform::Message;
 
+namespace {
+
+// What a screen reader says for the keys whose face is a symbol or a letter standing for a word.
+struct SpokenKey {
+  int id;
+  std::u16string_view name;
+};
+constexpr SpokenKey kSpokenKeys[] = {
+    {kKeyBackspace, u"Backspace"},
+    {kKeyClear, u"Clear"},
+    {kKeyPoint, u"Decimal point"},
+    {kKeyMinus, u"Minus"},
+};
+
+}  // namespace
+
 Keypad::Keypad(platform::Page& page) : page_(page) {}
 
 void Keypad::SetTarget(QLineEdit* field) {
@@ -40,6 +56,9 @@ void Keypad::AttachButtons(std::initializer_list<int> furtherButtons) {
     buttons_[i].Attach(*attach[i]);
     // The keys type into the field that has the focus: Tab passes them by, a tap keeps the focus.
     if (IsKeypadButton(attach[i]->ControlId())) attach[i]->setFocusPolicy(Qt::NoFocus);
+    for (const SpokenKey& key : kSpokenKeys) {
+      if (key.id == attach[i]->ControlId()) attach[i]->SetSpokenName(key.name);
+    }
   }
 }
 

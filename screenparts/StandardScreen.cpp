@@ -31,6 +31,15 @@ std::span<const platform::MessageEntry<StandardScreen>> StandardScreen::Messages
 
 int StandardScreen::TitleBandHeight() const { return band_ == TitleBand::Shown ? platform::ScaledY(24) : 0; }
 
+platform::PaintedPart StandardScreen::Part(int) const {
+  return {.role = QAccessible::StaticText,
+          .name = windowTitle().left(kMaxTitleLength),
+          .description = {},
+          .rect = QRect(0, 0, width(), TitleBandHeight()),
+          .enabled = true,
+          .focused = false};
+}
+
 void StandardScreen::OnInitDialog(Message&) {
   ShowFullScreen(true);
   if (const int band = TitleBandHeight(); band > 0) {

@@ -7,13 +7,14 @@
 // StandardScreen and naming it as the base of its message map; a screen that handles
 // WM_INITDIALOG or WM_PAINT itself calls OnInitDialog or OnPaint of this class first.
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/Page.h"
 
 #include <string_view>
 
 namespace mx {
 
-class StandardScreen : public platform::Page {
+class StandardScreen : public platform::Page, public platform::PaintedParts {
  public:
   enum class TitleBand { Shown, None };
 
@@ -25,6 +26,11 @@ class StandardScreen : public platform::Page {
 
   // The title band's text is the window text, at most this many characters.
   static constexpr int kMaxTitleLength = 48;
+
+  // A screen reader meets the title band as static text.
+  int PartCount() const override { return TitleBandHeight() > 0 ? 1 : 0; }
+  platform::PaintedPart Part(int index) const override;
+  QAccessible::Role WholeRole() const override { return QAccessible::Pane; }
 
   // The help file's section of the screen ("#unit"...), opened by F1; none passes the request
   // to the screen below. The text lives as long as the screen (a literal).

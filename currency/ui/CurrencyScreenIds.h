@@ -40,6 +40,9 @@ struct CurrencyScreenIds {
 
   static constexpr int kStringCopy = 10;  // "Copy "
   static constexpr int kStringSwap = 28;  // "Swap "
+  // What a screen reader says after the code a field belongs to.
+  static constexpr int kStringSpokenAmount = 30;  // " amount"
+  static constexpr int kStringSpokenRate = 31;    // " rate"
 
   static constexpr int TargetButton(int target) { return kTargetButtonFirst + target - 1; }
   static constexpr int RateField(int target) { return kRateFieldFirst + target - 1; }

@@ -18,6 +18,8 @@ inline constexpr StringEntry kCurrencyStrings[] = {
     {kStringDownloadFailed, u"Rate File download has failed!"},
     {kStringRatesUnreadable, u"Unable to load the rate file. Please install the latest version of Mensurix."},
     {currency::CurrencyScreenIds::kStringSwap, u"Swap "},
+    {currency::CurrencyScreenIds::kStringSpokenAmount, u" amount"},
+    {currency::CurrencyScreenIds::kStringSpokenRate, u" rate"},
 };
 static_assert(detail::SortedById<StringEntry>(kCurrencyStrings));
 

@@ -2,7 +2,10 @@
 
 #include "currency/logic/CodeList.h"
 #include "screenparts/ScreenServices.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/Text.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <QPainter>
 
@@ -45,8 +48,20 @@ void MoneyScreen::SetUpAmountAndKeypad() {
   SetDefaultCommand(kConvert);
 }
 
+// The fields have no label of their own: a screen reader names them by their row's code ("CAD
+// amount", "USD rate").
 void MoneyScreen::ShowCodes(const SelectionCodes& codes) {
   for (int position = 0; position < kSelectionCodes; ++position) SetItemText(CodeButton(position), codes[position]);
+  const std::u16string_view amount = res::LoadString(kStringSpokenAmount);
+  const std::u16string_view rate = res::LoadString(kStringSpokenRate);
+  const auto name = [this](int id, std::u16string_view code, std::u16string_view what) {
+    if (QWidget* field = Item(id)) platform::SetSpokenName(*field, platform::ToQString(std::u16string(code) + std::u16string(what)));
+  };
+  name(kAmountField, ShownCode(0), amount);
+  for (int target = 1; target < kSelectionCodes; ++target) {
+    name(RateField(target), ShownCode(target), rate);
+    name(ResultField(target), ShownCode(target), amount);
+  }
 }
 
 std::u16string MoneyScreen::ShownCode(int position) const {

@@ -26,6 +26,10 @@ const QColor kBarText(255, 255, 255);
 const QColor kBarDisabledText(150, 160, 186);
 const QColor kBarPressed(255, 255, 255, 60);
 
+// The navigation bar's button: drawn as the handheld draws it, read as a button is named.
+const QString kOkFace = QStringLiteral("ok");
+const QString kOkName = QStringLiteral("OK");
+
 QFont BarFont() { return PixelFont(ToQString(kDialogFontFace), 9, true); }
 
 void FillGradient(QPainter& painter, const QRect& rect, const QColor& top, const QColor& bottom) {
@@ -61,8 +65,19 @@ NavigationBarWidget::NavigationBarWidget(Device& device) : QWidget(&device), dev
 }
 
 void NavigationBarWidget::SetTitle(const QString& title) {
+  const bool changed = title != title_;
   title_ = title;
   update();
+  if (changed) NotifyPartChanged(*this, 0, QAccessible::NameChanged);
+}
+
+PaintedPart NavigationBarWidget::Part(int index) const {
+  if (index == 0) return {.role = QAccessible::StaticText, .name = title_, .description = {}, .rect = rect()};
+  return {.role = QAccessible::Button, .name = kOkName, .description = {}, .rect = OkRect(), .enabled = true, .focused = hasFocus()};
+}
+
+void NavigationBarWidget::PressPart(int index) {
+  if (index == 1 && okShown_) device_.PressOk();
 }
 
 void NavigationBarWidget::SetOkShown(bool shown) {
@@ -96,7 +111,7 @@ void NavigationBarWidget::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(kBarText, std::max(1, ScaledX(1))));
     painter.setBrush(okPressed_ ? QBrush(kBarPressed) : QBrush(Qt::NoBrush));
     painter.drawRoundedRect(ok, ok.height() / 2.0, ok.height() / 2.0);
-    painter.drawText(ok, Qt::AlignCenter, QStringLiteral("ok"));
+    painter.drawText(ok, Qt::AlignCenter, kOkFace);
     if (hasFocus()) {  // a dotted frame in the bar's text colour, seen on its dark blue
       painter.setRenderHint(QPainter::Antialiasing, false);
       painter.setPen(QPen(kBarText, 1, Qt::DotLine));
@@ -124,9 +139,11 @@ void NavigationBarWidget::keyPressEvent(QKeyEvent* e) {
   }
 }
 
+// The bar has the focus for its OK button: a screen reader is told the button has it.
 void NavigationBarWidget::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
   update();
+  if (okShown_) NotifyPartChanged(*this, 1, QAccessible::Focus);
 }
 
 void NavigationBarWidget::focusOutEvent(QFocusEvent* e) {
@@ -152,6 +169,20 @@ MenuBarWidget::MenuBarWidget(MenuBar* bar, QWidget* parent) : QWidget(parent), b
 }
 
 int MenuBarWidget::Count() const { return bar_ ? bar_->ButtonCount() : 0; }
+
+// An image button is read by its tooltip.
+PaintedPart MenuBarWidget::Part(int index) const {
+  std::u16string name = bar_->ButtonText(index);
+  if (name.empty()) name = bar_->ButtonTooltip(index);
+  return {.role = bar_->IsDropDown(index) ? QAccessible::ButtonMenu : QAccessible::Button,
+          .name = WithoutPrefix(name),
+          .description = ToQString(bar_->PressingKey(index)),
+          .rect = ButtonRect(index),
+          .enabled = bar_->IsButtonEnabled(index),
+          .focused = false};
+}
+
+void MenuBarWidget::PressPart(int index) { bar_->PressButton(index); }
 
 QRect MenuBarWidget::ButtonRect(int index) const {
   const int count = Count();

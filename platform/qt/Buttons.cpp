@@ -18,13 +18,26 @@ ButtonControl::ButtonControl(Window* page, int id, std::u16string_view text, boo
     : QPushButton(page), Control(page, id), text_(text), ownerDraw_(ownerDraw) {
   setAutoDefault(false);
   if (!ownerDraw) setText(ButtonLabel(text));
+  UpdateSpokenName();
   connect(this, &QAbstractButton::clicked, this, [this] { NotifyCommand(BN_CLICKED); });
 }
 
 void ButtonControl::SetText(std::u16string_view text) {
   text_ = std::u16string(text);
   if (!ownerDraw_) setText(ButtonLabel(text));
+  UpdateSpokenName();
   update();
+}
+
+void ButtonControl::SetSpokenName(std::u16string_view name) {
+  spokenName_ = std::u16string(name);
+  UpdateSpokenName();
+}
+
+// An owner-drawn button has no text of Qt's to be read by.
+void ButtonControl::UpdateSpokenName() {
+  const QString name = spokenName_.empty() ? WithoutPrefix(text_) : ToQString(spokenName_);
+  if (name != accessibleName()) setAccessibleName(name);
 }
 
 void ButtonControl::SetDrawHook(DrawHook hook) {

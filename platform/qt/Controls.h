@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
@@ -69,8 +70,9 @@ struct ControlColors {
 // Static text: top-left aligned and wrapped at word breaks unless the template says otherwise.
 // CR LF (or a CR or LF alone) breaks the line; a tab goes on to the next tab stop, every eight
 // average character widths of the font from the label's left edge. With the notify style a tap
-// sends STN_CLICKED.
-class LabelControl : public QWidget, public Control {
+// sends STN_CLICKED. A screen reader reads it as static text; the field, combo box, date picker or
+// list just after it in its template is named by it (Page.h).
+class LabelControl : public QLabel, public Control {
   Q_OBJECT
  public:
   LabelControl(Window* page, int id, std::u16string_view text, std::uint32_t style);
@@ -94,6 +96,8 @@ class LabelControl : public QWidget, public Control {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void UpdateSpokenText();
+
   std::u16string text_;
   std::uint32_t style_;
   std::vector<qreal> tabStops_;
@@ -177,13 +181,17 @@ using DrawHook = std::function<void(QPainter&, const DrawItem&)>;
 // hook it paints nothing). A tap sends BN_CLICKED. A push button asks its page for its colours
 // before every paint (WM_CTLCOLORBTN): answered, it is drawn flat in them (the background, a
 // frame a shade darker, the text centred in the text colour, the two swapped while pressed, a
-// dotted focus rectangle); unanswered, the desktop's style draws it.
+// dotted focus rectangle); unanswered, the desktop's style draws it. A screen reader reads its
+// text, or the spoken name it is given in its place.
 class ButtonControl : public QPushButton, public Control {
   Q_OBJECT
  public:
   ButtonControl(Window* page, int id, std::u16string_view text, bool ownerDraw);
   std::u16string Text() const override { return text_; }
   void SetText(std::u16string_view text) override;
+  // What a screen reader says for a button whose face is a symbol, or shows more than its text;
+  // empty: its text.
+  void SetSpokenName(std::u16string_view name);
 
   bool IsOwnerDraw() const { return ownerDraw_; }
   void SetDrawHook(DrawHook hook);
@@ -197,8 +205,10 @@ class ButtonControl : public QPushButton, public Control {
 
  private:
   void PaintInColors(const ControlColors& colors);
+  void UpdateSpokenName();
 
   std::u16string text_;
+  std::u16string spokenName_;
   bool ownerDraw_;
   DrawHook hook_;
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/Device.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/BarWidgets.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/MenuBar.h"
@@ -29,6 +30,7 @@ Device* Device::Current() { return g_current; }
 
 Device::Device(QSize size) {
   g_current = this;
+  InstallAccessibility();
   setWindowTitle(QStringLiteral("Mensurix"));
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   QPalette colors = palette();
@@ -164,6 +166,8 @@ void Device::RefreshBars() {
   QString title = top ? top->windowTitle() : QString();
   if (title.isEmpty()) title = windowTitle();
   nav->SetTitle(title);
+  // A screen reader reads the window by the screen shown, and says when it changes.
+  if (accessibleName() != title) setAccessibleName(title);
   nav->SetOkShown(top && top->HasOkButton());
   QWidget* shown = top && top->Bar() ? top->Bar()->Widget() : emptyBar_;
   for (QObject* child : menuArea_->children()) {

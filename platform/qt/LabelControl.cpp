@@ -28,14 +28,25 @@ QString DrawnText(std::u16string_view text, std::uint32_t style) {
 }  // namespace
 
 LabelControl::LabelControl(Window* page, int id, std::u16string_view text, std::uint32_t style)
-    : QWidget(page), Control(page, id), text_(text), style_(style) {
+    : QLabel(page), Control(page, id), text_(text), style_(style) {
   // A label without the notify style lets taps through to its page, as the system's do.
   if (!(style & res::kNotify)) setAttribute(Qt::WA_TransparentForMouseEvents);
+  setTextFormat(Qt::PlainText);
+  UpdateSpokenText();
 }
 
 void LabelControl::SetText(std::u16string_view text) {
   text_ = std::u16string(text);
+  UpdateSpokenText();
   update();
+}
+
+// Qt's text is only what a screen reader reads (this label paints its own): the drawn text, its
+// "&" kept from marking a shortcut for the field it names.
+void LabelControl::UpdateSpokenText() {
+  const QString drawn = DrawnText(text_, style_);
+  setAccessibleName(drawn);
+  setText(QString(drawn).replace(u'&', QStringLiteral("&&")));
 }
 
 ControlColors LabelControl::Colors() {

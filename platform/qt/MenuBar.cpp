@@ -1,5 +1,6 @@
 #include "platform/qt/MenuBar.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/BarWidgets.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/Page.h"
@@ -70,6 +71,7 @@ const res::PopupMenu* MenuBar::ButtonPopup(int index) const {
 void MenuBar::SetButtonText(int index, std::u16string_view text) {
   buttons_.at(static_cast<std::size_t>(index)).text = std::u16string(text);
   widget_->update();
+  if (widget_) NotifyPartChanged(*widget_, index, QAccessible::NameChanged);
 }
 
 void MenuBar::SetButtonImage(int index, const QIcon& image) {
@@ -81,6 +83,7 @@ QIcon MenuBar::ButtonImage(int index) const { return buttons_.at(static_cast<std
 
 void MenuBar::SetButtonTooltip(int index, std::u16string_view text) {
   buttons_.at(static_cast<std::size_t>(index)).tooltip = std::u16string(text);
+  if (widget_) NotifyPartChanged(*widget_, index, QAccessible::NameChanged);
 }
 
 std::u16string MenuBar::ButtonTooltip(int index) const {
@@ -90,8 +93,12 @@ std::u16string MenuBar::ButtonTooltip(int index) const {
 void MenuBar::EnableCommand(int command, bool enabled) {
   const auto found = enabled_.find(command);
   if (found == enabled_.end()) return;
+  if (found->second == enabled) return;
   found->second = enabled;
   widget_->update();
+  for (int i = 0; i < ButtonCount(); ++i) {
+    if (widget_ && buttons_[i].resource->command == command) NotifyPartChanged(*widget_, i, QAccessible::StateChanged);
+  }
 }
 
 bool MenuBar::IsCommandEnabled(int command) const {
@@ -227,12 +234,18 @@ int MenuBar::SoftKeyButton(Qt::Key key) const {
   return -1;
 }
 
+std::u16string MenuBar::PressingKey(int index) const {
+  for (const Qt::Key key : {kLeftSoftKey, kRightSoftKey}) {
+    if (SoftKeyButton(key) == index) return ToU16(QKeySequence(key).toString(QKeySequence::NativeText));
+  }
+  return {};
+}
+
 std::u16string MenuBar::ShownTooltip(int index) const {
   std::u16string tip = ButtonTooltip(index);
-  for (const Qt::Key key : {kLeftSoftKey, kRightSoftKey}) {
-    if (SoftKeyButton(key) != index) continue;
+  if (const std::u16string key = PressingKey(index); !key.empty()) {
     if (tip.empty()) tip = ButtonText(index);
-    tip += u" (" + ToU16(QKeySequence(key).toString(QKeySequence::NativeText)) + u")";
+    tip += u" (" + key + u")";
   }
   return tip;
 }

@@ -61,6 +61,8 @@ class MenuBar {
   static constexpr Qt::Key kLeftSoftKey = Qt::Key_F9;
   static constexpr Qt::Key kRightSoftKey = Qt::Key_F10;
   int SoftKeyButton(Qt::Key key) const;
+  // The name of the key that presses the button ("F9"); empty for none.
+  std::u16string PressingKey(int index) const;
   // The tooltip a pointer resting on the button shows: its own, or its text, with the key that
   // presses it ("Unit (F9)").
   std::u16string ShownTooltip(int index) const;

@@ -1,5 +1,6 @@
 #include "platform/qt/Page.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/Device.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/MenuBar.h"
@@ -42,6 +43,20 @@ QWidget* MakeControl(Window* page, const res::ControlTemplate& row) {
   return nullptr;
 }
 
+// The kinds of control a screen reader names by the label just before them in the template.
+bool TakesLabelBefore(res::ControlKind kind) {
+  switch (kind) {
+    case res::ControlKind::Edit:
+    case res::ControlKind::ComboDropDownList:
+    case res::ControlKind::ComboDropDown:
+    case res::ControlKind::DatePicker:
+    case res::ControlKind::ListView:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 Page::Page(int dialogId) : dialogId_(dialogId), template_(res::FindDialog(dialogId)) {
@@ -77,10 +92,36 @@ void Page::CreateControls() {
     if (auto* upDown = dynamic_cast<UpDownControl*>(control); upDown && !items_.empty()) {
       upDown->SetBuddy(dynamic_cast<EditControl*>(items_.back()));
     }
+    if (auto* label = items_.empty() ? nullptr : dynamic_cast<LabelControl*>(items_.back());
+        label && TakesLabelBefore(row.kind)) {
+      label->setBuddy(control);
+    }
     // The first control of a template lies on top of those after it.
     control->lower();
     items_.push_back(control);
     if (HasId(row.id)) byId_.emplace(row.id, control);
+  }
+  NameUnlabelledControls();
+}
+
+// The controls no label before them names: a field or combo box just after a field that a label
+// names shares that label (the unit of a value, the minutes after the degrees), and a list, or a
+// combo box that opens the page, is named by the page's title.
+void Page::NameUnlabelledControls() {
+  QString shared;  // the label of the field just before, if a label names it
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    QWidget* control = items_[i];
+    const bool list = dynamic_cast<ListViewControl*>(control) != nullptr;
+    const bool field = dynamic_cast<EditControl*>(control) || dynamic_cast<ComboControl*>(control);
+    const auto* label = i > 0 ? dynamic_cast<LabelControl*>(items_[i - 1]) : nullptr;
+    if (label && label->buddy() == control) {
+      if (list) SetSpokenName(*control, label->accessibleName());
+      shared = field ? label->accessibleName() : QString();
+      continue;
+    }
+    if (field && !shared.isEmpty()) SetSpokenName(*control, shared);
+    else if (list || (i == 0 && field)) SetSpokenName(*control, windowTitle());
+    if (!field) shared.clear();
   }
 }
 
@@ -311,6 +352,7 @@ bool Page::ProcessMessage(Message& m) { return Window::ProcessMessage(m); }
 
 void Page::WindowTextChanged() {
   update();
+  NameUnlabelledControls();
   if (Device* device = Device::Current(); device && device->TopPage() == this) device->RefreshBars();
 }
 

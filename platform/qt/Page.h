@@ -145,6 +145,7 @@ class Page : public Window {
   void RetireControls();
 
   void CreateControls();
+  void NameUnlabelledControls();
   // The enabled default button of the template, if any.
   ButtonControl* DefaultButton() const;
   void DestroyControls();

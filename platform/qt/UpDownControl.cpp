@@ -51,6 +51,9 @@ class ArrowButton : public QToolButton {
 UpDownControl::UpDownControl(Window* page, int id)
     : QWidget(page), Control(page, id), down_(new ArrowButton(this, false)), up_(new ArrowButton(this, true)) {
   setFocusPolicy(Qt::NoFocus);
+  // A screen reader reads the arrows by what they do to the number.
+  down_->setAccessibleName(QStringLiteral("Down"));
+  up_->setAccessibleName(QStringLiteral("Up"));
   connect(down_, &QAbstractButton::clicked, this, [this] { Step(-1); });
   connect(up_, &QAbstractButton::clicked, this, [this] { Step(1); });
 }

@@ -34,6 +34,20 @@ void LetterIndexBar::paintEvent(QPaintEvent*) {
   }
 }
 
+platform::PaintedPart LetterIndexBar::Part(int index) const {
+  const std::vector<ScreenRect> cells = LetterCellRects(Size());
+  const std::size_t k = static_cast<std::size_t>(index);
+  const QRect rect = k < cells.size() ? QRect(cells[k].x, cells[k].y, cells[k].width, cells[k].height) : QRect();
+  return {.role = QAccessible::Button,
+          .name = platform::ToQString(kLetterCells.at(k).label),
+          .description = {},
+          .rect = rect,
+          .enabled = true,
+          .focused = false};
+}
+
+void LetterIndexBar::PressPart(int index) { page_.PostMessage(WM_LETTERCELL, static_cast<platform::WParam>(index), 0); }
+
 void LetterIndexBar::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   const QPoint at = e->position().toPoint();

@@ -16,6 +16,7 @@
 #include "platform/qt/Text.h"
 #include "shared/settings/SettingsStore.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 
@@ -96,6 +97,23 @@ TEST_F(CurrencyScreenTest, TheDefaultsOpenWithTheBanksCrossRatesReadOnlyAndNoRes
   EXPECT_EQ(page.pixelColor(toLabel.right() + 20, toLabel.center().y()), QColor(196, 255, 198));
   const QRect source = screen.ItemRect(kSourceButton);
   EXPECT_EQ(page.pixelColor(source.left() + 2, source.center().y()), QColor(58, 171, 60));
+  screen.Close();
+}
+
+// The fields have no label: a screen reader names each by its row's code, and a pick renames them.
+TEST_F(CurrencyScreenTest, AScreenReaderReadsEachFieldByItsCode) {
+  CurrencyScreen screen;
+  driver().Open(screen);
+  const auto name = [&](int id) {
+    return QAccessible::queryAccessibleInterface(screen.Item(id))->relations(QAccessible::Label).front().first->text(
+        QAccessible::Name);
+  };
+  EXPECT_EQ(name(kAmountField), QStringLiteral("USD amount"));
+  EXPECT_EQ(name(RateField(1)), QStringLiteral("CAD rate"));
+  EXPECT_EQ(name(ResultField(1)), QStringLiteral("CAD amount"));
+  EXPECT_EQ(name(RateField(4)), QStringLiteral("CNY rate"));
+  Pick(kSourceButton, u"EUR");
+  EXPECT_EQ(name(kAmountField), QStringLiteral("EUR amount"));
   screen.Close();
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 
@@ -20,6 +21,18 @@ class KeypadTest : public ::testing::Test {
   test::ScreenDriver driver;
   KeypadScreen screen;
 };
+
+// A screen reader says the word a symbol key stands for; a digit or a letter reads as itself.
+TEST_F(KeypadTest, SymbolKeysHaveSpokenNames) {
+  const std::pair<int, const char*> kNames[] = {
+      {kKeyBackspace, "Backspace"}, {kKeyClear, "Clear"}, {kKeyPoint, "Decimal point"},
+      {kKeyMinus, "Minus"},         {kKeyDigit0 + 7, "7"}, {kKeyHexA, "A"},
+  };
+  for (const auto& [id, name] : kNames) {
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(screen.Item(id))->text(QAccessible::Name), QString::fromUtf8(name))
+        << name;
+  }
+}
 
 TEST_F(KeypadTest, DigitsAndPointAppendAndKeepTheFocusInTheField) {
   Press({3001, 3002, 106, 3005});

@@ -12,6 +12,7 @@
 #include "platform/qt/Text.h"
 #include "screenparts/SharedIds.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 namespace mx::units {
@@ -121,6 +122,30 @@ TEST_F(UnitScreenFlows, APickByKeyboardKeepsTheFocusOnItsButtonAndALongResultSho
   driver().PressKey(Qt::Key_Space);
   EXPECT_EQ(FromUnit(screen), u"km");
   EXPECT_EQ(QApplication::focusWidget(), screen.Button(S::kFromButton));
+  screen.Close();
+}
+
+// A screen reader reads each unit button by the unit it shows, kept current, the fields by their
+// hidden labels, and the title tab as the category's button.
+TEST_F(UnitScreenFlows, AScreenReaderReadsTheUnitsShownAndTheCategory) {
+  Settings().Category = kLength;
+  StorePair(kLength, u"m", u"ft");
+  UnitScreen screen;
+  driver().Open(screen);
+  const auto name = [](QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+  };
+  EXPECT_EQ(name(screen.Button(S::kFromButton)), QStringLiteral("From unit: m"));
+  EXPECT_EQ(name(screen.Button(S::kToButton)), QStringLiteral("To unit: ft"));
+  EXPECT_EQ(name(screen.Edit(S::kFromField)), QStringLiteral("From:"));
+  EXPECT_EQ(name(screen.Edit(S::kToField)), QStringLiteral("To:"));
+  ASSERT_TRUE(driver().ChooseMenu(S::kCommandSwap));
+  EXPECT_EQ(name(screen.Button(S::kFromButton)), QStringLiteral("From unit: ft"));
+  EXPECT_EQ(name(screen.Button(S::kToButton)), QStringLiteral("To unit: m"));
+  QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(&screen)->child(0);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->role(), QAccessible::Button);
+  EXPECT_EQ(tab->text(QAccessible::Name), QStringLiteral("Length"));
   screen.Close();
 }
 

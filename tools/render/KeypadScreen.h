@@ -14,11 +14,17 @@
 namespace mx::render {
 
 // The unit screen's dialog with a disabled field and the hexadecimal keys "A" and "F", which
-// the keypad handles for the screens that have them.
+// the keypad handles for the screens that have them; its unit buttons, which nothing here paints,
+// hidden.
 inline const res::DialogTemplate& KeypadDialog() {
   static const std::vector<res::ControlTemplate> controls = [] {
     const std::span<const res::ControlTemplate> unit = res::FindDialog(units::UnitScreenIds::kDialog)->controls;
     std::vector<res::ControlTemplate> all(unit.begin(), unit.end());
+    for (res::ControlTemplate& row : all) {
+      if (row.id == units::UnitScreenIds::kFromButton || row.id == units::UnitScreenIds::kToButton) {
+        row.style |= res::kHidden;
+      }
+    }
     all.push_back({105, res::ControlKind::Edit, 28, 70, 100, 13, u"", res::kDisabled});
     all.push_back({kKeyHexA, res::ControlKind::OwnerDrawButton, 93, 119, 18, 16, u"A"});
     all.push_back({kKeyHexF, res::ControlKind::OwnerDrawButton, 113, 119, 18, 16, u"F"});

@@ -6,9 +6,10 @@
 //
 // Files are named NAME-DPI-ORIENTATION.png. The pictures drawn are those named, else those whose
 // names start with one of the prefixes, else all. Every page a picture opens is checked for the
-// resources it names (platform/qt/ResourceCheck.h), and at every density and orientation for texts
-// its controls cut (platform/qt/TextFitCheck.h): a lack or a cut fails the picture. --check-prefixes
-// only tells whether every picture's name starts with one of the prefixes. With --compare
+// resources it names (platform/qt/ResourceCheck.h) and every control a user can act on for the
+// name a screen reader reads (platform/qt/Accessibility.h), and at every density and orientation
+// for texts its controls cut (platform/qt/TextFitCheck.h): a lack or a cut fails the picture.
+// --check-prefixes only tells whether every picture's name starts with one of the prefixes. With --compare
 // nothing is written: each picture is compared pixel for pixel with the file of its name in
 // DIR, and one that differs fails.
 //
@@ -19,6 +20,7 @@
 
 #include "app/frame/ResourceIcons.h"
 #include "app/resources/ProgramResources.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/core/SystemServices.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/DesktopServices.h"
@@ -120,6 +122,15 @@ int ReportMissingResources(std::string_view picture, const render::RenderContext
     }
   }
   return lacks;
+}
+
+// The controls of a picture a screen reader would meet without a name; each is printed.
+int ReportUnnamedControls(std::string_view picture, platform::Device& device) {
+  const std::vector<std::string> unnamed = platform::UnnamedControls(device);
+  for (const std::string& control : unnamed) {
+    std::fprintf(stderr, "%.*s: %s\n", int(picture.size()), picture.data(), control.c_str());
+  }
+  return static_cast<int>(unnamed.size());
 }
 
 // The texts cut in the pages a picture opened, at this density and orientation; each is printed.
@@ -255,7 +266,10 @@ int main(int argc, char** argv) {
           render::RenderContext context(device);
           entry.build(context);
           context.Pump();
-          if (checked.insert(entry.name).second) failures += ReportMissingResources(entry.name, context);
+          if (checked.insert(entry.name).second) {
+            failures += ReportMissingResources(entry.name, context);
+            failures += ReportUnnamedControls(entry.name, device);
+          }
           failures += ReportCutTexts(std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation, context);
           picture = device.grab().toImage();
         }

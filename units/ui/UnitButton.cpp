@@ -44,6 +44,20 @@ void UnitButton::Attach(platform::ButtonControl& button) {
   // however often its screen is initialised.
   QObject::disconnect(clicked_);
   clicked_ = QObject::connect(&button, &QAbstractButton::clicked, &button, [this] { Pick(); });
+  UpdateSpokenName();
+}
+
+void UnitButton::SetSpokenPrefix(std::u16string_view prefix) {
+  spokenPrefix_ = std::u16string(prefix);
+  UpdateSpokenName();
+}
+
+// "From unit: metres", kept to the unit shown.
+void UnitButton::UpdateSpokenName() {
+  if (!button_) return;
+  std::u16string name = spokenPrefix_;
+  if (category_ && unitIndex_ != -1) name += u" " + std::u16string(category_->UnitName(unitIndex_));
+  button_->SetSpokenName(name);
 }
 
 void UnitButton::SetCategory(UnitCategory* category, int unitIndex) {
@@ -54,6 +68,7 @@ void UnitButton::SetCategory(UnitCategory* category, int unitIndex) {
 void UnitButton::SetUnitIndex(int unitIndex) {
   unitIndex_ = unitIndex;
   if (button_) button_->update();
+  UpdateSpokenName();
 }
 
 QPoint UnitButton::NameOrigin() const { return QPoint(platform::ScaledX(4), fieldHeight_ + platform::ScaledY(8)); }

@@ -39,6 +39,9 @@ class UnitButton {
   UnitCategory* Category() const { return category_; }
   int UnitIndex() const { return unitIndex_; }
 
+  // What a screen reader says before the unit's name ("From unit:").
+  void SetSpokenPrefix(std::u16string_view prefix);
+
   // The height of the entry field over the button's top; the name is written below it.
   void SetFieldHeight(int height) { fieldHeight_ = height; }
   int FieldHeight() const { return fieldHeight_; }
@@ -57,8 +60,10 @@ class UnitButton {
 
  private:
   void FitDensity();
+  void UpdateSpokenName();
 
   QPointer<platform::ButtonControl> button_;
+  std::u16string spokenPrefix_;
   int density_ = 0;
   UnitCategory* category_ = nullptr;
   int unitIndex_ = -1;

@@ -96,6 +96,8 @@ void UnitScreen::OnInitDialog(Message& m) {
   }
   PlaceUnitButton(from_, kFromButton, kFromLabel, kFromField);
   PlaceUnitButton(to_, kToButton, kToLabel, kToField);
+  from_.SetSpokenPrefix(res::LoadString(kStringFromUnit));
+  to_.SetSpokenPrefix(res::LoadString(kStringToUnit));
   keypad_.HideOnLandscape();
   keypad_.AttachButtons({kConvert});
   PlaceConvert();
@@ -303,6 +305,17 @@ const QImage& UnitScreen::Gradient(const QRect& client, qreal pixelRatio) {
   }
   return gradient_;
 }
+
+platform::PaintedPart UnitScreen::Part(int) const {
+  return {.role = QAccessible::Button,
+          .name = category_ ? platform::ToQString(category_->Name()) : QString(),
+          .description = {},
+          .rect = CurrentTitleTab().tapArea,
+          .enabled = true,
+          .focused = false};
+}
+
+void UnitScreen::PressPart(int) { PostCommand(kCommandChooseCategory); }
 
 void UnitScreen::OnPaint(Message& m) {
   QPainter& painter = *m.Data<QPainter>();

@@ -36,6 +36,12 @@ class UnitScreen : public StandardScreen, public UnitScreenIds {
   // The title tab for the current category, as it is painted and tapped.
   TitleTab CurrentTitleTab() const;
 
+  // A screen reader meets the title tab as a button named by the category, whose press opens the
+  // category chooser as a tap does.
+  int PartCount() const override { return category_ ? 1 : 0; }
+  platform::PaintedPart Part(int index) const override;
+  void PressPart(int index) override;
+
   MX_MESSAGE_MAP(UnitScreen, StandardScreen)
 
   bool ForKeypad(platform::Message& m);

@@ -33,6 +33,9 @@ struct UnitScreenIds {
 
   static constexpr int kStringFrom = 3;
   static constexpr int kStringTo = 4;
+  // What a screen reader says before the unit a button shows.
+  static constexpr int kStringFromUnit = 7;
+  static constexpr int kStringToUnit = 8;
   static constexpr int kStringSwapTooltip = 40081;
 };
 

@@ -11,6 +11,8 @@ namespace mx::res {
 inline constexpr StringEntry kUnitStrings[] = {
     {units::UnitScreenIds::kStringFrom, u"From:"},
     {units::UnitScreenIds::kStringTo, u"To:"},
+    {units::UnitScreenIds::kStringFromUnit, u"From unit:"},
+    {units::UnitScreenIds::kStringToUnit, u"To unit:"},
     {40041, u"Unit"},
     {units::UnitScreenIds::kStringSwapTooltip, u"Swap units"},
     {59282, u"Menu"},
