@@ -27,7 +27,14 @@ std::u16string Key(std::u16string_view kind, std::u16string_view name) {
 }
 
 std::u16string_view KindName(FindKind kind) {
-  return kind == FindKind::Calculator ? u"calculator" : u"reference";
+  switch (kind) {
+    case FindKind::Calculator:
+      return u"calculator";
+    case FindKind::Home:
+      return u"home";
+    default:
+      return u"reference";
+  }
 }
 
 // The place of key in keys, or past every place when it is not there.
@@ -100,9 +107,14 @@ void FindTable::AddCountries(std::span<const refs::CountryCard> countries, std::
 }
 
 void FindTable::AddScreens(FindKind kind, std::u16string_view listName, std::span<const std::u16string_view> titles) {
-  for (std::size_t i = 0; i < titles.size(); ++i)
-    Add({kind, Labelled(titles[i], listName), Key(KindName(kind), titles[i]), -1, static_cast<int>(i),
-         std::u16string(titles[i]), {std::u16string(titles[i])}});
+  for (std::size_t i = 0; i < titles.size(); ++i) {
+    if (kind == FindKind::Home && std::any_of(entries_.begin(), entries_.end(), [&](const FindEntry& entry) {
+          return entry.name == titles[i];
+        }))
+      continue;
+    Add({kind, kind == FindKind::Home ? std::u16string(titles[i]) : Labelled(titles[i], listName),
+         Key(KindName(kind), titles[i]), -1, static_cast<int>(i), std::u16string(titles[i]), {std::u16string(titles[i])}});
+  }
 }
 
 const FindEntry* FindTable::Find(std::u16string_view key) const {

@@ -15,15 +15,16 @@
 
 namespace mx {
 
-enum class FindKind { Unit, Currency, Country, Calculator, Reference };
+enum class FindKind { Unit, Currency, Country, Calculator, Reference, Home };
 
 struct FindEntry {
   FindKind kind;
   std::u16string label;  // as the find list shows it: "inches (Length)", "Yen (JPY)"
   // What the recent choices and favourites keep of it, stable across the tables' order:
-  // "unit:Length:in", "currency:JPY", "country:Japan", "calculator:Humidex", "reference:...".
+  // "unit:Length:in", "currency:JPY", "country:Japan", "calculator:Humidex", "reference:...",
+  // "home:Options".
   std::u16string key;
-  // Unit: its category and index. Calculator, reference: its row in its list. Else -1.
+  // Unit: its category and index. Calculator, reference, home: its row in its list. Else -1.
   int category = -1;
   int index = -1;
   std::u16string name;  // currency: its code; country: its name; else the list's name
@@ -45,7 +46,8 @@ class FindTable {
   // Each shown with where it opens: "Japan (Country card)".
   void AddCountries(std::span<const refs::CountryCard> countries, std::u16string_view where);
   // The rows of the Calculations or References list by their titles, in list order, each shown
-  // with the list's name: "Humidex (Calculations)".
+  // with the list's name: "Humidex (Calculations)"; the home screen's as they stand ("Options"),
+  // but for those another list already holds.
   void AddScreens(FindKind kind, std::u16string_view listName, std::span<const std::u16string_view> titles);
 
   const std::vector<FindEntry>& Entries() const { return entries_; }

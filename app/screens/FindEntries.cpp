@@ -1,5 +1,6 @@
 #include "app/screens/FindEntries.h"
 
+
 #include "app/screens/HomeEntries.h"
 #include "app/screens/ListScreens.h"
 #include "calc/ui/CalculationEntries.h"
@@ -61,6 +62,7 @@ FindTable ProgramFindTable() {
   FindTable table;
   table.AddScreens(FindKind::Calculator, HomeTitleOf(&OpenCalculationsList), TitlesOf(calc::CalculationEntries()));
   table.AddScreens(FindKind::Reference, HomeTitleOf(&OpenReferencesList), TitlesOf(refs::ReferenceEntries()));
+  table.AddScreens(FindKind::Home, {}, TitlesOf(HomeEntries()));
   table.AddUnits();
   if (const std::optional<refs::CurrencyList> currencies = refs::ReadCurrencyList(refs::DataFilePath(refs::kAllCurrenciesFile.fileName)))
     table.AddCurrencies(currencies->rows);
@@ -114,6 +116,9 @@ void OpenFound(const FindEntry& entry) {
       return;
     case FindKind::Reference:
       OpenRow(refs::ReferenceEntries(), entry.index);
+      return;
+    case FindKind::Home:
+      OpenRow(HomeEntries(), entry.index);
       return;
   }
 }

@@ -15,7 +15,8 @@ FindTable ProgramFindTable();
 FindPreferences CurrentFindPreferences();
 
 // The icon of the home screen's row that leads to a kind of entry: the unit and currency screens'
-// and the References and Calculations lists'; countries are a reference.
+// and the References and Calculations lists'; countries are a reference. A home row has its own
+// (HomeEntries), so Home has none here: 0.
 int FindIconOf(FindKind kind);
 
 // Opens the screen of an entry over the active screen: the unit screen on its category with the

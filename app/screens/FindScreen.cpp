@@ -1,6 +1,7 @@
 #include "app/screens/FindScreen.h"
 
 #include "app/screens/FindEntries.h"
+#include "app/screens/HomeEntries.h"
 
 #include "platform/qt/Density.h"
 #include "platform/qt/SystemMetrics.h"
@@ -20,8 +21,10 @@ namespace {
 constexpr std::array kKinds{FindKind::Unit, FindKind::Currency, FindKind::Country, FindKind::Calculator,
                             FindKind::Reference};
 
-int ImageIndexOf(FindKind kind) {
-  return static_cast<int>(std::find(kKinds.begin(), kKinds.end(), kind) - kKinds.begin());
+// The kinds' icons first, then each home row's.
+int ImageIndexOf(const FindEntry& entry) {
+  if (entry.kind == FindKind::Home) return static_cast<int>(kKinds.size()) + entry.index;
+  return static_cast<int>(std::find(kKinds.begin(), kKinds.end(), entry.kind) - kKinds.begin());
 }
 
 }  // namespace
@@ -56,6 +59,7 @@ int FindScreen::FillRows(GradientList& rows, platform::ListViewControl& list) {
   const int side = platform::SmallIconSize();
   std::vector<QPixmap> icons;
   for (FindKind kind : kKinds) icons.push_back(platform::LoadIcon(FindIconOf(kind)).pixmap(side, side));
+  for (const EntryRow& row : HomeEntries()) icons.push_back(platform::LoadIcon(row.iconId).pixmap(side, side));
   rows.SetRowIcons(std::move(icons));
   if (platform::EditControl* field = Edit(kField)) {
     field->SetText(typed_);
@@ -89,7 +93,7 @@ void FindScreen::ShowMatches() {
   list->SetItemCountHint(static_cast<int>(shown_.size()));
   for (std::size_t i = 0; i < shown_.size(); ++i) {
     const int at = static_cast<int>(i);
-    list->InsertItem(at, shown_[i]->label, ImageIndexOf(shown_[i]->kind));
+    list->InsertItem(at, shown_[i]->label, ImageIndexOf(*shown_[i]));
   }
   list->SetRedraw(true);
   if (!shown_.empty() && Rows()) Rows()->SelectRow(0);

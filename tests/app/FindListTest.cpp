@@ -10,6 +10,7 @@
 #include "currency/ui/EuroScreen.h"
 #include "platform/qt/Text.h"
 #include "refs/ui/CountryCardPage.h"
+#include "screenparts/OptionsScreen.h"
 #include "screenparts/SharedIds.h"
 #include "units/ui/UnitScreen.h"
 
@@ -167,6 +168,24 @@ TEST_F(FindList, DownMovesTheChoiceAndEnterOnNoMatchKeepsTheListOpen) {
     EXPECT_EQ(find.List(res::kControlList)->ItemCount(), 0);
     driver().PressKey(Qt::Key_Return);
     EXPECT_EQ(&driver().Top(), &find);
+    driver().PressKey(Qt::Key_Escape);
+  });
+}
+
+// The home screen's own rows are found too, those another list holds once, from that list.
+TEST_F(FindList, TheHomeScreensRowsAreFoundOnce) {
+  bool options = false;
+  TypeOnHome("opt", [&](FindScreen& find) {
+    EXPECT_EQ(RowTexts(*find.List(res::kControlList), 1), (std::vector<std::u16string>{u"Options"}));
+    driver().ExpectModal([&](platform::Page& page) {
+      options = dynamic_cast<OptionsScreen*>(&page) != nullptr;
+      page.EndDialog(platform::IDCANCEL);
+    });
+    driver().PressKey(Qt::Key_Return);
+  });
+  EXPECT_TRUE(options);
+  TypeOnHome("tip calc", [&](FindScreen& find) {
+    EXPECT_EQ(RowTexts(*find.List(res::kControlList), 9), (std::vector<std::u16string>{u"Tip calculator (Calculations)"}));
     driver().PressKey(Qt::Key_Escape);
   });
 }
