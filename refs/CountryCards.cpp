@@ -113,7 +113,11 @@ CountryJoin CountryJoin::Read() {
     }
   }
   if (const auto facts = ReadHeaderLineTable(DataFilePath(kFactsFile), kFactColumns)) {
+    std::unordered_map<std::u16string_view, std::u16string_view> currencyNames;
     const auto names = ReadCurrencyList(DataFilePath(kAllCurrenciesFile.fileName));
+    if (names) {
+      for (const CurrencyRow& currency : names->rows) currencyNames.emplace(currency.code, currency.name);
+    }
     for (const auto& row : facts->rows) {
       const auto found = byCode.find(std::u16string(row[kCode]));
       if (found == byCode.end()) {
@@ -127,10 +131,8 @@ CountryJoin CountryJoin::Read() {
       country.euroReplaced = Fact(row[kEuroReplaced]);
       country.continent = Fact(row[kContinent]);
       country.dvdRegion = Fact(row[kDvd]);
-      if (names) {
-        for (const CurrencyRow& currency : names->rows) {
-          if (currency.code == country.currency) country.currencyName = currency.name;
-        }
+      if (const auto name = currencyNames.find(country.currency); name != currencyNames.end()) {
+        country.currencyName = name->second;
       }
     }
   }

@@ -10,18 +10,12 @@
 
 namespace mx::refs {
 
-namespace {
-
-constexpr std::u16string_view kCardHelpAnchor = u"#card";
-
-}  // namespace
-
 CountryCardPage::CountryCardPage(const CountryCard& card)
     : ReferenceScreen({.dialogId = kDialog,
                        .layout = ListScreenLayout::Sheet,
                        .shade = RowShade::None,
                        .taps = ListTaps::RowChooses,
-                       .helpAnchor = kCardHelpAnchor}),
+                       .helpAnchor = kCountryCardHelpAnchor}),
       card_(card),
       pictures_(kSocketLibrary) {}
 

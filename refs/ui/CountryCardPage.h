@@ -10,9 +10,13 @@
 #include "refs/ui/PictureList.h"
 #include "refs/ui/ReferenceScreen.h"
 
+#include <string_view>
 #include <vector>
 
 namespace mx::refs {
+
+// The help section of the card and of its list of countries.
+inline constexpr std::u16string_view kCountryCardHelpAnchor = u"#card";
 
 class CountryCardPage : public ReferenceScreen, public CodeListIds {
  public:

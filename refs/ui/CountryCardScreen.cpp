@@ -8,19 +8,13 @@
 
 namespace mx::refs {
 
-namespace {
-
-constexpr std::u16string_view kCardHelpAnchor = u"#card";
-
-}  // namespace
-
 CountryCardScreen::CountryCardScreen()
     : ReferenceScreen({.dialogId = kDialog,
                        .layout = ListScreenLayout::LetterBarList,
                        .shade = RowShade::PaleBlue,
                        .letterBar = true,
                        .taps = ListTaps::RowChooses,
-                       .helpAnchor = kCardHelpAnchor}) {}
+                       .helpAnchor = kCountryCardHelpAnchor}) {}
 
 int CountryCardScreen::FillRows(GradientList&, platform::ListViewControl& list) {
   InsertColumns(list, list_columns::kCountryCards, ShareWidth());
