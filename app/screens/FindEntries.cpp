@@ -7,6 +7,7 @@
 #include "refs/CountryCards.h"
 #include "refs/CurrencyList.h"
 #include "refs/DataFolder.h"
+#include "refs/ui/ReferenceContents.h"
 #include "refs/ui/ReferenceEntries.h"
 #include "refs/ui/CountryCardScreen.h"
 #include "refs/ui/ReferenceTitles.h"
@@ -67,6 +68,9 @@ FindTable ProgramFindTable() {
   if (const std::optional<refs::CurrencyList> currencies = refs::ReadCurrencyList(refs::DataFilePath(refs::kAllCurrenciesFile.fileName)))
     table.AddCurrencies(currencies->rows);
   table.AddCountries(refs::CountryJoin::Read().Countries(), refs::kCountryCardTitle);
+  for (const refs::ReferenceContents& contents : refs::ReferenceContentsTable())
+    if (const std::optional<refs::ReferenceSections> sections = contents.load())
+      table.AddReferenceRows(contents.title, *sections, contents.naming);
   return table;
 }
 
@@ -91,6 +95,7 @@ int FindIconOf(FindKind kind) {
       {FindKind::Country, &OpenReferencesList},
       {FindKind::Calculator, &OpenCalculationsList},
       {FindKind::Reference, &OpenReferencesList},
+      {FindKind::ReferenceRow, &OpenReferencesList},
   };
   for (const KindRow& row : kRows) {
     if (row.kind != kind) continue;
@@ -119,6 +124,9 @@ void OpenFound(const FindEntry& entry) {
       return;
     case FindKind::Home:
       OpenRow(HomeEntries(), entry.index);
+      return;
+    case FindKind::ReferenceRow:
+      refs::OpenReferenceAt(entry.name, entry.place);
       return;
   }
 }

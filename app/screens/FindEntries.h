@@ -1,7 +1,8 @@
 #pragma once
 
 // The find list's table of the whole program: the Calculations and References lists' rows, every
-// unit, the currencies of the currency list file and the countries of the data files' join.
+// unit, the currencies of the currency list file, the countries of the data files' join and the
+// rows of the reference tables, each read once from its files.
 
 #include "app/logic/FindTable.h"
 
@@ -21,7 +22,8 @@ int FindIconOf(FindKind kind);
 
 // Opens the screen of an entry over the active screen: the unit screen on its category with the
 // unit as From, the currency screen with the currency as source, the country's card, the
-// calculator or the reference sheet. The table is the one that holds it.
+// calculator or the reference sheet, or the reference table on the row's section with the row
+// selected and in view. The table is the one that holds it.
 void OpenFound(const FindEntry& entry);
 
 }  // namespace mx
