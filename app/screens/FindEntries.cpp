@@ -3,6 +3,7 @@
 
 #include "app/screens/HomeEntries.h"
 #include "app/screens/ListScreens.h"
+#include "app/logic/RecentFinds.h"
 #include "calc/ui/CalculationEntries.h"
 #include "refs/CountryCards.h"
 #include "refs/CurrencyList.h"
@@ -79,9 +80,16 @@ FindPreferences CurrentFindPreferences() {
   FindPreferences preferences;
   AddPairKeys(preferences.favourites, units::ReadPairList(s.FavouritePairs, units::kFavouritePairCount));
   AddCodeKeys(preferences.favourites, currency::ReadCodeList(s.FavouriteSources, currency::kFavouriteSourceCount));
+  preferences.recent = ReadRecentFinds(s.RecentFinds);
   AddPairKeys(preferences.recent, units::ReadPairList(s.RecentPairs, units::kRecentPairCount));
   AddCodeKeys(preferences.recent, currency::ReadCodeList(s.RecentSources, currency::kRecentSourceCount));
   return preferences;
+}
+
+void RememberChosen(const FindEntry& entry) {
+  if (!IsRememberedFind(entry)) return;
+  Settings().RecentFinds = RememberFind(Settings().RecentFinds, entry.key);
+  SaveSettings();
 }
 
 int FindIconOf(FindKind kind) {

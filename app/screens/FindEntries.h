@@ -12,8 +12,13 @@ namespace mx {
 FindTable ProgramFindTable();
 
 // What the find list puts first, from the settings: the favourite pairs' units and favourite
-// sources, then the recent pairs' units (From, then To, newest pair first) and recent sources.
+// sources, then the recent finds, the recent pairs' units (From, then To, newest pair first) and
+// recent sources.
 FindPreferences CurrentFindPreferences();
+
+// Remembers the entry chosen in the find list among the recent finds, where the list keeps its
+// kind, and saves the settings, so that a restart keeps it.
+void RememberChosen(const FindEntry& entry);
 
 // The icon of the home screen's row that leads to a kind of entry: the unit and currency screens'
 // and the References and Calculations lists'; countries are a reference. A home row has its own

@@ -23,6 +23,7 @@
 #include "refs/ui/VoltagesScreen.h"
 #include "screenparts/OptionsScreen.h"
 #include "screenparts/SharedIds.h"
+#include "shared/settings/SettingsStore.h"
 #include "units/ui/UnitScreen.h"
 
 #include <QApplication>
@@ -79,6 +80,25 @@ class FindList : public test::ScreenTest {
     });
     driver().Type(res::kControlList, text);
     EXPECT_TRUE(opened) << "typing opened no find list";
+  }
+
+  // The first rows the find list shows for the text typed on home; Escape closes it.
+  std::vector<std::u16string> FirstRows(const QString& typed, int count) {
+    std::vector<std::u16string> rows;
+    TypeOnHome(typed, [&](FindScreen& find) {
+      rows = RowTexts(*find.List(res::kControlList), count);
+      driver().PressKey(Qt::Key_Escape);
+    });
+    return rows;
+  }
+
+  // Selects the match of that text in the open find list.
+  void SelectMatch(FindScreen& find, std::u16string_view label) {
+    ListViewControl* matches = find.List(res::kControlList);
+    const std::vector<std::u16string> shown = RowTexts(*matches, matches->ItemCount());
+    const auto at = std::find(shown.begin(), shown.end(), label);
+    ASSERT_NE(at, shown.end()) << "no match reads " << platform::ToQString(label).toStdString();
+    matches->SetSelection(static_cast<int>(at - shown.begin()));
   }
 
   std::unique_ptr<HomeScreen> home_;
@@ -242,11 +262,7 @@ TEST_F(FindList, ReferenceRowsOpenTheirTableOnTheRow) {
     SCOPED_TRACE(platform::ToQString(c.match).toStdString());
     bool opened = false;
     TypeOnHome(c.typed, [&](FindScreen& find) {
-      ListViewControl* matches = find.List(res::kControlList);
-      const std::vector<std::u16string> shown = RowTexts(*matches, matches->ItemCount());
-      const auto at = std::find(shown.begin(), shown.end(), c.match);
-      ASSERT_NE(at, shown.end()) << "not found";
-      matches->SetSelection(static_cast<int>(at - shown.begin()));
+      SelectMatch(find, c.match);
       driver().ExpectModal([&](platform::Page& page) {
         opened = true;
         EXPECT_TRUE(c.opens(page)) << "another screen opened";
@@ -268,21 +284,37 @@ TEST_F(FindList, ReferenceRowsOpenTheirTableOnTheRow) {
   }
 }
 
+// A country, a screen or a reference row chosen stands first among the matches of its rank the
+// next time, after a restart too; a malformed stored list is ignored and replaced at the next
+// choice.
+TEST_F(FindList, ChosenRowsAndScreensAreRecentChoices) {
+  auto choose = [&](const QString& typed, std::u16string_view label) {
+    TypeOnHome(typed, [&](FindScreen& find) {
+      SelectMatch(find, label);
+      driver().ExpectModal([&](platform::Page& page) { page.EndDialog(platform::IDOK); });
+      driver().PressKey(Qt::Key_Return);
+    });
+  };
+  Settings().RecentFinds = u"country:Japan;;";  // malformed: read as no choices
+  EXPECT_EQ(FirstRows("japan", 2), (std::vector<std::u16string>{u"Japan (Country card)", u"Japan (Country/Region codes)"}));
+  choose("japan", u"Japan (International dialing codes)");
+  choose("humid", u"Humidex (Calculations)");
+  EXPECT_EQ(Settings().RecentFinds, u"calculator:Humidex;row:International dialing codes::Japan");
+  Settings() = SettingsStore{};
+  LoadSettings();
+  EXPECT_EQ(FirstRows("japan", 2),
+            (std::vector<std::u16string>{u"Japan (International dialing codes)", u"Japan (Country card)"}));
+  // Never over a better match: "hum" is the start of Humidex's name only.
+  EXPECT_EQ(FirstRows("hum", 1), (std::vector<std::u16string>{u"Humidex (Calculations)"}));
+}
+
 // The units of the recent pairs lead the matches of their rank; favourites lead every match.
 TEST_F(FindList, RecentPairsAndFavouritesComeFirst) {
-  auto firstRows = [&](const QString& typed, int count) {
-    std::vector<std::u16string> rows;
-    TypeOnHome(typed, [&](FindScreen& find) {
-      rows = RowTexts(*find.List(res::kControlList), count);
-      driver().PressKey(Qt::Key_Escape);
-    });
-    return rows;
-  };
-  EXPECT_EQ(firstRows("mi", 2), (std::vector<std::u16string>{u"miles (Length)", u"mi (Astronomical)"}));
+  EXPECT_EQ(FirstRows("mi", 2), (std::vector<std::u16string>{u"miles (Length)", u"mi (Astronomical)"}));
   Settings().RecentPairs = u"12:2:1";  // Astronomical: mi → km
-  EXPECT_EQ(firstRows("mi", 2), (std::vector<std::u16string>{u"mi (Astronomical)", u"miles (Length)"}));
+  EXPECT_EQ(FirstRows("mi", 2), (std::vector<std::u16string>{u"mi (Astronomical)", u"miles (Length)"}));
   Settings().FavouriteSources = u"DOP";  // "Dominican Peso": "mi" only inside a word
-  EXPECT_EQ(firstRows("mi", 2), (std::vector<std::u16string>{u"Dominican Peso (DOP)", u"mi (Astronomical)"}));
+  EXPECT_EQ(FirstRows("mi", 2), (std::vector<std::u16string>{u"Dominican Peso (DOP)", u"mi (Astronomical)"}));
 }
 
 }  // namespace
