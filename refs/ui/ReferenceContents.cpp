@@ -152,7 +152,7 @@ constexpr ReferenceContents kContents[] = {
     {kCookingUnitsTitle, CookingUnits, kNamedWithSection},
     {kCountryCodesTitle, CountryCodes, kNamedByFirst},
     {kDisplayStandardsTitle, DisplayStandards, kNamedByFirst},
-    {kHdtvDvdTitle, HdtvDvd, kNamedWithSection},
+    {kHdtvDvdTitle, HdtvDvd, kNamedByFirst},
     {kDialingCodesTitle, DialingCodes, kNamedByFirst},
     {kLargeNumbersTitle, LargeNumbers, kNamedByFirst},
     {kSalesTaxTitle, SalesTax, kNamedByFirst},

@@ -250,7 +250,7 @@ TEST_F(FindList, ReferenceRowsOpenTheirTableOnTheRow) {
        u"Line dry in the shade"},
       {"men shoe", u"Men Shoe Sizes (Clothing sizes)", &Is<refs::ClothingSizesScreen>, u"Men Shoe Sizes", u"6"},
       {"japan", u"Japan (Worldwide emergency numbers)", &Is<refs::EmergencyNumbersScreen>, u"Japan", u"Nationwide"},
-      {"japan", u"Japan, DVD Region Codes (HDTV systems and DVD regions)", &Is<refs::TableSheetScreen>,
+      {"japan", u"Japan (HDTV systems and DVD regions)", &Is<refs::TableSheetScreen>,
        u"DVD Region Codes", u"Japan"},
       {"zimbabwe", u"Zimbabwe (International dialing codes)", &Is<refs::DialingCodesScreen>, u"", u"Zimbabwe"},
       {"quattuordec", u"quattuordecillion (Names of large numbers)", &Is<refs::LargeNumbersScreen>, u"",
