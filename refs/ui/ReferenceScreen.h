@@ -76,6 +76,8 @@ class ReferenceScreen : public ListScreen {
   // The country of the list's selected row, for its card (Tools, "Country card"); empty on a
   // screen whose rows are no countries, or with none selected.
   virtual std::u16string SelectedCountry() const { return {}; }
+  // The first column's text of the list's selected row; empty with none selected.
+  std::u16string SelectedRowName() const;
 
   // The layout of the screen's kind; the list's selected row stays in view.
   void LayOut() override;
