@@ -586,8 +586,8 @@ TEST_F(ShippedFiles, CountryFactsNameTheTvStandardsOfTheScanTables) {
     }
     EXPECT_EQ(tv, expected) << code;
   }
-  // Germany's towns' files still list the DVB-T switched off in 2019; its list for the whole
-  // country has DVB-T2 alone. Hong Kong's file tunes DTMB's channels as DVB-T.
+  // Germany's towns' older files list DVB-T; its list of the whole country's current channels has
+  // DVB-T2 alone. Hong Kong's file tunes DTMB's channels as DVB-T.
   const std::map<std::string, std::string> known = {{"FR", "DVB-T"}, {"DE", "DVB-T2"}, {"GB", "DVB-T, DVB-T2"},
                                                     {"US", "ATSC"},  {"CA", "ATSC"},   {"BR", "ISDB-T"},
                                                     {"HK", "DTMB"},  {"JP", "-"},      {"CN", "-"}};
