@@ -147,6 +147,12 @@ void ReferenceScreen::OpenSelectedCountryCard() {
   if (country.empty() || !OpenCountryCard(country)) platform::WarningBeep();
 }
 
+std::u16string ReferenceScreen::SelectedRowName() const {
+  const platform::ListViewControl* list = ListView();
+  const int row = list ? list->SelectedIndex() : -1;
+  return row >= 0 ? list->ItemText(row, 0) : u"";
+}
+
 void ReferenceScreen::OnMenuCancel() {
   if (frame_.closing == ReferenceClosing::DoneCancelOrMenuBar) EndDialog(platform::IDCANCEL);
 }

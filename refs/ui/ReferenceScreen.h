@@ -81,6 +81,8 @@ class ReferenceScreen : public ListScreen {
   // The country of the list's selected row, for its card (Tools, "Country card"); empty on a
   // screen whose rows are no countries, or with none selected.
   virtual std::u16string SelectedCountry() const { return {}; }
+  // The first column's text of the list's selected row; empty with none selected.
+  std::u16string SelectedRowName() const;
 
   // The row of list view 1018 a place stands for, once its section is shown: the first whose
   // column 0 reads the place's name, or the place's row for an empty name; -1 for none. A
