@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextOption>
@@ -173,6 +174,11 @@ struct DrawItem {
   bool focused = false;
   bool disabled = false;
   std::u16string text{};
+  QRegion painted{};  // the part being painted, in the same coordinates; empty: the whole button
+
+  // Whether a drawing within r can show: a hook may skip what lies wholly outside the part being
+  // painted, which the painter would clip away anyway.
+  bool Paints(const QRect& r) const { return painted.isEmpty() || painted.intersects(r); }
 };
 
 using DrawHook = std::function<void(QPainter&, const DrawItem&)>;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -62,9 +63,14 @@ bool TakesLabelBefore(res::ControlKind kind) {
 Page::Page(int dialogId) : dialogId_(dialogId), template_(res::FindDialog(dialogId)) {
   // Without its template a screen is a blank page that does nothing.
   assert(template_ && "no dialog template with this id");
+  SetOpaque();
 }
 
-Page::Page(const res::DialogTemplate& dialog) : dialogId_(dialog.id), template_(&dialog) {}
+Page::Page(const res::DialogTemplate& dialog) : dialogId_(dialog.id), template_(&dialog) { SetOpaque(); }
+
+// The page's paint fills every pixel it covers first, so what lies under it (the device screen)
+// is not painted before it: a control's repaint paints the page beneath it and nothing further.
+void Page::SetOpaque() { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 Page::~Page() {
   Close();
@@ -415,12 +421,14 @@ void Page::WindowTextChanged() {
   if (Device* device = Device::Current(); device && device->TopPage() == this) device->RefreshBars();
 }
 
-void Page::paintEvent(QPaintEvent*) {
+void Page::paintEvent(QPaintEvent* e) {
   QPainter painter(this);
   painter.fillRect(rect(), SysColor(SystemColor::Window));
   painter.setFont(font());
+  paintRegion_ = e->region();
   Message m{.code = WM_PAINT, .data = &painter};
   SendMessage(m);
+  paintRegion_ = QRegion();
 }
 
 void Page::resizeEvent(QResizeEvent*) {

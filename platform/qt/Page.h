@@ -26,6 +26,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QPointer>
+#include <QRegion>
 
 #include <map>
 #include <memory>
@@ -121,6 +122,10 @@ class Page : public Window {
   void SetBackCommand(int command) { backCommand_ = command; }
   int BackCommand() const { return backCommand_; }
 
+  // While the page handles WM_PAINT: whether the rectangle meets the part being painted. A page
+  // skips drawing what lies wholly outside it, which the painter would clip away anyway.
+  bool IsBeingPainted(const QRect& rect) const { return paintRegion_.intersects(rect); }
+
  protected:
   bool ProcessMessage(Message& m) override;
   // A command the user gives (a button, a menu item, a key, or one the page posts itself in
@@ -158,6 +163,7 @@ class Page : public Window {
   // loop runs again (a page made anew under others).
   void RetireControls();
 
+  void SetOpaque();
   void CreateControls();
   void NameUnlabelledControls();
   // The text of each control in template order, empty for a control that shows none of its own
@@ -181,6 +187,7 @@ class Page : public Window {
   int result_ = 0;
   int defaultCommand_ = 0;
   int backCommand_ = IDCANCEL;
+  QRegion paintRegion_;
   QEventLoop* loop_ = nullptr;
   QPointer<QWidget> savedFocus_;  // the focus when a page opened over this one
   friend class Device;

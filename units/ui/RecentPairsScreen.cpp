@@ -2,6 +2,8 @@
 
 #include "platform/qt/Controls.h"
 #include "screenparts/SharedIds.h"
+#include "units/ui/UnitScreenIds.h"
+#include "platform/core/ResourceTypes.h"
 
 #include <algorithm>
 
@@ -25,7 +27,7 @@ std::span<const platform::MessageEntry<RecentPairsScreen>> RecentPairsScreen::Me
 }
 
 void RecentPairsScreen::OnInitDialog(platform::Message& m) {
-  SetWindowText(u"Recent");
+  SetWindowText(res::LoadString(UnitScreenIds::kStringRecentTitle));
   ListScreen::OnInitDialog(m);
 }
 

@@ -100,6 +100,10 @@ void UnitScreen::OnInitDialog(Message& m) {
   to_.SetSpokenPrefix(res::LoadString(kStringToUnit));
   keypad_.HideOnLandscape();
   keypad_.AttachButtons({kConvert});
+  // Convert gives the focus back to the From field at once, so a tap leaves it there: the press
+  // and the release repaint the button alone, and the fields repaint only for the result. Tab
+  // still reaches it.
+  if (QWidget* convert = Item(kConvert)) convert->setFocusPolicy(Qt::TabFocus);
   PlaceConvert();
   ChangeCategory(Settings().Category);
 }
@@ -334,22 +338,28 @@ void UnitScreen::OnPaint(Message& m) {
   const QRect client = rect();
   painter.drawImage(client.topLeft(), Gradient(client, painter.device()->devicePixelRatioF()));
 
-  const TitleTab tab = CurrentTitleTab();
-  painter.setPen(QPen(Qt::white, 1));
-  painter.drawPolyline(tab.outline);
-  painter.setFont(titleFont_);
-  painter.setPen(platform::SysColor(platform::SystemColor::WindowText));
+  // A field's or a button's repaint paints the gradient under it, not the title or the labels
+  // elsewhere (a text is cut to its rectangle, the tab's lines lie within its outline).
   painter.setBackgroundMode(Qt::TransparentMode);
-  if (category_) {
-    painter.drawText(tab.nameArea, Qt::AlignCenter | Qt::TextSingleLine, platform::ToQString(category_->Name()));
+  const TitleTab tab = CurrentTitleTab();
+  if (IsBeingPainted(tab.outline.boundingRect().adjusted(-1, -1, 1, 1))) {
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawPolyline(tab.outline);
+    painter.setFont(titleFont_);
+    painter.setPen(platform::SysColor(platform::SystemColor::WindowText));
+    if (category_) {
+      painter.drawText(tab.nameArea, Qt::AlignCenter | Qt::TextSingleLine, platform::ToQString(category_->Name()));
+    }
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(tab.rightTop, tab.rightBottom);
   }
-  painter.setPen(QPen(Qt::black, 1));
-  painter.drawLine(tab.rightTop, tab.rightBottom);
 
   painter.setFont(font());
   painter.setPen(platform::SysColor(platform::SystemColor::WindowText));
   for (const auto& [labelId, stringId] : {std::pair{kFromLabel, kStringFrom}, std::pair{kToLabel, kStringTo}}) {
-    painter.drawText(ItemRect(labelId), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+    const QRect label = ItemRect(labelId);
+    if (!IsBeingPainted(label)) continue;
+    painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      platform::ToQString(res::LoadString(stringId)));
   }
   painter.restore();
