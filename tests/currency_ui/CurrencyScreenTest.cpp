@@ -3,6 +3,7 @@
 // information screen and the load's two failures.
 
 #include "CurrencyUiFixture.h"
+#include "ScreenReaderLog.h"
 #include "TestEnvironment.h"
 
 #include "currency/logic/CodeSelection.h"
@@ -281,6 +282,22 @@ TEST_F(CurrencyScreenTest, ACopiedResultPastedBackIsTheNumberShown) {
     EXPECT_EQ(Result(1), c.shown);
     screen.Close();
   }
+}
+
+// The results are said as they come, each by its code: after Convert and after a pick.
+TEST_F(CurrencyScreenTest, AScreenReaderHearsTheResults) {
+  test::ScreenReaderLog reader;
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().Type(kAmountField, QStringLiteral("100"));
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(reader.Take(),
+            std::vector<std::string>{"CAD amount 109.70, HKD amount 775.34, EUR amount 72.34, CNY amount 621.88"});
+  Pick(kSourceButton, u"EUR");
+  EXPECT_EQ(reader.Take(),
+            (std::vector<std::string>{"CAD rate 1.516500, HKD rate 10.718299, EUR rate 1.000000, CNY rate 8.596939",
+                                      "CAD amount 151.65, HKD amount 1071.83, EUR amount 100.00, CNY amount 859.69"}));
+  screen.Close();
 }
 
 TEST_F(CurrencyScreenTest, ChoosingTheSourceRecomputesEveryRateAndConverts) {

@@ -239,6 +239,17 @@ void UnitScreen::OnConvert() {
 // the user was working (the list gave it back as it closed).
 void UnitScreen::OnUnitPicked(Message&) { Convert(); }
 
+bool UnitScreen::AnswersUser(const Message& m) const { return m.code == WM_UNITPICKED || StandardScreen::AnswersUser(m); }
+
+std::u16string UnitScreen::ResultAnnouncement(std::span<QWidget* const> changed) const {
+  const bool converted = std::find(changed.begin(), changed.end(), Item(kToField)) != changed.end();
+  if (!converted || !category_ || from_.UnitIndex() < 0 || to_.UnitIndex() < 0 || ItemText(kFromField).empty()) {
+    return StandardScreen::ResultAnnouncement(changed);
+  }
+  return ItemText(kFromField) + u" " + std::u16string(category_->UnitName(from_.UnitIndex())) + u" = " +
+         ItemText(kToField) + u" " + std::u16string(category_->UnitName(to_.UnitIndex()));
+}
+
 void UnitScreen::OnSwap() {
   const int from = from_.UnitIndex();
   from_.SetUnitIndex(to_.UnitIndex());
