@@ -3,6 +3,8 @@
 // The reference tables `mensurix lookup` reads, each a row: its name on the command line, the
 // References entry it is, and how its data becomes sections of rows.
 
+#include "refs/ReferenceSection.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -11,13 +13,7 @@
 
 namespace mx::cli {
 
-// A sheet, a group (a region of the city area codes, a country of the emergency numbers) or the
-// whole list of a table without either.
-struct LookupSection {
-  std::u16string name;  // empty for a table's one list
-  std::vector<std::u16string> headings;
-  std::vector<std::vector<std::u16string>> rows;
-};
+using LookupSection = refs::ReferenceSection;
 
 struct LookupTable {
   std::string_view name;  // the word after "lookup"

@@ -18,6 +18,7 @@ constexpr std::u16string_view kCurrency = u"Currency: ";
 constexpr std::u16string_view kRatesOf = u"Rates of ";
 constexpr std::u16string_view kEuroReplaced = u"The euro replaced ";
 constexpr std::u16string_view kDvdRegion = u"DVD region: ";
+constexpr std::u16string_view kDigitalTv = u"Digital TV: ";
 constexpr std::u16string_view kClothingSizes = u"Clothing sizes: ";
 
 template <class Texts>
@@ -83,6 +84,7 @@ std::vector<CardRow> CardRowsOf(const CountryCard& card, const CardMoney& money)
     add(Concat({kEuroReplaced, card.euroReplaced, u": ", money.euroFixedRate}));
   }
   if (!card.dvdRegion.empty()) add(Concat({kDvdRegion, card.dvdRegion}));
+  if (!card.tvStandards.empty()) add(Concat({kDigitalTv, card.tvStandards}));
   if (!card.sizeColumns.empty()) add(Concat({kClothingSizes, Joined(card.sizeColumns)}));
   return rows;
 }

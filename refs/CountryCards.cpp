@@ -35,7 +35,7 @@ constexpr SizeColumn kSizeColumns[] = {
 constexpr std::u16string_view kEuropeColumn = u"Europe";
 
 // CountryFacts.dat: one row a country by its alpha-2 code; "-" stands for a fact not known.
-enum FactColumn { kCode, kAlpha3, kNumeric, kCurrency, kEuroReplaced, kContinent, kDvd, kFactColumns };
+enum FactColumn { kCode, kAlpha3, kNumeric, kCurrency, kEuroReplaced, kContinent, kDvd, kTv, kFactColumns };
 constexpr std::u16string_view kFactsFile = u"CountryFacts.dat";
 constexpr std::u16string_view kNotKnown = u"-";
 
@@ -131,6 +131,7 @@ CountryJoin CountryJoin::Read() {
       country.euroReplaced = Fact(row[kEuroReplaced]);
       country.continent = Fact(row[kContinent]);
       country.dvdRegion = Fact(row[kDvd]);
+      country.tvStandards = Fact(row[kTv]);
       if (const auto name = currencyNames.find(country.currency); name != currencyNames.end()) {
         country.currencyName = name->second;
       }

@@ -31,6 +31,7 @@ struct CountryCard {
   std::u16string euroReplaced;                // the national currency the euro replaced: "FRF"
   std::u16string continent;                   // "Europe"
   std::u16string dvdRegion;                   // "2"
+  std::u16string tvStandards;                 // the digital terrestrial TV standards: "DVB-T, DVB-T2"
   std::vector<std::u16string_view> sizeColumns;  // the size sheets' headings that name it
 };
 

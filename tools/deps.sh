@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
   fonts-wine fonts-dejavu-core
   xvfb xauth desktop-file-utils
-  python3 iso-codes python3-phonenumbers unicode-cldr-core
+  python3 iso-codes python3-phonenumbers unicode-cldr-core dtv-scan-tables
   locales tzdata
   units
   xdg-utils xdotool openbox x11-utils

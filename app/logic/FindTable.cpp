@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <string>
 
 namespace mx {
@@ -114,6 +115,38 @@ void FindTable::AddScreens(FindKind kind, std::u16string_view listName, std::spa
       continue;
     Add({kind, kind == FindKind::Home ? std::u16string(titles[i]) : Labelled(titles[i], listName),
          Key(KindName(kind), titles[i]), -1, static_cast<int>(i), std::u16string(titles[i]), {std::u16string(titles[i])}});
+  }
+}
+
+void FindTable::AddReferenceRows(std::u16string_view title, const refs::ReferenceSections& sections,
+                                 const refs::RowNaming& naming) {
+  auto add = [&](const refs::ReferenceSection& section, std::u16string_view name, int row, std::vector<std::u16string> terms) {
+    std::u16string shown(name);
+    if (naming.sectionInLabel && !section.name.empty()) shown += u", " + section.name;
+    std::u16string key = Key(u"row", title);
+    key += u':';
+    key += section.name;
+    key += u':';
+    key += name;
+    Add({FindKind::ReferenceRow, Labelled(shown, title), std::move(key), -1, -1, std::u16string(title), std::move(terms),
+         {section.name, naming.nameColumn < 0 ? std::u16string() : std::u16string(name), row}});
+  };
+  const auto column = static_cast<std::size_t>(naming.nameColumn);
+  for (const refs::ReferenceSection& section : sections) {
+    if (naming.nameColumn < 0) {
+      if (!section.name.empty()) add(section, section.name, 0, {section.name});
+      continue;
+    }
+    std::set<std::u16string_view> named;
+    for (std::size_t row = 0; row < section.rows.size(); ++row) {
+      const std::vector<std::u16string>& cells = section.rows[row];
+      if (column >= cells.size() || cells[column].empty() || !named.insert(cells[column]).second) continue;
+      std::vector<std::u16string> terms{cells[column]};
+      if (naming.everyCellFinds)
+        for (const std::u16string& cell : cells)
+          if (!cell.empty() && cell != cells[column]) terms.push_back(cell);
+      add(section, cells[column], static_cast<int>(row), std::move(terms));
+    }
   }
 }
 

@@ -2,10 +2,12 @@
 
 // The one table of what the home screen's find list can find: the units by their list names,
 // spelled names and symbols, the currencies by code and name, the countries, the calculators and
-// the reference sheets. Each comes from its subsystem's own table; nothing is named here twice.
+// the reference sheets and the rows of the reference tables. Each comes from its subsystem's own
+// table; nothing is named here twice.
 
 #include "refs/CountryCards.h"
 #include "refs/CurrencyList.h"
+#include "refs/ReferenceSection.h"
 
 #include <cstddef>
 #include <span>
@@ -15,20 +17,22 @@
 
 namespace mx {
 
-enum class FindKind { Unit, Currency, Country, Calculator, Reference, Home };
+// ReferenceRow: a row of a reference table, or a section where the sections are what is found.
+enum class FindKind { Unit, Currency, Country, Calculator, Reference, Home, ReferenceRow };
 
 struct FindEntry {
   FindKind kind;
   std::u16string label;  // as the find list shows it: "inches (Length)", "Yen (JPY)"
   // What the recent choices and favourites keep of it, stable across the tables' order:
   // "unit:Length:in", "currency:JPY", "country:Japan", "calculator:Humidex", "reference:...",
-  // "home:Options".
+  // "home:Options", "row:City area codes:Alabama:Athens".
   std::u16string key;
   // Unit: its category and index. Calculator, reference, home: its row in its list. Else -1.
   int category = -1;
   int index = -1;
-  std::u16string name;  // currency: its code; country: its name; else the list's name
+  std::u16string name;  // currency: its code; country: its name; reference row: the table's title; else the list's name
   std::vector<std::u16string> terms;  // the names it is found by, folded (FoldForFind)
+  refs::RowPlace place{};  // reference row: where its screen shows it
 };
 
 // The user's choices that come first: favourites before every other match, then recent
@@ -49,6 +53,10 @@ class FindTable {
   // with the list's name: "Humidex (Calculations)"; the home screen's as they stand ("Options"),
   // but for those another list already holds.
   void AddScreens(FindKind kind, std::u16string_view listName, std::span<const std::u16string_view> titles);
+  // The rows of a reference table by the naming it has, each shown with the table's title:
+  // "Ontario (Sales tax/VAT rates)", "Athens, Alabama (City area codes)"; a name that repeats in
+  // its section, or is empty, is found once, at its first row.
+  void AddReferenceRows(std::u16string_view title, const refs::ReferenceSections& sections, const refs::RowNaming& naming);
 
   const std::vector<FindEntry>& Entries() const { return entries_; }
   // The entry of that key; null when none has it (a key stored by an older table).

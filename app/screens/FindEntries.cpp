@@ -3,10 +3,12 @@
 
 #include "app/screens/HomeEntries.h"
 #include "app/screens/ListScreens.h"
+#include "app/logic/RecentFinds.h"
 #include "calc/ui/CalculationEntries.h"
 #include "refs/CountryCards.h"
 #include "refs/CurrencyList.h"
 #include "refs/DataFolder.h"
+#include "refs/ui/ReferenceContents.h"
 #include "refs/ui/ReferenceEntries.h"
 #include "refs/ui/CountryCardScreen.h"
 #include "refs/ui/ReferenceTitles.h"
@@ -67,6 +69,9 @@ FindTable ProgramFindTable() {
   if (const std::optional<refs::CurrencyList> currencies = refs::ReadCurrencyList(refs::DataFilePath(refs::kAllCurrenciesFile.fileName)))
     table.AddCurrencies(currencies->rows);
   table.AddCountries(refs::CountryJoin::Read().Countries(), refs::kCountryCardTitle);
+  for (const refs::ReferenceContents& contents : refs::ReferenceContentsTable())
+    if (const std::optional<refs::ReferenceSections> sections = contents.load())
+      table.AddReferenceRows(contents.title, *sections, contents.naming);
   return table;
 }
 
@@ -75,9 +80,16 @@ FindPreferences CurrentFindPreferences() {
   FindPreferences preferences;
   AddPairKeys(preferences.favourites, units::ReadPairList(s.FavouritePairs, units::kFavouritePairCount));
   AddCodeKeys(preferences.favourites, currency::ReadCodeList(s.FavouriteSources, currency::kFavouriteSourceCount));
+  preferences.recent = ReadRecentFinds(s.RecentFinds);
   AddPairKeys(preferences.recent, units::ReadPairList(s.RecentPairs, units::kRecentPairCount));
   AddCodeKeys(preferences.recent, currency::ReadCodeList(s.RecentSources, currency::kRecentSourceCount));
   return preferences;
+}
+
+void RememberChosen(const FindEntry& entry) {
+  if (!IsRememberedFind(entry)) return;
+  Settings().RecentFinds = RememberFind(Settings().RecentFinds, entry.key);
+  SaveSettings();
 }
 
 int FindIconOf(FindKind kind) {
@@ -91,6 +103,7 @@ int FindIconOf(FindKind kind) {
       {FindKind::Country, &OpenReferencesList},
       {FindKind::Calculator, &OpenCalculationsList},
       {FindKind::Reference, &OpenReferencesList},
+      {FindKind::ReferenceRow, &OpenReferencesList},
   };
   for (const KindRow& row : kRows) {
     if (row.kind != kind) continue;
@@ -119,6 +132,9 @@ void OpenFound(const FindEntry& entry) {
       return;
     case FindKind::Home:
       OpenRow(HomeEntries(), entry.index);
+      return;
+    case FindKind::ReferenceRow:
+      refs::OpenReferenceAt(entry.name, entry.place);
       return;
   }
 }

@@ -18,8 +18,8 @@ using platform::Message;
 
 namespace {
 
-constexpr std::array kKinds{FindKind::Unit, FindKind::Currency, FindKind::Country, FindKind::Calculator,
-                            FindKind::Reference};
+constexpr std::array kKinds{FindKind::Unit,       FindKind::Currency,  FindKind::Country,
+                            FindKind::Calculator, FindKind::Reference, FindKind::ReferenceRow};
 
 // The kinds' icons first, then each home row's.
 int ImageIndexOf(const FindEntry& entry) {

@@ -41,7 +41,10 @@ void HomeScreen::OnFind(platform::Message&) {
   FindScreen find(table, CurrentFindPreferences(), typed_);
   typed_.clear();
   find.RunModal();
-  if (const FindEntry* chosen = find.Chosen()) OpenFound(*chosen);
+  if (const FindEntry* chosen = find.Chosen()) {
+    RememberChosen(*chosen);
+    OpenFound(*chosen);
+  }
 }
 
 int HomeScreen::FillRows(GradientList& rows, platform::ListViewControl& list) {

@@ -1,7 +1,7 @@
 // The home screen's find list over every name the program holds (every unit, currency, country,
-// calculator and reference sheet): making its table from the tables and the data files, once
-// when the find list opens, and answering one key, each prefix of words a user types as they
-// type it. Goal: a key within one frame (16 ms), median; the table made within one frame too.
+// calculator, reference sheet and row of a reference table): making its table from the tables and
+// the data files, once when the find list opens, and answering one key, each prefix of words a
+// user types as they type it. Goal: a key within one frame (16 ms), median; the table made within one frame too.
 
 #include "app/screens/FindEntries.h"
 
@@ -27,8 +27,8 @@ class StageFolder : public platform::Folders {
 };
 
 // Words as users type them: short and common (many matches), long, and one matching nothing.
-constexpr std::u16string_view kTyped[] = {u"inch", u"japan", u"jpy", u"e", u"kilometres per hour",
-                                          u"humidex", u"united", u"zzzz"};
+constexpr std::u16string_view kTyped[] = {u"inch",    u"japan",  u"jpy",      u"e",       u"kilometres per hour",
+                                          u"humidex", u"united", u"springfield", u"teaspoon", u"zzzz"};
 
 void BM_MakeTable(benchmark::State& state) {
   StageFolder folder;

@@ -1,8 +1,8 @@
 // The wait a user of each calculator feels, to fit in one frame (16 ms): from the tap on the
-// "Calculate" soft key (posted to the screen, as the key does) to the result's text set, for
+// "Calculate" soft key (posted to the screen, as the key does) to the last repaint it posted, for
 // every formula of the circle, area/volume and electrical screens and both kinds of move of the
 // add/subtract screen (2,000,000 working days the longest that stays within the range), and from
-// a date picked to the days counted on the days-between screen. Run on the offscreen platform at
+// a date picked to the days counted and repainted on the days-between screen. Run on the offscreen platform at
 // 96 dpi; each figure is the median of the repetitions.
 
 #include "bench/common/EventPump.h"
@@ -23,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -32,7 +31,6 @@ namespace {
 
 using namespace mx;
 using mx::bench::Pump;
-using Clock = std::chrono::steady_clock;
 
 // An open calculator with its inputs typed and its formula chosen.
 template <class Screen>
@@ -54,22 +52,19 @@ struct OpenCalculator {
   Screen screen;
 };
 
-// From the soft key to the text of the result control.
+// From the soft key to the repainted result.
 template <class Screen>
 void TapCalculate(benchmark::State& state, OpenCalculator<Screen>& open, int resultId) {
   platform::MenuBar* bar = open.screen.Bar();
   for (auto _ : state) {
     open.screen.SetItemText(resultId, u"");
     Pump();
-    const Clock::time_point start = Clock::now();
-    bar->PressButton(0);
-    QCoreApplication::sendPostedEvents(&open.screen);
-    const Clock::time_point end = Clock::now();
+    const double seconds = bench::SecondsToRepainted([bar] { bar->PressButton(0); });
     if (open.screen.ItemText(resultId).empty()) {
       state.SkipWithError("Calculate left the result empty");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(seconds);
   }
 }
 
@@ -127,14 +122,13 @@ void BM_DaysBetweenDateChange(benchmark::State& state) {
     open.screen.SetItemText(S::kDaysField, u"");
     Pump();
     later = !later;
-    const Clock::time_point start = Clock::now();
-    to->setDate(later ? QDate(2100, 1, 1) : QDate(2099, 12, 31));
-    const Clock::time_point end = Clock::now();
+    const double seconds =
+        bench::SecondsToRepainted([to, later] { to->setDate(later ? QDate(2100, 1, 1) : QDate(2099, 12, 31)); });
     if (open.screen.ItemText(S::kDaysField).empty()) {
       state.SkipWithError("a new date left the count empty");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(seconds);
   }
 }
 

@@ -1,5 +1,5 @@
-// The wait a user of each calculator feels: from its Calculate command (or Convert) to the
-// result repainted, each to fit in one frame (16 ms). Run on the offscreen platform at 96 dpi;
+// The wait a user of each calculator feels: from its Calculate command (or Convert) to the last
+// repaint it posted, each to fit in one frame (16 ms). Run on the offscreen platform at 96 dpi;
 // each figure is the median of the repetitions.
 
 #include "bench/common/EventPump.h"
@@ -20,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -30,7 +29,6 @@ namespace {
 using namespace mx;
 using mx::bench::Pump;
 using namespace mx::calc;
-using Clock = std::chrono::steady_clock;
 
 // The tip's box, answered at once: its text is made, no one waits for a click.
 class AnsweredBoxes : public platform::MessageBoxes {
@@ -51,8 +49,8 @@ struct Field {
 // a list (rebuilt by the command) or a message box.
 enum class Shown { Text, Rows, Box };
 
-// Opens the screen, types the fields, focuses one, then times the command to the repaint of
-// the control that shows the result.
+// Opens the screen, types the fields, focuses one, then times the command to the last repaint
+// it posted, the control that shows the result among them.
 template <class Screen>
 void CommandToRepaint(benchmark::State& state, std::initializer_list<Field> fields, int focused, int command,
                       int shownId, Shown shown = Shown::Text, bool grouping = false) {
@@ -68,15 +66,11 @@ void CommandToRepaint(benchmark::State& state, std::initializer_list<Field> fiel
   for (const Field& field : fields) screen.SetItemText(field.id, field.text);
   screen.FocusItem(focused);
   Pump();
-  QWidget* control = screen.Item(shownId);
   for (auto _ : state) {
     if (shown == Shown::Text) screen.SetItemText(shownId, u"");
     boxes.shown.clear();
     Pump();
-    const Clock::time_point start = Clock::now();
-    screen.SendCommand(command);
-    control->repaint();
-    const Clock::time_point end = Clock::now();
+    const double seconds = bench::SecondsToRepainted([&screen, command] { screen.SendCommand(command); });
     const bool showing = shown == Shown::Text ? !screen.ItemText(shownId).empty()
                          : shown == Shown::Rows ? screen.List(shownId)->ItemCount() > 0
                                                 : !boxes.shown.empty();
@@ -84,7 +78,7 @@ void CommandToRepaint(benchmark::State& state, std::initializer_list<Field> fiel
       state.SkipWithError("the command showed no result");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(seconds);
   }
   screen.Close();
   platform::Shell().messageBoxes = nullptr;

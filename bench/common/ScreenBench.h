@@ -9,9 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QPixmap>
-
-#include <chrono>
 #include <memory>
 
 namespace mx::bench {
@@ -28,26 +25,22 @@ std::unique_ptr<BenchSetUp> MakeBenchSetUp();
 
 // From making a page to its first paint, anew in each iteration, on a device screen shown
 // before the first: open() makes the page and opens it (and may fill it), returned as a
-// std::unique_ptr; shows(page) tells whether the painted page holds what it should, and the
-// runs end with the error `fault` when it does not.
+// std::unique_ptr, and the repaints it posted run; shows(page) tells whether the painted page
+// holds what it should, and the runs end with the error `fault` when it does not.
 template <class Open, class Shows>
 void OpenToFirstPaint(benchmark::State& state, Open open, Shows shows, const char* fault) {
-  using Clock = std::chrono::steady_clock;
   platform::Device device;
   device.show();
   Pump();
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
     {
-      const auto page = open();
-      const QPixmap painted = page->grab();
-      const Clock::time_point end = Clock::now();
-      benchmark::DoNotOptimize(painted.cacheKey());
+      decltype(open()) page;
+      const double seconds = SecondsToRepainted([&] { page = open(); });
       if (!shows(*page)) {
         state.SkipWithError(fault);
         break;
       }
-      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+      state.SetIterationTime(seconds);
       page->Close();
     }
     Pump();

@@ -4,7 +4,7 @@
 //    delivered rates file, the four cross rates, the age line, the controls and the paint; the
 //    unit screen's opening (its category and two unit buttons) beside it, which it should stay
 //    within twice;
-//  - Convert, from the soft key to the four results (and, second, to their repaint);
+//  - Convert, from the soft key to the last repaint it posted, the four results among them;
 //  - the rates information screen's opening to its first paint, the four targets' weeks drawn.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
@@ -24,7 +24,6 @@
 #include <benchmark/benchmark.h>
 
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -33,7 +32,6 @@
 namespace {
 
 using namespace mx;
-using Clock = std::chrono::steady_clock;
 using currency::CurrencyScreen;
 
 using mx::bench::Pump;
@@ -100,7 +98,7 @@ void BM_RatesInformationOpenToFirstPaint(benchmark::State& state) {
       [](currency::RatesInfoScreen& info) { return info.Weeks().size() == 4; }, "the rates information has no weeks");
 }
 
-void ConvertToResults(benchmark::State& state, bool repaint) {
+void BM_CurrencyConvertToRepainted(benchmark::State& state) {
   Settings() = SettingsStore{};
   platform::Device device;
   device.show();
@@ -112,22 +110,16 @@ void ConvertToResults(benchmark::State& state, bool repaint) {
   for (auto _ : state) {
     screen.SetItemText(CurrencyScreen::ResultField(4), u"");
     Pump();
-    const Clock::time_point start = Clock::now();
-    bar.PressButton(0);
-    QCoreApplication::sendPostedEvents(&screen);
-    if (repaint) screen.repaint();
-    const Clock::time_point end = Clock::now();
+    const double seconds = bench::SecondsToRepainted([&bar] { bar.PressButton(0); });
     if (screen.ItemText(CurrencyScreen::ResultField(4)).empty()) {
       state.SkipWithError("Convert left the results empty");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(seconds);
   }
   screen.Close();
 }
 
-void BM_CurrencyConvertToResults(benchmark::State& state) { ConvertToResults(state, false); }
-void BM_CurrencyConvertToRepainted(benchmark::State& state) { ConvertToResults(state, true); }
 
 constexpr int kRepetitions = 15;
 
@@ -136,8 +128,6 @@ BENCHMARK(BM_CurrencyScreenOpenToFirstPaint)->UseManualTime()->Unit(benchmark::k
 BENCHMARK(BM_UnitScreenOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RatesInformationOpenToFirstPaint)->UseManualTime()->Unit(benchmark::kMicrosecond)
-    ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_CurrencyConvertToResults)->UseManualTime()->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CurrencyConvertToRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);

@@ -24,9 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QPixmap>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,7 +32,6 @@
 namespace {
 
 using namespace mx;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kLines = 25000;
 

@@ -28,7 +28,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -38,7 +37,6 @@
 namespace {
 
 using namespace mx;
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 constexpr int kStressLines = 25000;
@@ -160,17 +158,12 @@ void BM_CountryCardOfFrance(benchmark::State& state) {
   OpenToFirstPaint(state, [france] { return std::make_unique<refs::CountryCardPage>(*france); }, false, 15);
 }
 
-// A screenful of picture rows painted after a scroll by a screenful, down the list and round.
+// A scroll by a screenful, down the list and round, to the picture rows repainted.
 void RepaintAfterScroll(benchmark::State& state, platform::ListViewControl& list) {
   QScrollBar* bar = list.verticalScrollBar();
   for (auto _ : state) {
     const int next = bar->value() + bar->pageStep();
-    bar->setValue(next > bar->maximum() ? 0 : next);
-    const Clock::time_point start = Clock::now();
-    const QPixmap painted = list.viewport()->grab();
-    const Clock::time_point end = Clock::now();
-    benchmark::DoNotOptimize(painted.cacheKey());
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(bench::SecondsToRepainted([&] { bar->setValue(next > bar->maximum() ? 0 : next); }));
   }
 }
 

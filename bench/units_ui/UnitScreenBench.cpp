@@ -1,8 +1,9 @@
 // The two waits a user of the unit screen feels, each to fit in one frame (16 ms):
-//  - from the tap on Convert to the To field holding its text (and, second, to its repaint),
-//    beside its floor: a bare Qt button and two line edits on a plain window of the same size,
-//    whose click does the same text work (read the From text, convert, format, set the To text
-//    and give the From field the focus back);
+//  - from the tap on Convert (its press and release) to the last repaint it posted, the To
+//    field's text among them, beside its floor: a bare Qt button and two line edits on a plain
+//    window of the same size, whose click does the same text work (read the From text, convert,
+//    format, set the To text and give the From field the focus back), and whose button, as the
+//    screen's, takes no focus on a tap;
 //  - from opening the unit list of the largest category, Flow Rate (Volume) with 36 units, to
 //    its first paint.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
@@ -25,14 +26,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 namespace {
 
 using namespace mx;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kLength = 2;
 constexpr int kFlowRateVolume = 14;
@@ -60,13 +59,29 @@ struct OpenLengthScreen {
   QLineEdit* to = nullptr;
 };
 
-// The floor: the same conversion behind a bare QPushButton between two QLineEdits.
+// The device screen's size and where the screen has its From field, To field and Convert.
+struct ScreenItems {
+  QSize device;
+  QRect from, to, convert;
+};
+
+ScreenItems LengthScreenItems() {
+  using S = units::UnitScreen;
+  const OpenLengthScreen open;
+  return {open.device.size(), open.screen.ItemRect(S::kFromField), open.screen.ItemRect(S::kToField),
+          open.screen.ItemRect(S::kConvert)};
+}
+
+// The floor: the same conversion behind a bare QPushButton between two QLineEdits, each of the
+// size and at the place of the screen's.
 struct BareQtConverter {
   BareQtConverter() : length(units::CreateUnitCategory(kLength)) {
-    window.resize(device.size());
-    from.setGeometry(8, 40, 120, 20);
-    to.setGeometry(8, 100, 120, 20);
-    button.setGeometry(180, 70, 52, 20);
+    const ScreenItems items = LengthScreenItems();
+    window.resize(items.device);
+    from.setGeometry(items.from);
+    to.setGeometry(items.to);
+    button.setGeometry(items.convert);
+    button.setFocusPolicy(Qt::TabFocus);
     from.setText(QStringLiteral("12.5"));
     QObject::connect(&button, &QPushButton::clicked, &window, [this] {
       const std::u16string text = from.text().toStdU16String();
@@ -79,7 +94,6 @@ struct BareQtConverter {
     Pump();
   }
 
-  platform::Device device;  // only for its size
   std::unique_ptr<units::UnitCategory> length;
   const int meters = units::FindUnit(*length, u"m");
   const int feet = units::FindUnit(*length, u"ft");
@@ -90,38 +104,28 @@ struct BareQtConverter {
 };
 
 template <class Screen>
-void ConvertTapToText(benchmark::State& state, Screen& open, QWidget* convert, QLineEdit* to, bool repaint) {
+void ConvertTapToRepainted(benchmark::State& state, Screen& open, QWidget* convert, QLineEdit* to) {
   for (auto _ : state) {
     to->clear();
     Pump();
-    const Clock::time_point start = Clock::now();
-    QTest::mouseClick(convert, Qt::LeftButton, {}, convert->rect().center());
-    if (repaint) to->repaint();
-    const Clock::time_point end = Clock::now();
+    const double seconds = bench::SecondsToRepainted(
+        [&] { QTest::mouseClick(convert, Qt::LeftButton, {}, convert->rect().center()); });
     if (to->text().isEmpty()) {
       state.SkipWithError("Convert left the To field empty");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(seconds);
   }
   benchmark::DoNotOptimize(&open);
 }
 
-void BM_ConvertTapToToText(benchmark::State& state) {
+void BM_ConvertTapToRepainted(benchmark::State& state) {
   OpenLengthScreen open;
-  ConvertTapToText(state, open, open.convert, open.to, false);
-}
-void BM_ConvertTapToToRepainted(benchmark::State& state) {
-  OpenLengthScreen open;
-  ConvertTapToText(state, open, open.convert, open.to, true);
-}
-void BM_BareQtConvertToText(benchmark::State& state) {
-  BareQtConverter floor;
-  ConvertTapToText(state, floor, &floor.button, &floor.to, false);
+  ConvertTapToRepainted(state, open, open.convert, open.to);
 }
 void BM_BareQtConvertToRepainted(benchmark::State& state) {
   BareQtConverter floor;
-  ConvertTapToText(state, floor, &floor.button, &floor.to, true);
+  ConvertTapToRepainted(state, floor, &floor.button, &floor.to);
 }
 
 void BM_LargestUnitListOpenToFirstPaint(benchmark::State& state) {
@@ -137,11 +141,7 @@ void BM_LargestUnitListOpenToFirstPaint(benchmark::State& state) {
 
 constexpr int kRepetitions = 15;
 
-BENCHMARK(BM_BareQtConvertToText)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ConvertTapToToText)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ConvertTapToToRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
+BENCHMARK(BM_ConvertTapToRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareQtConvertToRepainted)->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);

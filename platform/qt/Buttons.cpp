@@ -4,6 +4,7 @@
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace mx::platform {
@@ -88,7 +89,9 @@ void ButtonControl::paintEvent(QPaintEvent* e) {
   }
   if (!hook_) return;
   QPainter painter(this);
-  hook_(painter, CurrentDrawItem());
+  DrawItem item = CurrentDrawItem();
+  item.painted = e->region();
+  hook_(painter, item);
 }
 
 template <class QtButton>

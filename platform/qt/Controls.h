@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegion>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextOption>
@@ -173,6 +174,11 @@ struct DrawItem {
   bool focused = false;
   bool disabled = false;
   std::u16string text{};
+  QRegion painted{};  // the part being painted, in the same coordinates; empty: the whole button
+
+  // Whether a drawing within r can show: a hook may skip what lies wholly outside the part being
+  // painted, which the painter would clip away anyway.
+  bool Paints(const QRect& r) const { return painted.isEmpty() || painted.intersects(r); }
 };
 
 using DrawHook = std::function<void(QPainter&, const DrawItem&)>;
@@ -355,7 +361,8 @@ struct ListKeyDown {
 
 // A report-style list view: rows of texts in columns, each row with an image index and a
 // number of its own (item data). With the sorted style rows are inserted in ascending order of
-// their text, ignoring case (Collation.h). A tap on no row clears the selection. Notifications:
+// their text, ignoring case (Collation.h). A tap on no row clears the selection; a right-click
+// on a row selects it and sends nothing. Notifications:
 // NM_CLICK on the tap's release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_KEYDOWN for a typed
 // text, LVN_ITEMCHANGED when the selection moves, NM_SETFOCUS and NM_KILLFOCUS, LVN_GETDISPINFO for
 // the texts of callback rows.

@@ -26,9 +26,12 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QPointer>
+#include <QRegion>
 
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace mx::platform {
@@ -119,8 +122,24 @@ class Page : public Window {
   void SetBackCommand(int command) { backCommand_ = command; }
   int BackCommand() const { return backCommand_; }
 
+  // While the page handles WM_PAINT: whether the rectangle meets the part being painted. A page
+  // skips drawing what lies wholly outside it, which the painter would clip away anyway.
+  bool IsBeingPainted(const QRect& rect) const { return paintRegion_.intersects(rect); }
+
  protected:
   bool ProcessMessage(Message& m) override;
+  // A command the user gives (a button, a menu item, a key, or one the page posts itself in
+  // answer) that changes what the page shows is said by a screen reader at once: the fields and
+  // labels whose text it changed, those left empty and the focused control aside (the focused
+  // one's change is heard from it), in the words of ResultAnnouncement.
+  void Handle(Message& m) override;
+  // Whether the message is such a command: WM_COMMAND from a button, a menu or a key; a page adds
+  // the private messages that answer the user as one does.
+  virtual bool AnswersUser(const Message& m) const;
+  // What a screen reader says of the controls a command changed, in template order: by default
+  // each field by its name and its text, and a label by the fixed label before it and its text,
+  // "Total: 12.50, BMI: 22.9".
+  virtual std::u16string ResultAnnouncement(std::span<QWidget* const> changed) const;
   void WindowTextChanged() override;
   // Called once as the page ends, however it ends (its own EndDialog, the device closing it),
   // before its modal run returns: a screen that keeps its choices stores them here, so they are
@@ -144,8 +163,12 @@ class Page : public Window {
   // loop runs again (a page made anew under others).
   void RetireControls();
 
+  void SetOpaque();
   void CreateControls();
   void NameUnlabelledControls();
+  // The text of each control in template order, empty for a control that shows none of its own
+  // (a button's face is no result).
+  std::vector<std::u16string> ShownTexts() const;
   // The enabled default button of the template, if any.
   ButtonControl* DefaultButton() const;
   void DestroyControls();
@@ -160,9 +183,11 @@ class Page : public Window {
   bool open_ = false;
   bool ended_ = false;
   bool okButton_ = false;
+  bool watching_ = false;  // a command's changes are being watched
   int result_ = 0;
   int defaultCommand_ = 0;
   int backCommand_ = IDCANCEL;
+  QRegion paintRegion_;
   QEventLoop* loop_ = nullptr;
   QPointer<QWidget> savedFocus_;  // the focus when a page opened over this one
   friend class Device;

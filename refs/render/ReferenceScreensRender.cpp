@@ -19,6 +19,8 @@
 #include "refs/ui/TaxInfoPage.h"
 #include "refs/ui/VoltagesScreen.h"
 
+#include "platform/qt/MenuBar.h"
+
 namespace mx::render {
 namespace {
 
@@ -66,6 +68,13 @@ void RenderFindCode(RenderContext& context) {
   context.Open(context.Make<refs::FindCodeDialog>(44));
 }
 
+// The dialing codes with Tools open, as a tap on its soft key opens it.
+void RenderDialingTools(RenderContext& context) {
+  auto& screen = OpenScreen<refs::DialingCodesScreen>(context);
+  context.Pump();
+  screen.Bar()->PressButton(1);
+}
+
 // The sales tax screen on another sheet, chosen as the user does.
 template <int sheet>
 void RenderTaxSheet(RenderContext& context) {
@@ -87,12 +96,20 @@ void RenderSockets(RenderContext& context) {
   context.Pump();
 }
 
-// A country's card over the list of countries, as a tap on its row opens it.
-template <const char16_t* country>
+// A country's card over the list of countries, as a tap on its row opens it; scrolled to its
+// last row as the user scrolls down to it, or at its top.
+template <const char16_t* country, bool scrolledToEnd = false>
 void RenderCountryCard(RenderContext& context) {
   OpenScreen<refs::CountryCardScreen>(context);
   const auto& join = context.Make<refs::CountryJoin>(refs::CountryJoin::Read());
-  if (const refs::CountryCard* card = join.Find(country)) context.Open(context.Make<refs::CountryCardPage>(*card));
+  const refs::CountryCard* card = join.Find(country);
+  if (!card) return;
+  auto& page = context.Make<refs::CountryCardPage>(*card);
+  context.Open(page);
+  if (scrolledToEnd && page.ListView()) {
+    context.Pump();
+    page.SelectAndShow(page.ListView()->ItemCount() - 1);
+  }
 }
 constexpr char16_t kFrance[] = u"France";
 constexpr char16_t kCanada[] = u"Canada";
@@ -114,10 +131,13 @@ constexpr RenderEntry kScreens[] = {
     {"refs-cooking-oven", &RenderTableSheets<refs::kCookingUnitsScreen, 3>},
     {"refs-country-card", &RenderScreen<refs::CountryCardScreen>},
     {"refs-country-card-canada", &RenderCountryCard<kCanada>},
+    {"refs-country-card-canada-end", &RenderCountryCard<kCanada, true>},
     {"refs-country-card-france", &RenderCountryCard<kFrance>},
+    {"refs-country-card-france-end", &RenderCountryCard<kFrance, true>},
     {"refs-country-card-japan", &RenderCountryCard<kJapan>},
     {"refs-country-codes", &RenderScreen<refs::CountryCodesScreen>},
     {"refs-dialing-codes", &RenderScreen<refs::DialingCodesScreen>},
+    {"refs-dialing-codes-tools", &RenderDialingTools},
     {"refs-display-standards", &RenderTableSheets<refs::kDisplayStandardsScreen>},
     {"refs-dvd-regions", &RenderTableSheets<refs::kHdtvDvdScreen, 1>},
     {"refs-emergency-numbers", &RenderScreen<refs::EmergencyNumbersScreen>},

@@ -43,6 +43,13 @@ int CareLabelsScreen::FillRows(GradientList&, platform::ListViewControl& list) {
   return -1;
 }
 
+int CareLabelsScreen::RowAt(const RowPlace& place) const {
+  const platform::ListViewControl* list = ListView();
+  for (int row = 0; list && row < list->ItemCount(); ++row)
+    if (const PictureEntry* entry = RowEntry(row); entry && entry->text == place.name) return row;
+  return -1;
+}
+
 void CareLabelsScreen::OnCategoryChange(platform::Message&) { FillLabels(); }
 
 void CareLabelsScreen::FillLabels() {

@@ -27,6 +27,8 @@ class CareLabelsScreen : public ReferenceScreen, public CareLabelIds {
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
   void OnCategoryChange(platform::Message& m);
+  // The rows show pictures, not text: the row whose label's text is the place's name.
+  int RowAt(const RowPlace& place) const override;
 
  private:
   const PictureEntry* EntryOf(platform::LParam itemData) const;

@@ -33,10 +33,6 @@ int CountryCodesScreen::FillRows(GradientList&, platform::ListViewControl& list)
   return 0;
 }
 
-std::u16string CountryCodesScreen::SelectedCountry() const {
-  const platform::ListViewControl* list = ListView();
-  const int row = list ? list->SelectedIndex() : -1;
-  return row >= 0 ? list->ItemText(row, 0) : u"";
-}
+std::u16string CountryCodesScreen::SelectedCountry() const { return SelectedRowName(); }
 
 }  // namespace mx::refs

@@ -2,6 +2,7 @@
 
 #include "refs/ListColumns.h"
 #include "refs/ui/ListLoaders.h"
+#include "refs/ui/ReferenceIds.h"
 
 #include "platform/qt/ShellServices.h"
 
@@ -9,12 +10,20 @@ namespace mx::refs {
 
 DialingCodesScreen::DialingCodesScreen()
     : CodeSearchScreen({.dialogId = kDialog,
-                        .menuBarId = FindCodeIds::kMenuBar,
+                        .menuBarId = DialingCodesMenuIds::kMenuBar,
                         .layout = ListScreenLayout::LetterBarList,
                         .shade = RowShade::PaleBlue,
                         .letterBar = true,
                         .helpAnchor = u"#dialing"},
                        FindCodeIds::kStringIddCodeNotFound) {}
+
+std::span<const platform::MessageEntry<DialingCodesScreen>> DialingCodesScreen::Messages() {
+  using namespace platform;
+  static constexpr MessageEntry<DialingCodesScreen> kMessages[] = {
+      OnCommand(CountryCardMenuIds::kCommandCountryCard, &DialingCodesScreen::OnCountryCard),
+  };
+  return kMessages;
+}
 
 int DialingCodesScreen::FillRows(GradientList&, platform::ListViewControl& list) {
   InsertColumns(list, list_columns::kDialingCodes, ShareWidth());

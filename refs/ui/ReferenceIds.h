@@ -27,6 +27,13 @@ struct CountryCardMenuIds {
   static constexpr int kStringTools = 40151;
 };
 
+// "Find" and "Tools" with "Find Again" and "Country card": the dialing codes, a list searched by
+// code and keyed by country. Find Again in the drop-down starts disabled, as its key on the city
+// area codes' bar 116 does.
+struct DialingCodesMenuIds {
+  static constexpr int kMenuBar = 117;
+};
+
 // "Done" (the shell's 59280): the wedding anniversaries screen.
 struct DoneMenuIds {
   static constexpr int kMenuBar = 59137;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The reference screens' menu bars: Find and Find Again (116), About with Tools (120), Tools
-// alone (150), the anniversaries' Done (59137) and the find-code dialog's Done and Cancel (59139).
+// The reference screens' menu bars: Find and Find Again (116), Find with Tools (117), About with
+// Tools (120), Tools alone (150), the anniversaries' Done (59137) and the find-code dialog's Done
+// and Cancel (59139).
 
 #include "refs/ui/FindCodeIds.h"
 #include "refs/ui/ReferenceIds.h"
@@ -28,8 +29,15 @@ inline constexpr MenuBarButton kAbout[] = {
     {CountryCardMenuIds::kStringTools, CountryCardMenuIds::kStringTools, 0, -1},
 };
 inline constexpr MenuBarButton kTools[] = {{CountryCardMenuIds::kStringTools, CountryCardMenuIds::kStringTools, 0, -1}};
-inline constexpr MenuItem kToolsItems[] = {{CountryCardMenuIds::kCommandCountryCard, u"Country card"}};
+inline constexpr MenuItem kCountryCardItem = {CountryCardMenuIds::kCommandCountryCard, u"Country card"};
+inline constexpr MenuItem kToolsItems[] = {kCountryCardItem};
 inline constexpr PopupMenu kToolsMenu[] = {{u"Tools", kToolsItems}};
+inline constexpr MenuBarButton kFindTools[] = {
+    {FindCodeIds::kStringFind, FindCodeIds::kCommandFind, -1, -1},
+    {CountryCardMenuIds::kStringTools, CountryCardMenuIds::kStringTools, 0, -1},
+};
+inline constexpr MenuItem kFindToolsItems[] = {{FindCodeIds::kCommandFindAgain, u"Find Again", {}, true}, kCountryCardItem};
+inline constexpr PopupMenu kFindToolsMenu[] = {{u"Tools", kFindToolsItems}};
 inline constexpr MenuBarButton kDone[] = {{refs::kCommandDone, refs::kCommandDone, -1, -1}};
 inline constexpr MenuBarButton kDoneCancel[] = {
     {refs::kCommandDone, refs::kCommandDone, -1, -1},
@@ -38,6 +46,7 @@ inline constexpr MenuBarButton kDoneCancel[] = {
 }  // namespace reference_menus
 
 inline constexpr Menu kReferenceMenus[] = {
+    {refs::DialingCodesMenuIds::kMenuBar, reference_menus::kFindToolsMenu},
     {refs::AboutMenuIds::kMenuBar, reference_menus::kToolsMenu},
     {refs::CountryCardMenuIds::kMenuBar, reference_menus::kToolsMenu},
 };
@@ -45,6 +54,7 @@ static_assert(detail::SortedById<Menu>(kReferenceMenus));
 
 inline constexpr MenuBar kReferenceMenuBars[] = {
     {refs::FindCodeIds::kMenuBar, 0, reference_menus::kFind},
+    {refs::DialingCodesMenuIds::kMenuBar, refs::DialingCodesMenuIds::kMenuBar, reference_menus::kFindTools},
     {refs::AboutMenuIds::kMenuBar, refs::AboutMenuIds::kMenuBar, reference_menus::kAbout},
     {refs::CountryCardMenuIds::kMenuBar, refs::CountryCardMenuIds::kMenuBar, reference_menus::kTools},
     {refs::DoneMenuIds::kMenuBar, 0, reference_menus::kDone},

@@ -94,6 +94,29 @@ void ReferenceScreen::OnInitDialog(Message& m) {
   if (frame_.letterBar) letterBar_ = std::make_unique<LetterIndexBar>(*this);
   if (platform::ListViewControl* list = ListView()) list->SetEvenRowShade(ShadeColor(frame_.shade));
   ListScreen::OnInitDialog(m);
+  if (startPlace_) ShowPlace(*startPlace_);
+}
+
+// The section through the combo box's own selection change, so each screen fills its list as
+// for the user's choice; a section the combo box lacks leaves it as it is.
+void ReferenceScreen::ShowPlace(const RowPlace& place) {
+  if (platform::ComboControl* sections = Combo(kControlCombo); sections && !place.section.empty()) {
+    const int section = sections->FindStringExact(place.section);
+    if (section >= 0 && section != sections->SelectedIndex()) {
+      sections->SetSelectedIndex(section);
+      SendCommand(kControlCombo, platform::CBN_SELCHANGE);
+    }
+  }
+  if (const int row = RowAt(place); row >= 0) SelectAndShow(row);
+}
+
+int ReferenceScreen::RowAt(const RowPlace& place) const {
+  const platform::ListViewControl* list = ListView();
+  if (!list) return -1;
+  if (place.name.empty()) return place.row < list->ItemCount() ? place.row : -1;
+  for (int row = 0; row < list->ItemCount(); ++row)
+    if (list->ItemText(row, 0) == place.name) return row;
+  return -1;
 }
 
 void ReferenceScreen::SelectAndShow(int row) {
@@ -122,6 +145,12 @@ void ReferenceScreen::OnMenuDone() {
 void ReferenceScreen::OpenSelectedCountryCard() {
   const std::u16string country = SelectedCountry();
   if (country.empty() || !OpenCountryCard(country)) platform::WarningBeep();
+}
+
+std::u16string ReferenceScreen::SelectedRowName() const {
+  const platform::ListViewControl* list = ListView();
+  const int row = list ? list->SelectedIndex() : -1;
+  return row >= 0 ? list->ItemText(row, 0) : u"";
 }
 
 void ReferenceScreen::OnMenuCancel() {

@@ -7,6 +7,7 @@
 // or passed up. A screen fills its list in FillRows, with the loaders of ListLoaders.h.
 
 #include "refs/ListLayout.h"
+#include "refs/ReferenceSection.h"
 #include "refs/ui/LetterIndexBar.h"
 
 #include "screenparts/ListScreen.h"
@@ -61,6 +62,10 @@ class ReferenceScreen : public ListScreen {
   // Selects the row alone, scrolls it into view whole and gives the list the focus.
   void SelectAndShow(int row);
 
+  // Where the screen opens, for a row the home screen's find list chose: the section its combo
+  // box chooses, as the user's choice would, then the row selected and in view. Before RunModal.
+  void ShowAtStart(RowPlace place) { startPlace_ = std::move(place); }
+
   MX_MESSAGE_MAP(ReferenceScreen, ListScreen)
 
  protected:
@@ -76,6 +81,13 @@ class ReferenceScreen : public ListScreen {
   // The country of the list's selected row, for its card (Tools, "Country card"); empty on a
   // screen whose rows are no countries, or with none selected.
   virtual std::u16string SelectedCountry() const { return {}; }
+  // The first column's text of the list's selected row; empty with none selected.
+  std::u16string SelectedRowName() const;
+
+  // The row of list view 1018 a place stands for, once its section is shown: the first whose
+  // column 0 reads the place's name, or the place's row for an empty name; -1 for none. A
+  // screen whose rows show no text counts by place.
+  virtual int RowAt(const RowPlace& place) const;
 
   // The layout of the screen's kind; the list's selected row stays in view.
   void LayOut() override;
@@ -83,8 +95,11 @@ class ReferenceScreen : public ListScreen {
   int ShareWidth() const { return ClientSize().width(); }
 
  private:
+  void ShowPlace(const RowPlace& place);
+
   ReferenceFrame frame_;
   std::unique_ptr<LetterIndexBar> letterBar_;
+  std::optional<RowPlace> startPlace_;
 };
 
 }  // namespace mx::refs

@@ -48,11 +48,8 @@ std::u16string SalesTaxScreen::SelectedCountry() const {
       return u"Canada";
     case kUsa:
       return u"United States";
-    case kEurope: {
-      const platform::ListViewControl* list = ListView();
-      const int row = list ? list->SelectedIndex() : -1;
-      return row >= 0 ? list->ItemText(row, 0) : u"";
-    }
+    case kEurope:
+      return SelectedRowName();
     default:
       return u"";
   }

@@ -82,8 +82,7 @@ void VoltagesScreen::ShowView(int view) {
 
 std::u16string VoltagesScreen::SelectedCountry() const {
   const platform::ListViewControl* table = ListView();
-  const int row = table && table->isVisible() ? table->SelectedIndex() : -1;
-  return row >= 0 ? table->ItemText(row, 0) : u"";
+  return table && table->isVisible() ? SelectedRowName() : u"";
 }
 
 }  // namespace mx::refs

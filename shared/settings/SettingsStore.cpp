@@ -70,6 +70,7 @@ constexpr RecentValue kRecentValues[] = {
     {u"FavouritePairs", &SettingsStore::FavouritePairs},
     {u"Sources", &SettingsStore::RecentSources},
     {u"FavouriteSources", &SettingsStore::FavouriteSources},
+    {u"Finds", &SettingsStore::RecentFinds},
 };
 
 // A start that has made no such choice writes no key for them.

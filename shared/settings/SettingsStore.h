@@ -22,13 +22,15 @@ struct SettingsStore {
   char16_t EuroSel[kCodeTextLength] = {};
   char16_t MoneySel[kCodeTextLength] = {};
   char16_t MoneyAmount[4][kCodeTextLength] = {};
-  // The unit screen's recent and favourite pairs and the currency screen's recent and favourite
-  // sources, each as its list's text (units/UnitPairList.h, currency/logic/CodeList.h); stored
-  // under "Recent", at most kRecentTextLength characters each, a longer one read as empty.
+  // The unit screen's recent and favourite pairs, the currency screen's recent and favourite
+  // sources and the find list's recent choices, each as its list's text (units/UnitPairList.h,
+  // currency/logic/CodeList.h, app/logic/RecentFinds.h); stored under "Recent", at most
+  // kRecentTextLength characters each, a longer one read as empty.
   std::u16string RecentPairs;
   std::u16string FavouritePairs;
   std::u16string RecentSources;
   std::u16string FavouriteSources;
+  std::u16string RecentFinds;
 
   bool operator==(const SettingsStore&) const = default;
 };

@@ -9,12 +9,26 @@
 #include "currency/ui/CurrencyScreenIds.h"
 #include "currency/ui/EuroScreen.h"
 #include "platform/qt/Text.h"
+#include "refs/ui/AnniversariesScreen.h"
+#include "refs/ui/CareLabelsScreen.h"
+#include "refs/ui/CityAreaCodesScreen.h"
+#include "refs/ui/ClothingSizesScreen.h"
 #include "refs/ui/CountryCardPage.h"
+#include "refs/ui/DialingCodesScreen.h"
+#include "refs/ui/EmergencyNumbersScreen.h"
+#include "refs/ui/LargeNumbersScreen.h"
+#include "refs/ui/ReferenceIds.h"
+#include "refs/ui/SalesTaxScreen.h"
+#include "refs/ui/TableSheetScreen.h"
+#include "refs/ui/VoltagesScreen.h"
 #include "screenparts/OptionsScreen.h"
 #include "screenparts/SharedIds.h"
+#include "shared/settings/SettingsStore.h"
 #include "units/ui/UnitScreen.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <functional>
@@ -66,6 +80,25 @@ class FindList : public test::ScreenTest {
     });
     driver().Type(res::kControlList, text);
     EXPECT_TRUE(opened) << "typing opened no find list";
+  }
+
+  // The first rows the find list shows for the text typed on home; Escape closes it.
+  std::vector<std::u16string> FirstRows(const QString& typed, int count) {
+    std::vector<std::u16string> rows;
+    TypeOnHome(typed, [&](FindScreen& find) {
+      rows = RowTexts(*find.List(res::kControlList), count);
+      driver().PressKey(Qt::Key_Escape);
+    });
+    return rows;
+  }
+
+  // Selects the match of that text in the open find list.
+  void SelectMatch(FindScreen& find, std::u16string_view label) {
+    ListViewControl* matches = find.List(res::kControlList);
+    const std::vector<std::u16string> shown = RowTexts(*matches, matches->ItemCount());
+    const auto at = std::find(shown.begin(), shown.end(), label);
+    ASSERT_NE(at, shown.end()) << "no match reads " << platform::ToQString(label).toStdString();
+    matches->SetSelection(static_cast<int>(at - shown.begin()));
   }
 
   std::unique_ptr<HomeScreen> home_;
@@ -190,21 +223,98 @@ TEST_F(FindList, TheHomeScreensRowsAreFoundOnce) {
   });
 }
 
+template <class Screen>
+bool Is(platform::Page& page) {
+  return dynamic_cast<Screen*>(&page) != nullptr;
+}
+
+// A row of a reference table chosen in the find list opens its table on the row's sheet or
+// group (the combo box's text; none on a table of one list) with the row selected and in view.
+// The care labels' rows are pictures: their text is the label's; a section found stands for its
+// first row.
+TEST_F(FindList, ReferenceRowsOpenTheirTableOnTheRow) {
+  struct Case {
+    QString typed;
+    std::u16string match;
+    bool (*opens)(platform::Page&);
+    std::u16string section;
+    std::u16string selected;
+  };
+  const Case cases[] = {
+      {"ontario", u"Ontario (Sales tax/VAT rates)", &Is<refs::SalesTaxScreen>, u"Canada", u"Ontario"},
+      {"toronto", u"Toronto, Ontario (City area codes)", &Is<refs::CityAreaCodesScreen>, u"Ontario", u"Toronto"},
+      {"teaspoon", u"Teaspoon, Fluid Measures (US) (Cooking units)", &Is<refs::TableSheetScreen>, u"Fluid Measures (US)",
+       u"Teaspoon"},
+      {"silver", u"25th (Wedding anniversary gifts)", &Is<refs::AnniversariesScreen>, u"", u"25th"},
+      {"line dry in the shade", u"Line dry in the shade (Clothing care labels)", &Is<refs::CareLabelsScreen>, u"Drying",
+       u"Line dry in the shade"},
+      {"men shoe", u"Men Shoe Sizes (Clothing sizes)", &Is<refs::ClothingSizesScreen>, u"Men Shoe Sizes", u"6"},
+      {"japan", u"Japan (Worldwide emergency numbers)", &Is<refs::EmergencyNumbersScreen>, u"Japan", u"Nationwide"},
+      {"japan", u"Japan (HDTV systems and DVD regions)", &Is<refs::TableSheetScreen>,
+       u"DVD Region Codes", u"Japan"},
+      {"zimbabwe", u"Zimbabwe (International dialing codes)", &Is<refs::DialingCodesScreen>, u"", u"Zimbabwe"},
+      {"quattuordec", u"quattuordecillion (Names of large numbers)", &Is<refs::LargeNumbersScreen>, u"",
+       u"quattuordecillion"},
+      {"germany", u"Germany (World voltages and sockets)", &Is<refs::VoltagesScreen>, u"World Voltage & Socket Reference",
+       u"Germany"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(platform::ToQString(c.match).toStdString());
+    bool opened = false;
+    TypeOnHome(c.typed, [&](FindScreen& find) {
+      SelectMatch(find, c.match);
+      driver().ExpectModal([&](platform::Page& page) {
+        opened = true;
+        EXPECT_TRUE(c.opens(page)) << "another screen opened";
+        auto& screen = static_cast<refs::ReferenceScreen&>(page);
+        const platform::ComboControl* sections = screen.Combo(refs::kControlCombo);
+        EXPECT_EQ(sections ? sections->ItemText(sections->SelectedIndex()) : u"", c.section);
+        const ListViewControl* list = screen.ListView();
+        const int row = list->SelectedIndex();
+        ASSERT_GE(row, 0) << "no row selected";
+        auto* labels = dynamic_cast<refs::CareLabelsScreen*>(&page);
+        EXPECT_EQ(labels ? std::u16string(labels->RowEntry(row)->text) : list->ItemText(row, 0), c.selected);
+        EXPECT_TRUE(list->IsRowVisible(row)) << "row " << row << " out of view";
+        page.EndDialog(platform::IDOK);
+      });
+      driver().PressKey(Qt::Key_Return);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(&driver().Top(), home_.get());
+  }
+}
+
+// A country, a screen or a reference row chosen stands first among the matches of its rank the
+// next time, after a restart too; a malformed stored list is ignored and replaced at the next
+// choice.
+TEST_F(FindList, ChosenRowsAndScreensAreRecentChoices) {
+  auto choose = [&](const QString& typed, std::u16string_view label) {
+    TypeOnHome(typed, [&](FindScreen& find) {
+      SelectMatch(find, label);
+      driver().ExpectModal([&](platform::Page& page) { page.EndDialog(platform::IDOK); });
+      driver().PressKey(Qt::Key_Return);
+    });
+  };
+  Settings().RecentFinds = u"country:Japan;;";  // malformed: read as no choices
+  EXPECT_EQ(FirstRows("japan", 2), (std::vector<std::u16string>{u"Japan (Country card)", u"Japan (Country/Region codes)"}));
+  choose("japan", u"Japan (International dialing codes)");
+  choose("humid", u"Humidex (Calculations)");
+  EXPECT_EQ(Settings().RecentFinds, u"calculator:Humidex;row:International dialing codes::Japan");
+  Settings() = SettingsStore{};
+  LoadSettings();
+  EXPECT_EQ(FirstRows("japan", 2),
+            (std::vector<std::u16string>{u"Japan (International dialing codes)", u"Japan (Country card)"}));
+  // Never over a better match: "hum" is the start of Humidex's name only.
+  EXPECT_EQ(FirstRows("hum", 1), (std::vector<std::u16string>{u"Humidex (Calculations)"}));
+}
+
 // The units of the recent pairs lead the matches of their rank; favourites lead every match.
 TEST_F(FindList, RecentPairsAndFavouritesComeFirst) {
-  auto firstRows = [&](const QString& typed, int count) {
-    std::vector<std::u16string> rows;
-    TypeOnHome(typed, [&](FindScreen& find) {
-      rows = RowTexts(*find.List(res::kControlList), count);
-      driver().PressKey(Qt::Key_Escape);
-    });
-    return rows;
-  };
-  EXPECT_EQ(firstRows("mi", 2), (std::vector<std::u16string>{u"miles (Length)", u"mi (Astronomical)"}));
+  EXPECT_EQ(FirstRows("mi", 2), (std::vector<std::u16string>{u"miles (Length)", u"mi (Astronomical)"}));
   Settings().RecentPairs = u"12:2:1";  // Astronomical: mi → km
-  EXPECT_EQ(firstRows("mi", 2), (std::vector<std::u16string>{u"mi (Astronomical)", u"miles (Length)"}));
+  EXPECT_EQ(FirstRows("mi", 2), (std::vector<std::u16string>{u"mi (Astronomical)", u"miles (Length)"}));
   Settings().FavouriteSources = u"DOP";  // "Dominican Peso": "mi" only inside a word
-  EXPECT_EQ(firstRows("mi", 2), (std::vector<std::u16string>{u"Dominican Peso (DOP)", u"mi (Astronomical)"}));
+  EXPECT_EQ(FirstRows("mi", 2), (std::vector<std::u16string>{u"Dominican Peso (DOP)", u"mi (Astronomical)"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/logic/FindTable.h"
 #include "app/logic/FindText.h"
+#include "app/logic/RecentFinds.h"
+#include "shared/settings/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,60 @@ TEST_F(FindTableOfFixtures, FavouritesFirstThenRecentChoicesAmongEquals) {
             (std::vector<std::u16string>{u"Euro fixed rate conversion (Calculations)", u"Euro (EUR)"}));
   // A favourite the text does not match stays out.
   EXPECT_EQ(Labels(table_.Matches(u"japan", favourite), 9), (std::vector<std::u16string>{u"Japan (Country card)"}));
+}
+
+// A name found once in its section, at its first row (a city with two area codes), but once in
+// each section; an empty name not at all. Where sections are found, a row is its section's first.
+TEST(FindTableReferenceRows, ANameIsFoundOnceInEachSectionAtItsFirstRow) {
+  const refs::ReferenceSections cities{{u"Alabama", {}, {{u"Athens", u"256"}, {u"Athens", u"938"}, {u"", u"1"}}},
+                                       {u"Georgia", {}, {{u"Athens", u"706"}}}};
+  FindTable table;
+  table.AddReferenceRows(u"City area codes", cities, {.sectionInLabel = true});
+  table.AddReferenceRows(u"Countries", {{u"Japan", {}, {{u"Nationwide", u"Police"}, {u"Nationwide", u"Fire"}}}},
+                         {.nameColumn = -1});
+  struct Row {
+    std::u16string label, key, section, name;
+    int row;
+  };
+  std::vector<Row> rows;
+  for (const FindEntry& e : table.Entries()) rows.push_back({e.label, e.key, e.place.section, e.place.name, e.place.row});
+  const std::vector<Row> expected{
+      {u"Athens, Alabama (City area codes)", u"row:City area codes:Alabama:Athens", u"Alabama", u"Athens", 0},
+      {u"Athens, Georgia (City area codes)", u"row:City area codes:Georgia:Athens", u"Georgia", u"Athens", 0},
+      {u"Japan (Countries)", u"row:Countries:Japan:Japan", u"Japan", u"", 0},
+  };
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].label, expected[i].label);
+    EXPECT_EQ(rows[i].key, expected[i].key);
+    EXPECT_EQ(rows[i].section, expected[i].section);
+    EXPECT_EQ(rows[i].name, expected[i].name);
+    EXPECT_EQ(rows[i].row, expected[i].row);
+  }
+  // The other cells find a row only where the table says so.
+  EXPECT_TRUE(table.Matches(u"938", {}).empty());
+  table.AddReferenceRows(u"Wedding anniversary gifts", {{u"", {}, {{u"25th", u"Silver", u"Silver"}}}}, {.everyCellFinds = true});
+  EXPECT_EQ(Labels(table.Matches(u"silver", {}), 9), (std::vector<std::u16string>{u"25th (Wedding anniversary gifts)"}));
+}
+
+// A malformed list is read as none; remembering starts it anew, newest first and bounded.
+TEST(RecentFindsTest, ReadsWellFormedListsAndRemembersNewestFirst) {
+  EXPECT_EQ(ReadRecentFinds(u"country:Japan;home:Options"), (std::vector<std::u16string>{u"country:Japan", u"home:Options"}));
+  for (std::u16string_view malformed : {u"country:Japan;", u";home:Options", u"unit:Length:in", u"country:", u"home:A;home:A",
+                                        u"home:1;home:2;home:3;home:4;home:5;home:6;home:7;home:8;home:9"}) {
+    EXPECT_TRUE(ReadRecentFinds(malformed).empty()) << Narrow(malformed);
+  }
+  EXPECT_EQ(RememberFind(u"country:Japan;home:Options", u"home:Options"), u"home:Options;country:Japan");
+  EXPECT_EQ(RememberFind(u"garbage;", u"country:Japan"), u"country:Japan");
+  std::u16string full = u"home:1;home:2;home:3;home:4;home:5;home:6;home:7;home:8";
+  EXPECT_EQ(RememberFind(full, u"home:9"), u"home:9;home:1;home:2;home:3;home:4;home:5;home:6;home:7");
+  // Long keys: the oldest go until the text fits the settings' length of a list.
+  std::u16string longText;
+  for (char16_t c = u'a'; c < u'a' + 4; ++c) longText += (longText.empty() ? u"" : u";") + (u"row:" + std::u16string(150, c));
+  const std::u16string kept = RememberFind(longText, u"home:Options");
+  EXPECT_LE(kept.size(), kRecentTextLength);
+  EXPECT_EQ(ReadRecentFinds(kept).size(), 4u);
+  EXPECT_EQ(ReadRecentFinds(kept).front(), u"home:Options");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST(LookupCommand, NamesAndCodesFindRowsAsTheScreensFindsDo) {
       {{"lookup", "country", "canada"}, 0,
        "Canada\tISO codes: CA, CAN, 124\nCanada\tDialing code: 1\nCanada\tEmergency: 911\nCanada\tMains: 120 V, 60 Hz\n"
        "Canada\tType A\nCanada\tType B\nCanada\tSales tax: by province\nCanada\tCurrency: CAD, Canadian Dollar\n"
-       "Canada\tDVD region: 1\n",
+       "Canada\tDVD region: 1\nCanada\tDigital TV: ATSC\n",
        ""},
   });
 }

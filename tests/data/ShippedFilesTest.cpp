@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +100,10 @@ struct SourceFacts {
   struct Calling { std::string region; std::u16string name; int code; std::u16string areaCode; };
   std::vector<Calling> calling;
   std::vector<std::string> unknownEmergencyNumbers;
+  // dtv-scan-tables' terrestrial files: the country part of the name, the place, the delivery
+  // systems, and whether the heading names DMB-TH.
+  struct ScanFile { std::string country, place; std::vector<std::string> systems; bool dmbTh; };
+  std::vector<ScanFile> scanFiles;
 };
 
 const std::vector<std::string> kCallingRegions = {
@@ -145,6 +150,12 @@ SourceFacts LoadFacts(const std::vector<std::pair<std::u16string, std::u16string
     else if (f[0] == "npa") facts.areaCodes.insert(std::stoi(f[1]));
     else if (f[0] == "calling") facts.calling.push_back({f[1], Utf16Of(f[2]), std::stoi(f[3]), Utf16Of(f[4])});
     else if (f[0] == "emergency-unknown") facts.unknownEmergencyNumbers.push_back(f[1] + " " + f[2]);
+    else if (f[0] == "scan") {
+      std::vector<std::string> systems;
+      std::stringstream list(f[3]);
+      for (std::string system; std::getline(list, system, ',');) systems.push_back(system);
+      facts.scanFiles.push_back({f[1], f[2], systems, f[4] == "DMB-TH"});
+    }
   }
   return facts;
 }
@@ -186,6 +197,7 @@ TEST_F(ShippedFiles, SourcesAnswered) {
   EXPECT_EQ(Facts().states.size(), 64u);
   EXPECT_GT(Facts().areaCodes.size(), 350u);
   EXPECT_EQ(Facts().calling.size(), kCallingRegions.size());
+  EXPECT_GT(Facts().scanFiles.size(), 3000u);
 }
 
 TEST_F(ShippedFiles, EveryDataFileIsKnownAndChecked) {
@@ -511,7 +523,7 @@ TEST_F(ShippedFiles, HeaderLineTables) {
 // The country card's facts: a row for each ISO 3166-1 country and no other, its three codes,
 // a current ISO 4217 currency, and DVD regions the DVD table has.
 TEST_F(ShippedFiles, CountryFactsCoverEveryIsoCountry) {
-  std::optional<HeaderLineTable> table = ReadHeaderLineTable(kStage / "CountryFacts.dat", 7);
+  std::optional<HeaderLineTable> table = ReadHeaderLineTable(kStage / "CountryFacts.dat", 8);
   ASSERT_TRUE(table);
   std::set<std::u16string> codes;
   for (const std::vector<std::u16string_view>& row : table->rows) {
@@ -526,6 +538,60 @@ TEST_F(ShippedFiles, CountryFactsCoverEveryIsoCountry) {
   std::set<std::u16string> iso;
   for (const auto& [code, name] : Facts().countries) iso.insert(Utf16Of(code));
   EXPECT_EQ(codes, iso);
+}
+
+// The TV standards of the country card: what the scan tables' files of the country are broadcast
+// in through the air (not the ATSC folder's cable channels), from the file for the whole country
+// where there is one, DTMB where a file's heading names its former name DMB-TH; "-" for a country
+// without files.
+TEST_F(ShippedFiles, CountryFactsNameTheTvStandardsOfTheScanTables) {
+  const std::map<std::string, std::string> standards = {
+      {"DVBT", "DVB-T"}, {"DVBT2", "DVB-T2"}, {"ATSC", "ATSC"}, {"ISDBT", "ISDB-T"}, {"DTMB", "DTMB"}};
+  const std::vector<std::string> order = {"DVB-T", "DVB-T2", "ATSC", "ISDB-T", "DTMB"};
+  const auto folded = [](std::string text, int (*to)(int)) {
+    std::transform(text.begin(), text.end(), text.begin(), [to](char c) { return static_cast<char>(to(c)); });
+    return text;
+  };
+  struct Country { std::set<std::string> all, nationwide; bool anyNationwide = false; };
+  std::map<std::string, Country> byCode;
+  for (const SourceFacts::ScanFile& file : Facts().scanFiles) {
+    if (file.country == "auto") continue;  // frequency sweeps for any country
+    const std::string code = file.country == "uk" ? "GB" : folded(file.country, ::toupper);
+    ASSERT_TRUE(Facts().countries.count(code)) << file.country << "-" << file.place;
+    Country& country = byCode[code];
+    const bool nationwide = folded(file.place, ::tolower) == "all";
+    country.anyNationwide |= nationwide;
+    for (const std::string& system : file.systems) {
+      if (system == "DVBC/ANNEX_B") continue;
+      ASSERT_TRUE(standards.count(system)) << system;
+      const std::string name = file.dmbTh && system == "DVBT" ? "DTMB" : standards.at(system);
+      country.all.insert(name);
+      if (nationwide) country.nationwide.insert(name);
+    }
+  }
+  std::optional<HeaderLineTable> table = ReadHeaderLineTable(kStage / "CountryFacts.dat", 8);
+  ASSERT_TRUE(table);
+  std::map<std::string, std::string> shipped;
+  for (const std::vector<std::u16string_view>& row : table->rows) shipped[Utf8Of(row[0])] = Utf8Of(row[7]);
+  for (const auto& [code, tv] : shipped) {
+    const auto found = byCode.find(code);
+    std::string expected = "-";
+    if (found != byCode.end()) {
+      const Country& country = found->second;
+      const std::set<std::string>& systems = country.anyNationwide ? country.nationwide : country.all;
+      expected.clear();
+      for (const std::string& name : order) {
+        if (systems.count(name)) expected += (expected.empty() ? "" : ", ") + name;
+      }
+    }
+    EXPECT_EQ(tv, expected) << code;
+  }
+  // Germany's towns' older files list DVB-T; its list of the whole country's current channels has
+  // DVB-T2 alone. Hong Kong's file tunes DTMB's channels as DVB-T.
+  const std::map<std::string, std::string> known = {{"FR", "DVB-T"}, {"DE", "DVB-T2"}, {"GB", "DVB-T, DVB-T2"},
+                                                    {"US", "ATSC"},  {"CA", "ATSC"},   {"BR", "ISDB-T"},
+                                                    {"HK", "DTMB"},  {"JP", "-"},      {"CN", "-"}};
+  for (const auto& [code, tv] : known) EXPECT_EQ(shipped[code], tv) << code;
 }
 
 TEST_F(ShippedFiles, EverySocketTypeOfTheVoltagesHasItsPicture) {

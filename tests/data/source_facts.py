@@ -10,14 +10,37 @@ tab-separated, UTF-8:
                                      inside North America an area code of that region
   emergency-unknown  name  number    for each "name<TAB>number" line of the file after --emergency,
                                      when the phone metadata does not know it as an emergency number there
+  scan  country  place  systems  heading
+                                     each terrestrial scan file of dtv-scan-tables ("fr-Paris": fr, Paris),
+                                     the delivery systems its channels name (comma-separated), and
+                                     DMB-TH when its heading names that standard
 """
 import json
+import os
 import re
 import sys
 
 import phonenumbers
 
 ISO = '/usr/share/iso-codes/json/'
+SCAN_TABLES = '/usr/share/dvb/'
+
+
+def scan_files():
+    out = []
+    for folder in ('dvb-t', 'atsc', 'isdb-t'):
+        for name in sorted(os.listdir(SCAN_TABLES + folder)):
+            systems, heading = set(), ''
+            with open(os.path.join(SCAN_TABLES, folder, name), encoding='utf-8', errors='replace') as f:
+                for line in f:
+                    line = line.strip()
+                    if line.startswith('#'):
+                        heading = heading or ('DMB-TH' if 'DMB-TH' in line else '')
+                    elif line.startswith('DELIVERY_SYSTEM'):
+                        systems.add(line.split('=', 1)[1].strip())
+            country, _, place = name.partition('-')
+            out.append(['scan', country, place, ','.join(sorted(systems)), heading])
+    return out
 
 
 def names_by_code():
@@ -63,6 +86,7 @@ def main(argv):
                 region = regions.get(name)
                 if region is None or not phonenumbers.is_emergency_number(number, region):
                     out.append(['emergency-unknown', name, number])
+    out += scan_files()
     sys.stdout.write(''.join('\t'.join(fields) + '\n' for fields in out))
 
 

@@ -73,6 +73,7 @@ TEST_F(CountryJoinOfShippedFiles, ACardHoldsWhatEachFileSaysOfItsCountry) {
   EXPECT_EQ(france->currencyName, u"Euro");
   EXPECT_EQ(france->euroReplaced, u"FRF");
   EXPECT_EQ(france->dvdRegion, u"2");
+  EXPECT_EQ(france->tvStandards, u"DVB-T");
   EXPECT_EQ(france->sizeColumns, (std::vector<std::u16string_view>{u"FR", u"France", u"Europe"}));
   ASSERT_FALSE(france->emergency.empty());
 
@@ -84,6 +85,7 @@ TEST_F(CountryJoinOfShippedFiles, ACardHoldsWhatEachFileSaysOfItsCountry) {
   ASSERT_TRUE(canada);
   EXPECT_EQ(canada->taxSheet, TaxSheet::Canada);
   EXPECT_EQ(join_.Find(u"United States")->taxSheet, TaxSheet::Usa);
+  EXPECT_EQ(join_.Find(u"Japan")->tvStandards, u"") << "the scan tables have no file of Japan's";
 
   // A place with a calling code but no ISO entry has a card without ISO codes.
   const CountryCard* kosovo = join_.Find(u"Kosovo");

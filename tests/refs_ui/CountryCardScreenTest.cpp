@@ -4,6 +4,7 @@
 #include "refs/ui/CountryCardPage.h"
 #include "refs/ui/CountryCardScreen.h"
 #include "refs/ui/CountryCodesScreen.h"
+#include "refs/ui/DialingCodesScreen.h"
 #include "refs/ui/EmergencyNumbersScreen.h"
 #include "refs/ui/ReferenceIds.h"
 #include "refs/ui/SalesTaxScreen.h"
@@ -69,10 +70,12 @@ TEST_F(CountryCards, FranceWithTheFirstTargetInUsDollars) {
                                    u"Rates of Monday, April 14, 2014",
                                    u"The euro replaced FRF: 1 EUR = 6.55957 FRF",
                                    u"DVD region: 2",
+                                   u"Digital TV: DVB-T",
                                    u"Clothing sizes: FR, France, Europe",
                                }));
 }
 
+// Japan has no digital TV row: the scan tables the row comes from have no file of Japan's.
 TEST_F(CountryCards, JapanBrazilCanadaAndTheUnitedStatesWithTheDefaultTargets) {
   EXPECT_EQ(CardOf(u"Japan"), (std::vector<std::u16string>{
                                   u"Japan", u"ISO codes: JP, JPN, 392", u"Dialing code: 81", u"Police: 110",
@@ -83,17 +86,18 @@ TEST_F(CountryCards, JapanBrazilCanadaAndTheUnitedStatesWithTheDefaultTargets) {
                                    u"Brazil", u"ISO codes: BR, BRA, 076", u"Dialing code: 55", u"Police: 190",
                                    u"Ambulance: 192", u"Fire: 193", u"Mains: 127/220 V, 60 Hz", u"Type C", u"Type N",
                                    u"Currency: BRL, Brazilian Real", u"1 BRL = 0.496400 CAD",
-                                   u"Rates of Monday, April 14, 2014", u"DVD region: 4"}));
+                                   u"Rates of Monday, April 14, 2014", u"DVD region: 4", u"Digital TV: ISDB-T"}));
   // The Canadian dollar has no rate against itself, the first target by default.
   EXPECT_EQ(CardOf(u"Canada"), (std::vector<std::u16string>{
                                    u"Canada", u"ISO codes: CA, CAN, 124", u"Dialing code: 1", u"Emergency: 911",
                                    u"Mains: 120 V, 60 Hz", u"Type A", u"Type B", u"Sales tax: by province",
-                                   u"Currency: CAD, Canadian Dollar", u"DVD region: 1"}));
+                                   u"Currency: CAD, Canadian Dollar", u"DVD region: 1", u"Digital TV: ATSC"}));
   EXPECT_EQ(CardOf(u"United States"), (std::vector<std::u16string>{
                                           u"United States", u"ISO codes: US, USA, 840", u"Dialing code: 1",
                                           u"Emergency: 911", u"Mains: 120 V, 60 Hz", u"Type A", u"Type B",
                                           u"Sales tax: by state", u"Currency: USD, US Dollar", u"1 USD = 1.097000 CAD",
-                                          u"Rates of Monday, April 14, 2014", u"DVD region: 1", u"Clothing sizes: US"}));
+                                          u"Rates of Monday, April 14, 2014", u"DVD region: 1", u"Digital TV: ATSC",
+                                          u"Clothing sizes: US"}));
 }
 
 TEST_F(CountryCards, WithoutRatesACardShowsItsCurrencyAlone) {
@@ -180,6 +184,13 @@ TEST_F(CountryCards, EachListKeyedByCountryOpensTheCardOfItsSelection) {
     driver().Open(screen);
     selectRow(screen, u"Japan");
     EXPECT_EQ(cardOpened(screen), u"Japan");
+    screen.Close();
+  }
+  {
+    DialingCodesScreen screen;
+    driver().Open(screen);
+    selectRow(screen, u"Saint Helena and Tristan da Cunha");
+    EXPECT_EQ(cardOpened(screen), u"Saint Helena, Ascension, Tristan");
     screen.Close();
   }
   {

@@ -7,6 +7,8 @@
 #include "platform/qt/MenuBar.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 
 namespace mx::refs {
 namespace {
@@ -126,6 +128,64 @@ TEST_F(DialingCodes, ACodeNoCountryHasShowsTheMessageKeepsTheSelectionAndTurnsFi
   FindCancelled();
   ExpectInformation(u"Cannot find IDD code 999.");
   EXPECT_EQ(SelectedRow(screen), u"Denmark | 45");
+  screen.Close();
+}
+
+// Find is the left soft key, F9; the right one, F10, opens Tools, which holds Find Again (off
+// until a code is found) and the selected country's card.
+TEST_F(DialingCodes, ToolsHoldsFindAgainAndTheCountryCardAndTheSoftKeysReachThem) {
+  DialingCodesScreen screen;
+  driver().Open(screen);
+  platform::MenuBar& bar = *screen.Bar();
+  ASSERT_EQ(bar.ButtonCount(), 2);
+  EXPECT_EQ(bar.ButtonText(0), u"Find");
+  EXPECT_EQ(bar.ButtonText(1), u"Tools");
+  EXPECT_EQ(bar.ShownTooltip(1), u"Tools (F10)");
+  const auto openTools = [&]() -> QMenu& {
+    driver().PressKey(Qt::Key_F10);
+    QMenu* menu = bar.OpenMenu();
+    EXPECT_NE(menu, nullptr) << "F10 opens Tools";
+    return *menu;
+  };
+  {
+    QMenu& tools = openTools();
+    ASSERT_EQ(tools.actions().size(), 2);
+    EXPECT_EQ(tools.actions()[0]->text(), QStringLiteral("Find Again"));
+    EXPECT_FALSE(tools.actions()[0]->isEnabled());
+    EXPECT_EQ(tools.actions()[1]->text(), QStringLiteral("Country card"));
+    EXPECT_TRUE(tools.actions()[1]->isEnabled());
+    QTest::keyClick(&tools, Qt::Key_Escape);
+    driver().Pump();
+    EXPECT_EQ(bar.OpenMenu(), nullptr);
+    EXPECT_FALSE(screen.HasEnded()) << "Escape closes the menu alone";
+  }
+
+  driver().ExpectModal([this](platform::Page& dialog) {
+    EXPECT_EQ(dialog.DialogId(), FindCodeIds::kDialog);
+    driver().Type(FindCodeIds::kCodeField, QStringLiteral("1"));
+    driver().PressOk();
+  });
+  driver().PressKey(Qt::Key_F9);
+  EXPECT_EQ(SelectedRow(screen), u"American Samoa | 1-684");
+
+  // Down and Enter in the open menu: Find Again.
+  QMenu& tools = openTools();
+  EXPECT_TRUE(tools.actions()[0]->isEnabled());
+  QTest::keyClick(&tools, Qt::Key_Down);
+  QTest::keyClick(&tools, Qt::Key_Return);
+  driver().Pump();
+  EXPECT_EQ(SelectedRow(screen), u"Anguilla | 1-264");
+
+  std::u16string opened;
+  driver().ExpectModal([&](platform::Page& card) {
+    opened = card.WindowText();
+    driver().PressKey(Qt::Key_Escape);
+  });
+  EXPECT_TRUE(driver().ChooseMenu(CountryCardMenuIds::kCommandCountryCard));
+  EXPECT_EQ(opened, u"Anguilla");
+  EXPECT_EQ(driver().PendingModals(), 0);
+  EXPECT_FALSE(screen.HasEnded()) << "Escape on the card goes back to the list";
+  EXPECT_EQ(SelectedRow(screen), u"Anguilla | 1-264");
   screen.Close();
 }
 

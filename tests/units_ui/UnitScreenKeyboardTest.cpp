@@ -1,5 +1,5 @@
-// The unit screen from the keyboard: Enter converts, F9 and F10 are the soft keys, and Tab
-// passes the keypad by.
+// The unit screen from the keyboard: Enter converts, F9 and F10 are the soft keys, Tab passes
+// the keypad by and reaches Convert, which a tap presses without taking the focus.
 
 #include "UnitsUiFixture.h"
 
@@ -7,6 +7,7 @@
 #include "platform/qt/MenuBar.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace mx::units {
 namespace {
@@ -30,6 +31,32 @@ TEST_F(UnitScreenKeyboard, EnterInTheFromFieldConvertsAsConvertDoes) {
     EXPECT_EQ(QApplication::focusWidget(), screen.Item(S::kFromField));
   }
   EXPECT_FALSE(screen.HasEnded()) << "Enter does not end the screen";
+  screen.Close();
+}
+
+// A tap on Convert never takes the focus from the From field, not even while the button is
+// down; from the keyboard Tab reaches Convert and Space presses it, which gives the focus back.
+TEST_F(UnitScreenKeyboard, ConvertLeavesTheFocusInTheFromFieldByTapAndByKey) {
+  Settings().Category = kLength;
+  StorePair(kLength, u"m", u"ft");
+  UnitScreen screen;
+  driver().Open(screen);
+  driver().Type(S::kFromField, QStringLiteral("12.5"));
+  QWidget* convert = screen.Item(S::kConvert);
+  const QPoint centre = convert->rect().center();
+  QTest::mousePress(convert, Qt::LeftButton, {}, centre);
+  EXPECT_EQ(QApplication::focusWidget(), screen.Item(S::kFromField)) << "while Convert is down";
+  QTest::mouseRelease(convert, Qt::LeftButton, {}, centre);
+  driver().Pump();
+  EXPECT_EQ(driver().Text(S::kToField), u"41.0105");
+  EXPECT_EQ(QApplication::focusWidget(), screen.Item(S::kFromField));
+
+  screen.SetItemText(S::kToField, u"");
+  driver().Focus(S::kConvert);
+  ASSERT_EQ(QApplication::focusWidget(), convert);
+  driver().PressKey(Qt::Key_Space);
+  EXPECT_EQ(driver().Text(S::kToField), u"41.0105");
+  EXPECT_EQ(QApplication::focusWidget(), screen.Item(S::kFromField));
   screen.Close();
 }
 

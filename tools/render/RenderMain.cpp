@@ -9,6 +9,7 @@
 // resources it names (platform/qt/ResourceCheck.h) and every control a user can act on for the
 // name a screen reader reads (platform/qt/Accessibility.h), and at every density and orientation
 // for texts its controls cut (platform/qt/TextFitCheck.h): a lack or a cut fails the picture.
+// A popup menu an entry leaves open is drawn where it stands over the device screen.
 // --check-prefixes only tells whether every picture's name starts with one of the prefixes. With --compare
 // nothing is written: each picture is compared pixel for pixel with the file of its name in
 // DIR, and one that differs fails.
@@ -33,6 +34,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
+#include <QPainter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +146,19 @@ int ReportCutTexts(const std::string& picture, const render::RenderContext& cont
     }
   }
   return cuts;
+}
+
+// The device screen with the popup menus open over it, each a window of its own that the
+// device's picture lacks.
+QImage DevicePicture(platform::Device& device) {
+  QImage picture = device.grab().toImage();
+  QPainter painter(&picture);
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMenu*>(window) && window->isVisible()) {
+      painter.drawPixmap(window->geometry().topLeft() - device.mapToGlobal(QPoint(0, 0)), window->grab());
+    }
+  }
+  return picture;
 }
 
 // Whether a picture drawn now is the one in a file, pixel for pixel (however either is compressed).
@@ -271,7 +287,7 @@ int main(int argc, char** argv) {
             failures += ReportUnnamedControls(entry.name, device);
           }
           failures += ReportCutTexts(std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation, context);
-          picture = device.grab().toImage();
+          picture = DevicePicture(device);
         }
         const std::string name = std::string(entry.name) + "-" + std::to_string(dpi) + "-" + orientation + ".png";
         if (!compared.empty()) {

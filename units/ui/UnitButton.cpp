@@ -82,14 +82,14 @@ void UnitButton::Paint(QPainter& painter, const platform::DrawItem& item) const 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
   }
-  if (category_ && unitIndex_ != -1) {
+  // A name longer than its area ends with "..." before the arrow, never over it; it is cut to its
+  // area, which a repaint of the field over the button's upper part does not reach.
+  const int arrowLeft = rect.left() + rect.width() * kUnitButtonArrowLeft / kUnitButtonDesignSize.width;
+  const QRect text(rect.topLeft() + NameOrigin(), QPoint(arrowLeft - platform::ScaledX(3), rect.bottom()));
+  if (category_ && unitIndex_ != -1 && item.Paints(text)) {
     painter.setFont(font_);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setPen(platform::SysColor(platform::SystemColor::WindowText));
-    // A name longer than its area ends with "..." before the arrow, never over it.
-    const int arrowLeft = rect.left() + rect.width() * kUnitButtonArrowLeft / kUnitButtonDesignSize.width;
-    const QPoint origin = rect.topLeft() + NameOrigin();
-    const QRect text(origin, QPoint(arrowLeft - platform::ScaledX(3), rect.bottom()));
     const QString name = painter.fontMetrics().elidedText(platform::ToQString(category_->UnitName(unitIndex_)),
                                                           Qt::ElideRight, text.width());
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);

@@ -37,6 +37,10 @@ struct UnitScreenIds {
   static constexpr int kStringFromUnit = 7;
   static constexpr int kStringToUnit = 8;
   static constexpr int kStringSwapTooltip = 40081;
+  // The Recent list's title, under its command's id.
+  static constexpr int kStringRecentTitle = 40083;
+  // The Recent list's "Tools" key and its menu: "Remove from favourites" (kCommandRemoveFavourite).
+  static constexpr int kRecentMenuBar = 152;
 };
 
 }  // namespace mx::units

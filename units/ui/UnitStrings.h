@@ -15,6 +15,7 @@ inline constexpr StringEntry kUnitStrings[] = {
     {units::UnitScreenIds::kStringToUnit, u"To unit:"},
     {40041, u"Unit"},
     {units::UnitScreenIds::kStringSwapTooltip, u"Swap units"},
+    {units::UnitScreenIds::kStringRecentTitle, u"Recent"},
     {59282, u"Menu"},
     {59283, u"Unit"},
 };
