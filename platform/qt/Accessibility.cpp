@@ -85,6 +85,41 @@ class PartInterface : public QAccessibleInterface, public QAccessibleActionInter
   int index_;
 };
 
+QString& AnnouncedText() {
+  static QString text;
+  return text;
+}
+
+AnnouncementListener announcementListener = nullptr;
+
+// The device's announcement: see Announce. It is never drawn, so a review of the screen passes
+// over it.
+class AnnouncementInterface : public QAccessibleInterface {
+ public:
+  bool isValid() const override { return Device::Current() != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return isValid() ? Device::Current()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Device::Current()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? AnnouncedText() : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;
+    return state;
+  }
+};
+
+QAccessibleInterface* Announcement() {
+  static const QAccessible::Id id = QAccessible::registerAccessibleInterface(new AnnouncementInterface);
+  return QAccessible::accessibleInterface(id);
+}
+
 // The device, a page, or a widget with painted parts: the parts come before the child widgets.
 // A page's name is its title.
 class WidgetInterface : public QAccessibleWidget {
@@ -94,17 +129,22 @@ class WidgetInterface : public QAccessibleWidget {
     for (const auto& [index, id] : parts_) QAccessible::deleteAccessibleInterface(id);
   }
 
-  int childCount() const override { return PartCount() + QAccessibleWidget::childCount(); }
+  int childCount() const override {
+    return PartCount() + QAccessibleWidget::childCount() + (HoldsAnnouncement() ? 1 : 0);
+  }
   QAccessibleInterface* child(int index) const override {
     const int parts = PartCount();
+    const int widgets = QAccessibleWidget::childCount();
     if (index < 0) return nullptr;
     if (index < parts) return Part(index);
+    if (index == parts + widgets && HoldsAnnouncement()) return Announcement();
     return QAccessibleWidget::child(index - parts);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     for (const auto& [index, id] : parts_) {
       if (index < PartCount() && QAccessible::accessibleInterface(id) == child) return index;
     }
+    if (HoldsAnnouncement() && child == Announcement()) return PartCount() + QAccessibleWidget::childCount();
     const int widgetIndex = QAccessibleWidget::indexOfChild(child);
     return widgetIndex < 0 ? -1 : PartCount() + widgetIndex;
   }
@@ -115,6 +155,7 @@ class WidgetInterface : public QAccessibleWidget {
   }
 
  private:
+  bool HoldsAnnouncement() const { return widget() == Device::Current(); }
   int PartCount() const {
     const PaintedParts* parts = PartsOf(widget());
     return parts ? parts->PartCount() : 0;
@@ -247,6 +288,23 @@ void AnnounceFocus(QWidget& control) {
   if (!focused) return;
   QAccessibleEvent event(focused, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
+}
+
+void Announce(const QString& text) {
+  if (text.isEmpty() || !Device::Current()) return;
+  if (announcementListener) announcementListener(text);
+  AnnouncedText() = text;
+  QAccessibleEvent event(Announcement(), QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
+}
+
+void SetAnnouncementListener(AnnouncementListener listener) { announcementListener = listener; }
+
+bool ScreenReaderListens() { return QAccessible::isActive() || announcementListener; }
+
+QString ReadName(QWidget& control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+  return accessible ? SpokenName(*accessible) : QString();
 }
 
 void InstallAccessibility() {

@@ -53,6 +53,24 @@ void SetSpokenName(QWidget& control, const QString& name);
 // was read.
 void AnnounceFocus(QWidget& control);
 
+// Has a screen reader say the text at once, wherever the focus is: the device window holds a
+// notification, never drawn, named by the last text announced and shown anew for each (the
+// desktop's screen reader speaks a notification as it shows). Qt drops it while no screen reader
+// listens; an empty text is none.
+void Announce(const QString& text);
+
+// Told of every announcement, whether a screen reader listens or not (Qt passes events on only
+// while one does): how the screen tests hear what one would. One at a time; null for none.
+using AnnouncementListener = void (*)(const QString& text);
+void SetAnnouncementListener(AnnouncementListener listener);
+
+// Whether a screen reader listens: Qt's accessibility is active, or a listener of announcements
+// is set.
+bool ScreenReaderListens();
+
+// The name a screen reader reads for the control: its label's, else its own.
+QString ReadName(QWidget& control);
+
 // Makes the device's widgets known to screen readers as described above. Once per process;
 // the device does it as it is made.
 void InstallAccessibility();

@@ -365,7 +365,8 @@ struct ListKeyDown {
 
 // A report-style list view: rows of texts in columns, each row with an image index and a
 // number of its own (item data). With the sorted style rows are inserted in ascending order of
-// their text, ignoring case (Collation.h). A tap on no row clears the selection. Notifications:
+// their text, ignoring case (Collation.h). A tap on no row clears the selection; a right-click
+// on a row selects it and sends nothing. Notifications:
 // NM_CLICK on the tap's release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_KEYDOWN for a typed
 // text, LVN_ITEMCHANGED when the selection moves, NM_SETFOCUS and NM_KILLFOCUS, LVN_GETDISPINFO for
 // the texts of callback rows.

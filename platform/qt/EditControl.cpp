@@ -1,5 +1,6 @@
 #include "platform/qt/Controls.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/FieldInput.h"
 #include "platform/qt/Text.h"
 #include "platform/qt/Window.h"
@@ -36,10 +37,11 @@ void EditControl::SetText(std::u16string_view text) {
 }
 
 // As the system shows a read-only field: on the face colour, out of the Tab order (a tap still
-// gives it the focus, to select and copy its text), and without a caret.
+// gives it the focus, to select and copy its text), and without a caret. While a screen reader
+// listens it stays in the Tab order, read as read-only: a result is reached as a field is.
 void EditControl::SetReadOnly(bool readOnly) {
   setReadOnly(readOnly);
-  setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+  setFocusPolicy(readOnly && !ScreenReaderListens() ? Qt::ClickFocus : Qt::StrongFocus);
   // The active and inactive faces only: a disabled field has the face colour already.
   const QPalette page = QApplication::palette(this);
   QPalette colours = palette();

@@ -206,10 +206,12 @@ void Page::Open(Window* owner) {
   device->Push(*this);
   HoldMessages(false);
   const auto focusable = std::find_if(items_.begin(), items_.end(), [this](QWidget* control) {
-    return control->isEnabled() && control->isVisibleTo(this) && (control->focusPolicy() & Qt::TabFocus);
+    const auto* field = dynamic_cast<EditControl*>(control);
+    return control->isEnabled() && control->isVisibleTo(this) && (control->focusPolicy() & Qt::TabFocus) &&
+           !(field && field->IsReadOnly());
   });
   // The first control in the Tab order, as the system focuses the first tab stop (a read-only
-  // field is none). A page with nothing to focus takes the focus itself, so that its keys never reach the
+  // field is none, even where a screen reader keeps it in the Tab order). A page with nothing to focus takes the focus itself, so that its keys never reach the
   // page below it.
   if (focusable != items_.end()) (*focusable)->setFocus(Qt::OtherFocusReason);
   else setFocus(Qt::OtherFocusReason);
@@ -356,6 +358,62 @@ MenuBar& Page::MakeEmptyMenuBar() {
 }
 
 bool Page::ProcessMessage(Message& m) { return Window::ProcessMessage(m); }
+
+std::vector<std::u16string> Page::ShownTexts() const {
+  std::vector<std::u16string> texts;
+  texts.reserve(items_.size());
+  for (QWidget* control : items_) {
+    const bool shows = dynamic_cast<EditControl*>(control) || dynamic_cast<LabelControl*>(control);
+    texts.push_back(shows ? dynamic_cast<Control*>(control)->Text() : std::u16string());
+  }
+  return texts;
+}
+
+bool Page::AnswersUser(const Message& m) const {
+  return m.code == WM_COMMAND && (m.notification == BN_CLICKED || m.notification == ACCELERATOR);
+}
+
+void Page::Handle(Message& m) {
+  if (watching_ || !AnswersUser(m)) {
+    Window::Handle(m);
+    return;
+  }
+  watching_ = true;
+  const std::vector<std::u16string> before = ShownTexts();
+  const QPointer<Page> self(this);
+  Window::Handle(m);
+  if (!self) return;
+  watching_ = false;
+  const std::vector<std::u16string> after = ShownTexts();
+  // A page made anew meanwhile (another density) has other controls: there is nothing to compare.
+  if (!open_ || after.size() != before.size()) return;
+  std::vector<QWidget*> changed;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    QWidget* control = items_[i];
+    if (after[i] != before[i] && !after[i].empty() && control->isVisibleTo(this) && !control->hasFocus()) {
+      changed.push_back(control);
+    }
+  }
+  if (!changed.empty()) Announce(ToQString(ResultAnnouncement(changed)));
+}
+
+std::u16string Page::ResultAnnouncement(std::span<QWidget* const> changed) const {
+  std::u16string said;
+  for (QWidget* control : changed) {
+    QString name;
+    if (dynamic_cast<LabelControl*>(control)) {
+      const auto at = std::find(items_.begin(), items_.end(), control);
+      auto* fixed = at == items_.begin() ? nullptr : dynamic_cast<LabelControl*>(*(at - 1));
+      if (fixed && fixed->ControlId() == -1) name = fixed->accessibleName();
+    } else {
+      name = ReadName(*control);
+    }
+    if (!said.empty()) said += u", ";
+    if (!name.isEmpty()) said += ToU16(name.trimmed()) + u' ';
+    said += dynamic_cast<Control*>(control)->Text();
+  }
+  return said;
+}
 
 void Page::WindowTextChanged() {
   update();

@@ -30,6 +30,8 @@
 
 #include <map>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace mx::platform {
@@ -126,6 +128,18 @@ class Page : public Window {
 
  protected:
   bool ProcessMessage(Message& m) override;
+  // A command the user gives (a button, a menu item, a key, or one the page posts itself in
+  // answer) that changes what the page shows is said by a screen reader at once: the fields and
+  // labels whose text it changed, those left empty and the focused control aside (the focused
+  // one's change is heard from it), in the words of ResultAnnouncement.
+  void Handle(Message& m) override;
+  // Whether the message is such a command: WM_COMMAND from a button, a menu or a key; a page adds
+  // the private messages that answer the user as one does.
+  virtual bool AnswersUser(const Message& m) const;
+  // What a screen reader says of the controls a command changed, in template order: by default
+  // each field by its name and its text, and a label by the fixed label before it and its text,
+  // "Total: 12.50, BMI: 22.9".
+  virtual std::u16string ResultAnnouncement(std::span<QWidget* const> changed) const;
   void WindowTextChanged() override;
   // Called once as the page ends, however it ends (its own EndDialog, the device closing it),
   // before its modal run returns: a screen that keeps its choices stores them here, so they are
@@ -152,6 +166,9 @@ class Page : public Window {
   void SetOpaque();
   void CreateControls();
   void NameUnlabelledControls();
+  // The text of each control in template order, empty for a control that shows none of its own
+  // (a button's face is no result).
+  std::vector<std::u16string> ShownTexts() const;
   // The enabled default button of the template, if any.
   ButtonControl* DefaultButton() const;
   void DestroyControls();
@@ -166,6 +183,7 @@ class Page : public Window {
   bool open_ = false;
   bool ended_ = false;
   bool okButton_ = false;
+  bool watching_ = false;  // a command's changes are being watched
   int result_ = 0;
   int defaultCommand_ = 0;
   int backCommand_ = IDCANCEL;

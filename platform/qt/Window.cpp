@@ -27,7 +27,7 @@ bool Window::ProcessMessage(Message&) { return false; }
 LParam Window::SendMessage(Message& m) {
   m.handled = false;
   if (holding_) return m.result;
-  ProcessMessage(m);
+  Handle(m);
   if (!m.handled && m.code == WM_HELP && owner_) return owner_->SendMessage(m);
   return m.result;
 }

@@ -44,6 +44,9 @@ class Window : public QWidget {
  protected:
   // The root of every message map: handles nothing.
   virtual bool ProcessMessage(Message& m);
+  // Handles one message sent or posted: through the message map, around which a page watches
+  // what a command changes.
+  virtual void Handle(Message& m) { ProcessMessage(m); }
 
   bool event(QEvent* e) override;
   void SetOwner(Window* owner) { owner_ = owner; }

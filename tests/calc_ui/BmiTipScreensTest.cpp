@@ -3,6 +3,7 @@
 // kept across a restart, and closing.
 
 #include "CalcUiFixture.h"
+#include "ScreenReaderLog.h"
 
 #include "calc/ui/BmiScreen.h"
 #include "calc/ui/TipScreen.h"
@@ -73,6 +74,22 @@ TEST_F(BmiScreenTest, ClassifiesTheIndexAsShownOnBothScales) {
     Calculate();
     EXPECT_EQ(Shown(), c.shown);
   }
+}
+
+// Calculate says what it changed, each result after its label; a refusal changes nothing.
+TEST_F(BmiScreenTest, AScreenReaderHearsWhatCalculateChanged) {
+  test::ScreenReaderLog reader;
+  Retype(B::kWeightField, "70");
+  Retype(B::kHeightField, "1.75");
+  Calculate();
+  EXPECT_EQ(reader.Take(),
+            std::vector<std::string>{"BMI: 22.9, WHO classification: Normal, Asian classification: Normal"});
+  Retype(B::kWeightField, "72");
+  Calculate();
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{"BMI: 23.5, Asian classification: Overweight (Pre-obese)"});
+  Retype(B::kWeightField, "0");
+  EXPECT_EQ(CalculateRefused(), u"Invalid value.");
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{});
 }
 
 TEST_F(BmiScreenTest, RefusesWhatGivesNoIndexKeepingTheLastOne) {

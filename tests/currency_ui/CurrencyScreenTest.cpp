@@ -3,6 +3,7 @@
 // information screen and the load's two failures.
 
 #include "CurrencyUiFixture.h"
+#include "ScreenReaderLog.h"
 #include "TestEnvironment.h"
 
 #include "currency/logic/CodeSelection.h"
@@ -281,6 +282,22 @@ TEST_F(CurrencyScreenTest, ACopiedResultPastedBackIsTheNumberShown) {
     EXPECT_EQ(Result(1), c.shown);
     screen.Close();
   }
+}
+
+// The results are said as they come, each by its code: after Convert and after a pick.
+TEST_F(CurrencyScreenTest, AScreenReaderHearsTheResults) {
+  test::ScreenReaderLog reader;
+  CurrencyScreen screen;
+  driver().Open(screen);
+  driver().Type(kAmountField, QStringLiteral("100"));
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(reader.Take(),
+            std::vector<std::string>{"CAD amount 109.70, HKD amount 775.34, EUR amount 72.34, CNY amount 621.88"});
+  Pick(kSourceButton, u"EUR");
+  EXPECT_EQ(reader.Take(),
+            (std::vector<std::string>{"CAD rate 1.516500, HKD rate 10.718299, EUR rate 1.000000, CNY rate 8.596939",
+                                      "CAD amount 151.65, HKD amount 1071.83, EUR amount 100.00, CNY amount 859.69"}));
+  screen.Close();
 }
 
 TEST_F(CurrencyScreenTest, ChoosingTheSourceRecomputesEveryRateAndConverts) {
@@ -575,6 +592,43 @@ TEST_F(CurrencyScreenTest, AFavouriteSourceStandsFirstInTheSourcePickerUntilRemo
   ASSERT_TRUE(driver().ChooseMenu(kCommandRemoveFavourite));
   EXPECT_EQ(FirstPickerCodes(driver(), kSourceButton, 3), (std::vector<std::u16string>{u"JPY", u"EUR", u"AED"}));
   EXPECT_EQ(Settings().FavouriteSources, u"");
+  screen.Close();
+}
+
+// Within the source picker, Tools removes the selected favourite, which then stands among the
+// recent sources unstarred; a row of the full list is no favourite to remove. The picker stays
+// open, on the currency.
+TEST_F(CurrencyScreenTest, AFavouriteSourceIsRemovedFromWithinThePicker) {
+  Settings().FavouriteSources = u"JPY;GBP";
+  Settings().RecentSources = u"JPY;EUR";
+  CurrencyScreen screen;
+  driver().Open(screen);
+  std::vector<std::vector<std::u16string>> shown;
+  auto firstRows = [](const platform::ListViewControl& list) {
+    std::vector<std::u16string> rows;
+    for (int row = 0; row < 4; ++row) rows.push_back(list.ItemText(row, 0) + u" " + list.ItemText(row, 1));
+    return rows;
+  };
+  std::u16string selected;
+  driver().ExpectModal([&](platform::Page& page) {
+    platform::ListViewControl* list = page.List(res::kControlList);
+    shown.push_back(firstRows(*list));
+    list->SetSelection(0);
+    ASSERT_TRUE(driver().ChooseMenu(kCommandRemoveFavourite));
+    shown.push_back(firstRows(*list));
+    selected = list->ItemText(list->SelectedIndex(), 0);
+    list->SetSelection(3);
+    EXPECT_FALSE(driver().IsMenuEnabled(kCommandRemoveFavourite));
+    EXPECT_EQ(&driver().Top(), &page);
+    driver().PressKey(Qt::Key_Escape);
+  });
+  driver().Tap(kSourceButton);
+  EXPECT_EQ(shown, (std::vector<std::vector<std::u16string>>{
+                       {u"JPY \u2605 Yen", u"GBP \u2605 Pound Sterling", u"EUR Euro", u"AED UAE Dirham"},
+                       {u"GBP \u2605 Pound Sterling", u"JPY Yen", u"EUR Euro", u"AED UAE Dirham"},
+                   }));
+  EXPECT_EQ(selected, u"JPY");
+  EXPECT_EQ(Settings().FavouriteSources, u"GBP");
   screen.Close();
 }
 

@@ -1,10 +1,13 @@
 #include "ScreenDriver.h"
+#include "ScreenReaderLog.h"
 #include "platform/qt/Accessibility.h"
 #include "platform/qt/MenuBar.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -32,6 +35,34 @@ std::span<const MessageEntry<PlainPage>> PlainPage::Messages() {
       Chain(&PlainPage::Log),
       OnMessage(WM_INITDIALOG, &PlainPage::OnInit),
   };
+  return kMessages;
+}
+
+// A page whose commands write what a calculator would: 40 its results, 41 the focused field (as
+// a keypad key does), 42 empties the results, 43 posts 40.
+class ResultPage : public Page {
+ public:
+  explicit ResultPage(const res::DialogTemplate& dialog) : Page(dialog) {}
+  MX_MESSAGE_MAP(ResultPage, Page)
+  bool Write(Message& m) {
+    if (m.code != WM_COMMAND) return false;
+    if (m.id == 40 || m.id == 24) {
+      SetItemText(22, u"12.50");
+      SetItemText(23, u"22.9");
+    } else if (m.id == 41) {
+      SetItemText(21, u"7");
+    } else if (m.id == 42) {
+      SetItemText(22, u"");
+      SetItemText(23, u"");
+    } else if (m.id == 43) {
+      PostCommand(40);
+    }
+    return true;
+  }
+};
+
+std::span<const MessageEntry<ResultPage>> ResultPage::Messages() {
+  static constexpr MessageEntry<ResultPage> kMessages[] = {Chain(&ResultPage::Write)};
   return kMessages;
 }
 
@@ -123,6 +154,55 @@ TEST(Accessibility, ControlsAreReadByTheLabelsOfTheirTemplate) {
   SetSpokenName(*page.Combo(11), QStringLiteral("Unit"));  // named again: one name, the last
   EXPECT_EQ(LabelledBy(page.Combo(11)), QStringLiteral("Unit"));
   EXPECT_EQ(Accessible(page.Combo(11)).relations(QAccessible::Label).size(), 1);
+}
+
+// What a command changed is said at once, wherever the focus is: each field by its name, a label
+// by the fixed label before it; not the focused field's own change (heard from it), nor results
+// emptied or written again unchanged.
+TEST(Accessibility, ACommandSaysTheResultsItChanged) {
+  static constexpr res::ControlTemplate kRows[] = {
+      {-1, K::Label, 2, 2, 40, 8, u"Amount:"},
+      {21, K::Edit, 44, 2, 60, 13, u""},
+      {-1, K::Label, 2, 20, 40, 8, u"Total:"},
+      {22, K::Edit, 44, 20, 60, 13, u"", res::kReadOnly},
+      {-1, K::Label, 2, 40, 40, 8, u"BMI:"},
+      {23, K::Label, 44, 40, 40, 8, u"0"},
+      {24, K::OwnerDrawButton, 2, 60, 60, 16, u"Calculate"},
+  };
+  const res::DialogTemplate dialog{956, u"Results", u"Tahoma", 8, 160, 161, kRows};
+  test::ScreenReaderLog reader;
+  test::ScreenDriver driver;
+  ResultPage page(dialog);
+  driver.Open(page);
+  driver.Tap(24);
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{"Total: 12.50, BMI: 22.9"});
+  page.SendCommand(40);
+  page.FocusItem(21);
+  page.SendCommand(41);
+  page.SendCommand(42);
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{});
+  page.SendCommand(43);
+  driver.Pump();
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{"Total: 12.50, BMI: 22.9"});
+}
+
+// While a screen reader listens a result is a Tab stop as a field is; the page still opens on the
+// field the user types into.
+TEST(Accessibility, AResultIsATabStopWhileAScreenReaderListens) {
+  static constexpr res::ControlTemplate kRows[] = {
+      {22, K::Edit, 44, 2, 60, 13, u"", res::kReadOnly},
+      {21, K::Edit, 44, 20, 60, 13, u""},
+  };
+  const res::DialogTemplate dialog{957, u"Results", u"Tahoma", 8, 160, 161, kRows};
+  for (const bool listening : {false, true}) {
+    std::optional<test::ScreenReaderLog> reader;
+    if (listening) reader.emplace();
+    test::ScreenDriver driver;
+    PlainPage page(dialog);
+    driver.Open(page);
+    EXPECT_TRUE(page.Edit(21)->hasFocus()) << listening;
+    EXPECT_EQ(bool(page.Edit(22)->focusPolicy() & Qt::TabFocus), listening);
+  }
 }
 
 // The offscreen platform has no screen reader to tell of changes: these tests read what one would

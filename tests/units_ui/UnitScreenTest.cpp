@@ -1,6 +1,7 @@
 // The unit screen's flows: opening, converting, swapping, the keypad, the category, saving.
 
 #include "UnitsUiFixture.h"
+#include "ScreenReaderLog.h"
 
 #include "units/UnitCategory.h"
 #include "units/ui/CategoryChooser.h"
@@ -146,6 +147,26 @@ TEST_F(UnitScreenFlows, AScreenReaderReadsTheUnitsShownAndTheCategory) {
   ASSERT_NE(tab, nullptr);
   EXPECT_EQ(tab->role(), QAccessible::Button);
   EXPECT_EQ(tab->text(QAccessible::Name), QStringLiteral("Length"));
+  screen.Close();
+}
+
+// Each conversion is said at once, whatever has the focus: after Convert, Swap and a pick.
+TEST_F(UnitScreenFlows, AScreenReaderHearsEachConversion) {
+  Settings().Category = kLength;
+  StorePair(kLength, u"in", u"mm");
+  test::ScreenReaderLog reader;
+  UnitScreen screen;
+  driver().Open(screen);
+  driver().Type(S::kFromField, QStringLiteral("12"));
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{});
+  driver().PressKey(Qt::Key_Return);
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{"12 in = 304.8000 mm"});
+  ASSERT_TRUE(driver().ChooseMenu(S::kCommandSwap));
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{"12 mm = 0.4724 in"});
+  driver().ExpectModal([&](platform::Page&) { driver().TapRow(res::kControlList, UnitIndex(kLength, u"ft")); });
+  driver().Tap(S::kToButton);
+  driver().Pump();
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{"12 mm = 0.0394 ft"});
   screen.Close();
 }
 

@@ -65,6 +65,10 @@ class UnitScreen : public StandardScreen, public UnitScreenIds {
  protected:
   // Stores the category's From/To pair in the settings record and saves it.
   void Ending(int result) override;
+  // A pick converts as Convert does, and is heard the same.
+  bool AnswersUser(const platform::Message& m) const override;
+  // A conversion is heard as "12 in = 304.8000 mm".
+  std::u16string ResultAnnouncement(std::span<QWidget* const> changed) const override;
 
  private:
   void MakeMenuBar();
