@@ -6,6 +6,8 @@
 #include "screenparts/SharedIds.h"
 #include "shared/settings/SettingsStore.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 #include <utility>
 
@@ -118,6 +120,14 @@ void SourcePicker::OnRemoveFavourite() {
   SaveSettings();
   ShowRows(*list);
   Rows()->SelectRow(list->FindItem(-1, {.match = platform::ListFind::Match::Exact, .text = code}));
+}
+
+void SourcePicker::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && !SelectedFavourite().empty()) {
+    OnRemoveFavourite();
+    return;
+  }
+  CurrencyPicker::keyPressEvent(e);
 }
 
 void CurrencyPicker::LayOut() { Rows()->Place(QRect(QPoint(0, 0), ClientSize())); }

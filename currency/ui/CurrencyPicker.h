@@ -4,8 +4,9 @@
 // current code selected. A tap on the list, Enter or Done takes the selected row's code and
 // beeps without one; Escape and the device closing leave the code the picker was given. The
 // currency screen's source picker shows the favourite sources, starred, and the recent ones above
-// the full list; its Tools, "Remove from favourites", takes the selected favourite out of the
-// favourites, which loses its star there, and a right-click selects a row without choosing it.
+// the full list; its Tools, "Remove from favourites", or the Delete key, takes the selected
+// favourite out of the favourites, which loses its star there, and a right-click selects a row
+// without choosing it.
 
 #include "refs/CurrencyList.h"
 #include "refs/ui/CodeListIds.h"
@@ -63,6 +64,9 @@ class SourcePicker : public CurrencyPicker {
 
   void OnMenuPopup(platform::Message& m);
   void OnRemoveFavourite();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Runs the picker over the list, or the source picker, with the code preselected and returns the

@@ -20,15 +20,16 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
-#include <QRegion>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QTextOption>
 #include <QTreeView>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -264,6 +265,9 @@ class ComboControl : public QComboBox, public Control {
   // Adds a row at the end, or in a sorted combo box after every row that is not greater;
   // returns the row's index.
   int AddString(std::u16string_view text);
+  // Adds the rows as AddString does one by one; in one insertion when the combo box is not
+  // sorted or they come in its order after its last row, as a file's sorted groups do.
+  void AddStrings(std::span<const std::u16string> texts);
   // CB_FINDSTRINGEXACT: the first row after start (-1: from the top), wrapping round to start
   // itself, whose text equals text ignoring case; -1 when none does.
   int FindStringExact(std::u16string_view text, int start = -1) const;

@@ -46,7 +46,7 @@ int EmergencyNumbersScreen::FillRows(GradientList&, platform::ListViewControl& l
   {
     platform::ScopedWaitCursor wait;
     store_ = ReadEmergencyStore(DataFilePath(kEmergencyFileName));
-    if (countries) AddGroups(*countries, store_.Groups());
+    if (countries) countries->AddStrings(store_.Groups());
   }
   if (countries) countries->SetSelectedIndex(0);
   FillNumbers();

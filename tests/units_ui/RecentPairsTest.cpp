@@ -153,8 +153,9 @@ TEST_F(RecentPairs, FavouritesStandFirstAndCanBeRemoved) {
   EXPECT_EQ(Settings().FavouritePairs, u"");
 }
 
-// Within the Recent list, Tools removes the selected favourite: it loses its star, and leaves the
-// list unless it is a recent pair too. A right-click selects a row and chooses nothing.
+// Within the Recent list, Tools or the Delete key removes the selected favourite: it loses its
+// star, and leaves the list unless it is a recent pair too. A right-click selects a row and
+// chooses nothing.
 TEST_F(RecentPairs, AFavouriteIsRemovedFromWithinTheList) {
   Convert(kTemperature, u"°C", u"F");
   Convert(kLength, u"km", u"mi");
@@ -172,7 +173,7 @@ TEST_F(RecentPairs, AFavouriteIsRemovedFromWithinTheList) {
     look();
     ASSERT_TRUE(driver().ChooseMenu(S::kCommandRemoveFavourite));  // m → ft, no recent pair
     look();
-    ASSERT_TRUE(driver().ChooseMenu(S::kCommandRemoveFavourite));  // °C → F, a recent pair too
+    driver().PressKey(Qt::Key_Delete);  // °C → F, a recent pair too
     look();
     EXPECT_FALSE(driver().IsMenuEnabled(S::kCommandRemoveFavourite)) << "a recent pair is no favourite";
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->ItemRect(0).center());

@@ -7,6 +7,8 @@
 #include "shared/settings/SettingsStore.h"
 #include "units/ui/UnitScreenIds.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace mx::units {
@@ -81,6 +83,14 @@ void RecentPairsScreen::OnRemoveFavourite() {
   const auto kept = std::find(rows_.begin() + static_cast<std::ptrdiff_t>(favourites_), rows_.end(), *pair);
   const int row = kept != rows_.end() ? static_cast<int>(kept - rows_.begin()) : std::min(place, static_cast<int>(rows_.size()) - 1);
   if (row >= 0) Rows()->SelectRow(row);
+}
+
+void RecentPairsScreen::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Delete && e->modifiers() == Qt::NoModifier && SelectedFavourite()) {
+    OnRemoveFavourite();
+    return;
+  }
+  ListScreen::keyPressEvent(e);
 }
 
 }  // namespace mx::units

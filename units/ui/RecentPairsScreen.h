@@ -3,8 +3,9 @@
 // The unit screen's Recent list: the favourite pairs first, each marked with a star, then the
 // last pairs converted, newest first, across the categories ("in → ft (Length)"). A tap on a
 // row, Enter or OK choose it; Escape leaves without a choice. Tools, "Remove from favourites",
-// takes the selected favourite out of the favourites: it loses its star, and leaves the list
-// unless it is a recent pair too. A right-click selects a row without choosing it.
+// takes the selected favourite out of the favourites, as the Delete key does: it loses its star,
+// and leaves the list unless it is a recent pair too. A right-click selects a row without
+// choosing it.
 
 #include "units/UnitPairList.h"
 
@@ -32,6 +33,7 @@ class RecentPairsScreen : public ListScreen {
 
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   // The selected row's pair when it is a favourite.
