@@ -26,11 +26,13 @@ std::u16string DecodedText(std::string_view bytes) {
     const std::string_view body = bytes.substr(2);
     text.resize(body.size() / 2);  // an odd last byte is no character
     for (std::size_t i = 0; i < text.size(); ++i) text[i] = Utf16LeAt(body, i);
+    // A zero would end the text for the readers of the device: the file means the digit.
+    std::replace(text.begin(), text.end(), u'\0', u'0');
   } else {
     text = platform::AnsiToUtf16(bytes);
+    // The same for a zero byte, which the code page keeps a zero; a file mostly has none.
+    if (bytes.find('\0') != std::string_view::npos) std::replace(text.begin(), text.end(), u'\0', u'0');
   }
-  // A zero would end the text for the readers of the device: the file means the digit.
-  std::replace(text.begin(), text.end(), u'\0', u'0');
   return text;
 }
 
