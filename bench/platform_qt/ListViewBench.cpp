@@ -194,30 +194,33 @@ void FloorToFirstPaint(benchmark::State& state, bool bareDelegate) {
   host.show();
   Pump();
   const int code = platform::ScaledX(60);
+  // What a run makes, made in its time.
+  struct Made {
+    Table model;
+    BareTextDelegate bare;
+    std::unique_ptr<QTableView> view;
+  };
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
     {
-      Table model;
-      QTableView view(&host);
-      BareTextDelegate bare;
-      if (bareDelegate) view.setItemDelegate(&bare);
-      view.setModel(&model);
-      view.horizontalHeader()->hide();
-      view.verticalHeader()->hide();
-      view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-      view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 2);
-      view.setShowGrid(false);
-      view.setSelectionBehavior(QAbstractItemView::SelectRows);
-      view.setGeometry(host.rect());
-      view.setColumnWidth(0, host.width() - platform::VerticalScrollBarWidth() - code);
-      view.setColumnWidth(1, code);
-      model.Fill(Rows());
-      view.selectRow(0);
-      view.show();
-      const QPixmap painted = host.grab();
-      const Clock::time_point end = Clock::now();
-      benchmark::DoNotOptimize(painted.cacheKey());
-      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+      Made made;
+      state.SetIterationTime(bench::SecondsToRepainted([&] {
+        made.view = std::make_unique<QTableView>(&host);
+        QTableView& view = *made.view;
+        if (bareDelegate) view.setItemDelegate(&made.bare);
+        view.setModel(&made.model);
+        view.horizontalHeader()->hide();
+        view.verticalHeader()->hide();
+        view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 2);
+        view.setShowGrid(false);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        view.setGeometry(host.rect());
+        view.setColumnWidth(0, host.width() - platform::VerticalScrollBarWidth() - code);
+        view.setColumnWidth(1, code);
+        made.model.Fill(Rows());
+        view.selectRow(0);
+        view.show();
+      }));
     }
     Pump();
   }
