@@ -150,11 +150,11 @@ RatesText ParseRatesText(std::string_view bytes, const platform::DateTime& now) 
       }
     }
     if (result.selectedColumn == 0) return;
-    std::array<double, kRateColumns>& week = result.weeks[std::u16string(fields(2))];
+    std::u16string code(fields(2));
+    std::array<double, kRateColumns>& week = result.weeks[code];
     for (int column = 1; column <= kRateColumns; ++column) week[column - 1] = RateOf(fields(kFirstColumnField - 1 + column));
-    const int entryField = kFirstColumnField - 1 + result.selectedColumn;
-    if (!fields.Has(entryField)) return;
-    result.rates.insert_or_assign(std::u16string(fields(2)), RateOf(fields(entryField)));
+    if (!fields.Has(kFirstColumnField - 1 + result.selectedColumn)) return;
+    result.rates.insert_or_assign(std::move(code), week[result.selectedColumn - 1]);
   });
   result.rates.insert_or_assign(std::u16string(kBaseCurrency), 1.0);
   result.weeks[std::u16string(kBaseCurrency)].fill(1.0);
