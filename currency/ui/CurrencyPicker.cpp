@@ -24,7 +24,9 @@ CurrencyPicker::CurrencyPicker(PickerList list, std::u16string_view code, std::v
       file_(ListFile(list)),
       code_(code.substr(0, refs::kCurrencyCodeLength)),
       first_(std::move(first)),
-      favourites_(favourites) {}
+      favourites_(favourites) {
+  SetSpokenTitle(u"Currencies");
+}
 
 std::span<const platform::MessageEntry<CurrencyPicker>> CurrencyPicker::Messages() {
   static constexpr platform::MessageEntry<CurrencyPicker> kMessages[] = {
