@@ -1,6 +1,7 @@
 #include "units/UnitPairList.h"
 
 #include "shared/settings/ChoiceList.h"
+#include "shared/settings/SettingsStore.h"
 #include "units/UnitTables.h"
 
 #include <algorithm>
@@ -71,6 +72,14 @@ std::u16string PairLabel(const PairChoice& pair) {
   label += table.name;
   label += u')';
   return label;
+}
+
+std::vector<PairChoice> FavouritePairs() { return ReadPairList(Settings().FavouritePairs, kFavouritePairCount); }
+
+void RemoveFavouritePair(const PairChoice& pair) {
+  std::vector<PairChoice> favourites = FavouritePairs();
+  favourites.erase(std::remove(favourites.begin(), favourites.end(), pair), favourites.end());
+  Settings().FavouritePairs = PairListText(favourites);
 }
 
 }  // namespace mx::units

@@ -28,6 +28,11 @@ std::vector<PairChoice> ReadPairList(std::u16string_view text, std::size_t bound
 
 std::u16string PairListText(const std::vector<PairChoice>& pairs);
 
+// The favourite pairs of the settings record, in the order they were added, and a pair taken
+// out of them (the record only; the caller saves it).
+std::vector<PairChoice> FavouritePairs();
+void RemoveFavouritePair(const PairChoice& pair);
+
 // "in → ft (Length)", as the Recent list shows a pair.
 std::u16string PairLabel(const PairChoice& pair);
 

@@ -45,12 +45,18 @@ void Render(RenderContext& context) {
   context.Open(context.Make<Screen>());
 }
 
-template <bool themed>
+constexpr char16_t kInch[] = u"inch";
+constexpr char16_t kJapan[] = u"japan";
+constexpr char16_t kAthens[] = u"athens";
+
+// "japan" finds the country's card and its rows in the reference tables; "athens" cities with
+// their states.
+template <bool themed, const char16_t* typed = kInch>
 void RenderFind(RenderContext& context) {
   context.Make<Look>(themed);
   context.Make<StagedData>();
   const FindTable& table = context.Make<FindTable>(ProgramFindTable());
-  context.Open(context.Make<FindScreen>(table, FindPreferences{}, u"inch"));
+  context.Open(context.Make<FindScreen>(table, FindPreferences{}, typed));
 }
 
 constexpr RenderEntry kScreens[] = {
@@ -64,6 +70,8 @@ constexpr RenderEntry kScreens[] = {
     {"app-about", &Render<AboutScreen, false>},
     {"app-find", &RenderFind<false>},
     {"app-find-themed", &RenderFind<true>},
+    {"app-find-japan", &RenderFind<false, kJapan>},
+    {"app-find-athens", &RenderFind<false, kAthens>},
 };
 const RenderTable kTable(kScreens);
 

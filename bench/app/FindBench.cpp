@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -59,8 +60,24 @@ void BM_EachKey(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(table.Entries().size());
 }
 
+// The first key of a word, the one that matches most: each letter on its own.
+void BM_FirstKey(benchmark::State& state) {
+  StageFolder folder;
+  platform::ScopedCoreServices services{{.folders = &folder}};
+  const FindTable table = ProgramFindTable();
+  std::size_t letter = 0, matches = 0;
+  for (auto _ : state) {
+    const char16_t typed[] = {static_cast<char16_t>(u'a' + letter++ % 26), u'\0'};
+    const auto found = table.Matches(typed, {});
+    matches = std::max(matches, found.size());
+    benchmark::DoNotOptimize(found.data());
+  }
+  state.counters["most matches"] = static_cast<double>(matches);
+}
+
 BENCHMARK(BM_MakeTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EachKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 // filled with the same texts and painted: on a plain model (a QString a cell, the stock
 // delegate), and on a lean one that stores the texts in one buffer and paints them with a bare
 // drawText, the least Qt does for it. Then the list's fill alone, in file order, and into a
-// sorted list given the rows shuffled.
+// sorted list given the rows shuffled: 1,000, 10,000 and 100,000 of them, to show how it grows.
 // Run on the offscreen platform at 96 dpi; each figure is the median of the repetitions.
 
 #include "bench/common/ScreenBench.h"
@@ -50,28 +50,27 @@ struct Row {
   std::u16string code;
 };
 
-// Names and codes of the lengths of a dialing code file's.
+// Names and codes of the lengths of a dialing code file's, in order.
+std::vector<Row> RowsOf(int count) {
+  std::vector<Row> made;
+  made.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(100000 + i);
+    made.push_back({u"Country or territory " + std::u16string(n.begin(), n.end()),
+                    u"+" + std::u16string(n.begin() + 2, n.end())});
+  }
+  return made;
+}
+
 const std::vector<Row>& Rows() {
-  static const std::vector<Row> rows = [] {
-    std::vector<Row> made;
-    made.reserve(kRows);
-    for (int i = 0; i < kRows; ++i) {
-      const std::string n = std::to_string(100000 + i);
-      made.push_back({u"Country or territory " + std::u16string(n.begin(), n.end()),
-                      u"+" + std::u16string(n.begin() + 2, n.end())});
-    }
-    return made;
-  }();
+  static const std::vector<Row> rows = RowsOf(kRows);
   return rows;
 }
 
-const std::vector<Row>& ShuffledRows() {
-  static const std::vector<Row> rows = [] {
-    std::vector<Row> made = Rows();
-    std::shuffle(made.begin(), made.end(), std::mt19937(12));
-    return made;
-  }();
-  return rows;
+std::vector<Row> ShuffledRows(int count) {
+  std::vector<Row> made = RowsOf(count);
+  std::shuffle(made.begin(), made.end(), std::mt19937(12));
+  return made;
 }
 
 using mx::bench::Pump;
@@ -195,30 +194,33 @@ void FloorToFirstPaint(benchmark::State& state, bool bareDelegate) {
   host.show();
   Pump();
   const int code = platform::ScaledX(60);
+  // What a run makes, made in its time.
+  struct Made {
+    Table model;
+    BareTextDelegate bare;
+    std::unique_ptr<QTableView> view;
+  };
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
     {
-      Table model;
-      QTableView view(&host);
-      BareTextDelegate bare;
-      if (bareDelegate) view.setItemDelegate(&bare);
-      view.setModel(&model);
-      view.horizontalHeader()->hide();
-      view.verticalHeader()->hide();
-      view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-      view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 2);
-      view.setShowGrid(false);
-      view.setSelectionBehavior(QAbstractItemView::SelectRows);
-      view.setGeometry(host.rect());
-      view.setColumnWidth(0, host.width() - platform::VerticalScrollBarWidth() - code);
-      view.setColumnWidth(1, code);
-      model.Fill(Rows());
-      view.selectRow(0);
-      view.show();
-      const QPixmap painted = host.grab();
-      const Clock::time_point end = Clock::now();
-      benchmark::DoNotOptimize(painted.cacheKey());
-      state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+      Made made;
+      state.SetIterationTime(bench::SecondsToRepainted([&] {
+        made.view = std::make_unique<QTableView>(&host);
+        QTableView& view = *made.view;
+        if (bareDelegate) view.setItemDelegate(&made.bare);
+        view.setModel(&made.model);
+        view.horizontalHeader()->hide();
+        view.verticalHeader()->hide();
+        view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 2);
+        view.setShowGrid(false);
+        view.setSelectionBehavior(QAbstractItemView::SelectRows);
+        view.setGeometry(host.rect());
+        view.setColumnWidth(0, host.width() - platform::VerticalScrollBarWidth() - code);
+        view.setColumnWidth(1, code);
+        made.model.Fill(Rows());
+        view.selectRow(0);
+        view.show();
+      }));
     }
     Pump();
   }
@@ -228,6 +230,7 @@ void BM_FloorPlainTableToFirstPaint(benchmark::State& state) { FloorToFirstPaint
 void BM_FloorLeanTableToFirstPaint(benchmark::State& state) { FloorToFirstPaint<LeanTable>(state, true); }
 
 void FillOnly(benchmark::State& state, const std::vector<Row>& rows, bool sorted) {
+  const std::u16string first = std::min_element(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.name < b.name; })->name;
   platform::Device device;
   device.show();
   platform::Page page(kDialog);
@@ -239,7 +242,7 @@ void FillOnly(benchmark::State& state, const std::vector<Row>& rows, bool sorted
     const Clock::time_point start = Clock::now();
     Fill(*list, rows);
     const Clock::time_point end = Clock::now();
-    if (sorted && list->ItemText(0) != Rows().front().name) {
+    if (sorted && list->ItemText(0) != first) {
       state.SkipWithError("the sorted list is out of order");
       break;
     }
@@ -250,7 +253,9 @@ void FillOnly(benchmark::State& state, const std::vector<Row>& rows, bool sorted
 }
 
 void BM_ListViewFillInFileOrder(benchmark::State& state) { FillOnly(state, Rows(), false); }
-void BM_SortedListViewFillShuffled(benchmark::State& state) { FillOnly(state, ShuffledRows(), true); }
+void BM_SortedListViewFillShuffled(benchmark::State& state) {
+  FillOnly(state, ShuffledRows(static_cast<int>(state.range(0))), true);
+}
 
 constexpr int kRepetitions = 15;
 
@@ -263,7 +268,7 @@ BENCHMARK(BM_FloorLeanTableToFirstPaint)->UseManualTime()->Unit(benchmark::kMill
 BENCHMARK(BM_ListViewFillInFileOrder)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SortedListViewFillShuffled)->UseManualTime()->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+    ->Arg(1000)->Arg(10000)->Arg(100000)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -1,15 +1,16 @@
 // Reading a 25,000-line fixed-column file and a 25,000-line grouped file, bare and into the city
-// area codes' entry store, beside the floor of reading the same bytes into memory and cutting
-// them at line ends.
+// area codes' entry store, beside floors that do the least each reader must: the file mapped,
+// its characters copied (or, for the ANSI file, widened) into the text the rows keep and cut at
+// line ends into a reserved array of lines, or, for the grouped reader, which hands each line
+// over where it lies in the mapping, the lines cut there and each handed over.
 #include "bench/common/StressText.h"
 #include "refs/EntryStore.h"
 #include "refs/FixedColumnFile.h"
 #include "refs/GroupedFile.h"
+#include "refs/MappedFile.h"
+#include "shared/text/CharWords.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -77,61 +78,58 @@ const Files& TheFiles() {
   return files;
 }
 
-// The file's bytes read into a buffer of its characters (two bytes a character for UTF-16).
-template <class Char>
-std::basic_string<Char> ReadChars(const std::filesystem::path& path) {
-  const std::size_t size = std::filesystem::file_size(path);
-  std::basic_string<Char> chars(size / sizeof(Char), Char{});
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0 || ::read(fd, chars.data(), size) != static_cast<ssize_t>(size)) std::abort();
-  ::close(fd);
-  return chars;
+// The mapped file, whose bytes a floor reads.
+mx::refs::MappedFile Mapped(const std::filesystem::path& path) {
+  std::optional<mx::refs::MappedFile> file = mx::refs::MappedFile::Open(path);
+  if (!file) std::abort();
+  return std::move(*file);
 }
 
-// The first CR or LF from p on, or end: a word of characters at a time while none of them is up
-// to CR, as the readers' own line cutting does, so that the floor is no slower than they could be.
-template <class Char>
-const Char* NextLineEnd(const Char* p, const Char* const end) {
-  constexpr std::ptrdiff_t kLanes = 8 / sizeof(Char);
-  constexpr std::uint64_t kOnes = ~std::uint64_t{0} / ((std::uint64_t{1} << (8 * sizeof(Char))) - 1);
-  constexpr std::uint64_t kTops = kOnes << (8 * sizeof(Char) - 1);
-  while (true) {
-    while (end - p >= kLanes) {
-      std::uint64_t word;
-      std::memcpy(&word, p, sizeof word);
-      if ((word - kOnes * (u'\r' + 1)) & ~word & kTops) break;
-      p += kLanes;
+// Calls take(line) for each line of text that is not empty, cut at CR and LF found as the readers
+// find them, eight characters at a time, the LF of a CR LF passed over with it; how many there
+// were.
+template <class Take>
+std::size_t CutLines(std::u16string_view text, Take take) {
+  std::size_t lines = 0;
+  const char16_t* const end = text.data() + text.size();
+  for (const char16_t* p = text.data(); p != end;) {
+    const char16_t* lineEnd = mx::FindEither(p, end, u'\r', u'\n');
+    if (lineEnd != p) {
+      take(std::u16string_view(p, static_cast<std::size_t>(lineEnd - p)));
+      ++lines;
     }
-    const Char* const block = end - p >= kLanes ? p + kLanes : end;
-    for (; p != block; ++p) {
-      if (*p == u'\r' || *p == u'\n') return p;
-    }
-    if (p == end) return end;
+    if (lineEnd == end) break;
+    p = lineEnd + (*lineEnd == u'\r' && end - lineEnd >= 2 && lineEnd[1] == u'\n' ? 2 : 1);
   }
+  return lines;
 }
 
-// The floor: the same bytes read into memory (UTF-16 characters, or one byte a character for
-// the ANSI file) and cut at CR and LF into line views.
-template <class Char>
-void Floor(benchmark::State& state, const std::filesystem::path& path) {
+// The fixed-column floors: the text copied out of the mapping, or widened from the ANSI file's
+// bytes (every one of them ASCII, which the code page maps to itself), then its lines kept.
+template <bool kAnsi>
+void FixedColumnFloor(benchmark::State& state, const std::filesystem::path& path) {
   for (auto _ : state) {
-    std::basic_string<Char> chars = ReadChars<Char>(path);
-    std::basic_string_view<Char> text(chars);
-    if constexpr (sizeof(Char) == 2) text.remove_prefix(1);  // the mark
-    std::vector<std::basic_string_view<Char>> lines;
-    const Char* const end = text.data() + text.size();
-    for (const Char* p = text.data(); p != end;) {
-      const Char* lineEnd = NextLineEnd(p, end);
-      if (lineEnd != p) lines.emplace_back(p, static_cast<std::size_t>(lineEnd - p));
-      p = lineEnd == end ? end : lineEnd + 1;
+    const mx::refs::MappedFile file = Mapped(path);
+    const std::string_view bytes = file.Bytes();
+    std::u16string text;
+    if constexpr (kAnsi) {
+      text.resize(bytes.size());
+      for (std::size_t i = 0; i < bytes.size(); ++i) text[i] = static_cast<unsigned char>(bytes[i]);
+    } else {
+      const std::string_view body = bytes.substr(2);  // the mark
+      text.resize(body.size() / 2);
+      std::memcpy(text.data(), body.data(), text.size() * 2);
     }
+    std::vector<std::u16string_view> lines;
+    lines.reserve(kLines);
+    CutLines(std::u16string_view(text), [&](std::u16string_view line) { lines.push_back(line); });
     benchmark::DoNotOptimize(lines.data());
     if (lines.size() != kLines) state.SkipWithError("floor cut the wrong number of lines");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 
-void BM_FixedColumnFloor(benchmark::State& state) { Floor<char16_t>(state, TheFiles().fixedColumn); }
+void BM_FixedColumnFloor(benchmark::State& state) { FixedColumnFloor<false>(state, TheFiles().fixedColumn); }
 
 void FixedColumnFile(benchmark::State& state, const std::filesystem::path& path) {
   for (auto _ : state) {
@@ -144,11 +142,33 @@ void FixedColumnFile(benchmark::State& state, const std::filesystem::path& path)
 
 void BM_FixedColumnFile(benchmark::State& state) { FixedColumnFile(state, TheFiles().fixedColumn); }
 
-void BM_FixedColumnAnsiFloor(benchmark::State& state) { Floor<char>(state, TheFiles().fixedColumnAnsi); }
+void BM_FixedColumnAnsiFloor(benchmark::State& state) { FixedColumnFloor<true>(state, TheFiles().fixedColumnAnsi); }
 
 void BM_FixedColumnAnsiFile(benchmark::State& state) { FixedColumnFile(state, TheFiles().fixedColumnAnsi); }
 
-void BM_GroupedFloor(benchmark::State& state) { Floor<char16_t>(state, TheFiles().grouped); }
+// The grouped floor: the lines cut where they lie in the mapping, each handed over.
+void BM_GroupedFloor(benchmark::State& state) {
+  const auto& path = TheFiles().grouped;
+  for (auto _ : state) {
+    const mx::refs::MappedFile file = Mapped(path);
+    const std::string_view body = file.Bytes().substr(2);  // the mark
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(body.data()), body.size() / 2);
+    // A line ends at its CR, and the LF after it is passed over unread, as the reader does.
+    std::size_t lines = 0;
+    const char16_t* const end = text.data() + text.size();
+    for (const char16_t* p = text.data(); p < end;) {
+      const char16_t* const cr = mx::FindChar(p, end, u'\r');
+      if (cr == end) break;
+      if (cr != p) {
+        benchmark::DoNotOptimize(p);
+        ++lines;
+      }
+      p = cr + 2;
+    }
+    if (lines != kLines) state.SkipWithError("floor cut the wrong number of lines");
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
 
 void BM_GroupedFile(benchmark::State& state) {
   const auto& path = TheFiles().grouped;

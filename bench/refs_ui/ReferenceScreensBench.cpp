@@ -24,10 +24,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractItemDelegate>
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QPainter>
+#include <QTreeView>
 
+
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -138,6 +147,98 @@ void BM_Shuffled(benchmark::State& state) {
   OpenToFirstPaint<Screen>(state, g_shuffledFolder, kLines);
 }
 
+// The emergency numbers' floor: the least Qt does to show what the screen shows of the file,
+// from its reading to the first paint. The file read whole and split at its line ends and
+// tabs; its countries (consecutive in the file) in a stock combo box in the file's order; the
+// first country's places, services and numbers in a bare three-column tree view (a model of
+// pieces of the read text, a delegate that only draws the text); on a window of the device
+// screen's size. The widgets are made in the time, as the screen makes its controls.
+class SplitRows : public QAbstractTableModel {
+ public:
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(cells.size()); }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 3; }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole) return {};
+    const QStringView cell = cells[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
+    return QString::fromRawData(cell.data(), cell.size());
+  }
+  QString text;
+  std::vector<std::array<QStringView, 3>> cells;
+};
+
+class BareTextDelegate : public QAbstractItemDelegate {
+ public:
+  using QAbstractItemDelegate::QAbstractItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return {0, option.fontMetrics.height() + 2};
+  }
+};
+
+struct BareEmergencyNumbers {
+  explicit BareEmergencyNumbers(QWidget& host) : countries(&host), numbers(&host) {}
+  QComboBox countries;
+  SplitRows rows;
+  BareTextDelegate paint;
+  QTreeView numbers;
+};
+
+std::unique_ptr<BareEmergencyNumbers> ShowEmergencyFileBare(QWidget& host) {
+  auto shown = std::make_unique<BareEmergencyNumbers>(host);
+  std::ifstream in(std::filesystem::path(MX_STAGE_DIR) / "EmerNums.dat", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  SplitRows& rows = shown->rows;
+  rows.text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.data()) + 1,
+                                 static_cast<qsizetype>(bytes.size() / 2) - 1);
+  QStringList names;
+  for (const QStringView line : QStringView(rows.text).tokenize(u"\r\n", Qt::SkipEmptyParts)) {
+    const qsizetype first = line.indexOf(u'\t');
+    const QStringView country = line.left(first);
+    if (names.isEmpty() || names.back() != country) names.append(country.toString());
+    if (names.size() > 1) continue;
+    std::array<QStringView, 3> cells;
+    std::size_t column = 0;
+    for (const QStringView cell : line.mid(first + 1).tokenize(u'\t')) {
+      if (column < cells.size()) cells[column++] = cell;
+    }
+    rows.cells.push_back(cells);
+  }
+  const int width = host.width();
+  shown->countries.addItems(names);
+  shown->countries.setGeometry(0, 40, width, 22);
+  QTreeView& numbers = shown->numbers;
+  numbers.setHeaderHidden(true);
+  numbers.setRootIsDecorated(false);
+  numbers.setUniformRowHeights(true);
+  numbers.setItemDelegate(&shown->paint);
+  numbers.setModel(&rows);
+  for (int column = 0; column < 3; ++column) numbers.setColumnWidth(column, width / 3);
+  numbers.setGeometry(0, 64, width, host.height() - 64);
+  shown->countries.show();
+  numbers.show();
+  return shown;
+}
+
+void BM_EmergencyNumbersFloor(benchmark::State& state) {
+  QWidget host;
+  host.resize(platform::Device().size());
+  host.show();
+  bench::Pump();
+  for (auto _ : state) {
+    {
+      std::unique_ptr<BareEmergencyNumbers> shown;
+      state.SetIterationTime(bench::SecondsToRepainted([&] { shown = ShowEmergencyFileBare(host); }));
+      if (shown->rows.rowCount({}) != 1) {
+        state.SkipWithError("the floor does not show the first country's row");
+        break;
+      }
+    }
+    bench::Pump();
+  }
+}
+
 constexpr int kRepetitions = 15;
 
 #define MX_SCREEN_BENCH(fn)                                                                              \
@@ -149,6 +250,7 @@ MX_SCREEN_BENCH((BM_Shipped<refs::CityAreaCodesScreen, 30>))->Name("CityAreaCode
 MX_SCREEN_BENCH(BM_Stress<refs::CityAreaCodesScreen>)->Name("CityAreaCodes/25000");
 MX_SCREEN_BENCH(BM_Shuffled<refs::CityAreaCodesScreen>)->Name("CityAreaCodes/25000-shuffled");
 MX_SCREEN_BENCH((BM_Shipped<refs::EmergencyNumbersScreen, 1>))->Name("EmergencyNumbers/shipped");
+MX_SCREEN_BENCH(BM_EmergencyNumbersFloor)->Name("EmergencyNumbers/floor");
 MX_SCREEN_BENCH(BM_Stress<refs::EmergencyNumbersScreen>)->Name("EmergencyNumbers/25000");
 MX_SCREEN_BENCH(BM_Shuffled<refs::EmergencyNumbersScreen>)->Name("EmergencyNumbers/25000-shuffled");
 MX_SCREEN_BENCH((BM_Shipped<refs::CountryCodesScreen, 249>))->Name("CountryCodes/shipped");

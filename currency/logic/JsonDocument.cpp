@@ -44,7 +44,7 @@ int HexUnit(const char* p) {
 
 class JsonDocument::Parser {
  public:
-  Parser(const std::string& text, std::vector<Node>& nodes)
+  Parser(std::string_view text, std::vector<Node>& nodes)
       : begin_(text.data()), p_(text.data()), end_(text.data() + text.size()), nodes_(nodes) {}
 
   bool Document() {
@@ -227,11 +227,11 @@ class JsonDocument::Parser {
   std::vector<Node>& nodes_;
 };
 
-std::optional<JsonDocument> JsonDocument::Parse(std::string text) {
+std::optional<JsonDocument> JsonDocument::Parse(std::string_view text) {
   if (text.size() >= std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
   JsonDocument document;
-  document.text_ = std::move(text);
-  document.nodes_.reserve(document.text_.size() / 16 + 1);
+  document.text_ = text;
+  document.nodes_.reserve(document.text_.size() / 6 + 1);
   if (!Parser(document.text_, document.nodes_).Document()) return std::nullopt;
   return document;
 }

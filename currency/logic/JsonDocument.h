@@ -11,8 +11,9 @@ namespace mx::currency {
 // A JSON text (RFC 8259) read strictly: well-formed UTF-8, no control character in a string,
 // escapes and surrogate pairs checked, numbers in the grammar's form, nothing after the value
 // but white space (a UTF-8 byte-order mark before it is skipped), at most 64 levels deep.
-// Values are kept flat, in text order, as spans of the text the document keeps; a string is
-// decoded only when it is asked for and holds an escape.
+// Values are kept flat, in text order, as spans of the text, which the document reads where it
+// lies instead of keeping a copy; a string is decoded only when it is asked for and holds an
+// escape.
 class JsonDocument {
  public:
   enum class Kind : std::uint8_t { Null, False, True, Number, String, Array, Object };
@@ -28,7 +29,7 @@ class JsonDocument {
   };
 
  public:
-  // A value of the document; valid while the document lives.
+  // A value of the document; valid while the document and its text live.
   class Value {
    public:
     Kind kind() const { return node().kind; }
@@ -53,15 +54,15 @@ class JsonDocument {
     std::uint32_t index_;
   };
 
-  // Nothing when text is not one well-formed JSON value.
-  static std::optional<JsonDocument> Parse(std::string text);
+  // Nothing when text is not one well-formed JSON value. The document reads text while it lives.
+  static std::optional<JsonDocument> Parse(std::string_view text);
 
   Value Root() const { return Value(*this, 0); }
 
  private:
   class Parser;
 
-  std::string text_;
+  std::string_view text_;
   std::vector<Node> nodes_;
 };
 

@@ -183,7 +183,7 @@ void Describe(Observations& into, std::string_view code, std::string_view descri
 // The JSON form: "seriesDetail" names the series, "observations" holds {"d": date, "FX...CAD":
 // {"v": text}} in any order.
 std::optional<Observations> ReadJson(std::string_view answer) {
-  std::optional<JsonDocument> document = JsonDocument::Parse(std::string(answer));
+  std::optional<JsonDocument> document = JsonDocument::Parse(answer);
   if (!document || !document->Root().Is(JsonDocument::Kind::Object)) return std::nullopt;
   const std::optional<JsonDocument::Value> observations = document->Root().Member("observations");
   if (!observations || !observations->Is(JsonDocument::Kind::Array)) return std::nullopt;

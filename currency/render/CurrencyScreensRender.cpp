@@ -165,8 +165,9 @@ void RenderEuro(RenderContext& context) {
 // full list.
 void RenderSourcePicker(RenderContext& context) {
   OpenCurrencyScreen(context);
-  context.Open(context.Make<currency::CurrencyPicker>(currency::PickerList::AllCurrencies, u"EUR",
-                                                      std::vector<std::u16string>{u"JPY", u"EUR", u"GBP"}, 1));
+  Settings().FavouriteSources = u"JPY";
+  Settings().RecentSources = u"EUR;GBP";
+  context.Open(context.Make<currency::SourcePicker>(u"EUR"));
 }
 
 void RenderEuroPicker(RenderContext& context) {

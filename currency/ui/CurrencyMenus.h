@@ -1,6 +1,7 @@
 #pragma once
 
-// The menus and menu bars of the currency screen (107) and the euro screen (119).
+// The menus and menu bars of the currency screen (107), the euro screen (119) and the source
+// picker (153).
 
 #include "currency/ui/CurrencyScreenIds.h"
 #include "platform/core/ResourceTypes.h"
@@ -49,17 +50,25 @@ inline constexpr PopupMenu kMenu119[] = {
 // label's string id.
 inline constexpr MenuBarButton kBar107[] = {{40008, S::kConvert, -1, -1}, {40003, S::kCommandTools, 0, -1}};
 inline constexpr MenuBarButton kBar119[] = {{40008, S::kConvert, -1, -1}, {40003, S::kCommandTools, 0, -1}};
+
+// The source picker's one drop-down key, for the selected favourite.
+inline constexpr MenuItem kSourcePickerItems[] = {{S::kCommandRemoveFavourite, u"Remove from favourites"}};
+inline constexpr PopupMenu kSourcePickerMenu[] = {{u"Tools", kSourcePickerItems}};
+inline constexpr MenuBarButton kSourcePickerBar[] = {{40003, S::kCommandTools, 0, -1}};
 }  // namespace currency_menus
 
 inline constexpr Menu kCurrencyMenus[] = {
     {currency::CurrencyScreenIds::kMenuBar, currency_menus::kMenu107},
     {currency::CurrencyScreenIds::kEuroMenuBar, currency_menus::kMenu119},
+    {currency::CurrencyScreenIds::kSourcePickerMenuBar, currency_menus::kSourcePickerMenu},
 };
 static_assert(detail::SortedById<Menu>(kCurrencyMenus));
 
 inline constexpr MenuBar kCurrencyMenuBars[] = {
     {currency::CurrencyScreenIds::kMenuBar, currency::CurrencyScreenIds::kMenuBar, currency_menus::kBar107},
     {currency::CurrencyScreenIds::kEuroMenuBar, currency::CurrencyScreenIds::kEuroMenuBar, currency_menus::kBar119},
+    {currency::CurrencyScreenIds::kSourcePickerMenuBar, currency::CurrencyScreenIds::kSourcePickerMenuBar,
+     currency_menus::kSourcePickerBar},
 };
 static_assert(detail::SortedById<MenuBar>(kCurrencyMenuBars));
 

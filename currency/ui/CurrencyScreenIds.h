@@ -37,6 +37,8 @@ struct CurrencyScreenIds {
 
   static constexpr int kMenuBar = 107;      // and its menu
   static constexpr int kEuroMenuBar = 119;  // and its menu
+  // The source picker's "Tools" key and its menu: "Remove from favourites" (kCommandRemoveFavourite).
+  static constexpr int kSourcePickerMenuBar = 153;
 
   static constexpr int kStringCopy = 10;  // "Copy "
   static constexpr int kStringSwap = 28;  // "Swap "

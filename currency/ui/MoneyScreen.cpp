@@ -72,13 +72,8 @@ void MoneyScreen::OnCodeButton(int id) {
   const int position = id == kSourceButton ? 0 : id - kTargetButtonFirst + 1;
   // The currency screen's source picker shows the favourite sources, then the recent ones, first.
   const bool source = position == 0 && list_ == PickerList::AllCurrencies;
-  std::vector<std::u16string> first = source ? FavouriteSources() : std::vector<std::u16string>();
-  const std::size_t favourites = first.size();
-  if (source)
-    for (const std::u16string& code : RecentSources())
-      if (std::find(first.begin(), first.end(), code) == first.end()) first.push_back(code);
   const std::u16string shown = ShownCode(position);
-  const std::u16string code = PickCurrency(list_, shown, std::move(first), favourites);
+  const std::u16string code = source ? PickSource(shown) : PickCurrency(list_, shown);
   CodeChosen(position, code);
   // The picker left without a choice gives back the code shown, which is no new choice.
   if (source && code != shown) RememberSource(code);

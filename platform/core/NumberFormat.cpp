@@ -111,7 +111,50 @@ std::optional<std::u16string> Format(std::basic_string_view<Char> number, int fr
   const std::basic_string_view<Char> integerKept =
       integerDigits.substr(std::min(integerDigits.find_first_not_of(Char('0')), integerDigits.size()));
   const std::size_t keptFraction = std::min(fraction.size(), shownFraction);
-  // The shown digits, with room in front for a carry out of the rounding.
+  const NegativeForm form = negative ? kNegativeForms[negativeOrder] : NegativeForm{};
+
+  // The text from its integer digits and the fraction digits kept, the rest of the fraction
+  // shown as zeros: written from its end backwards, a separator before each group that follows a
+  // full one, then copied out once.
+  const auto write = [&](const auto* integer, std::size_t integerLength, const auto* kept) {
+    const std::size_t most = form.before.size() + 1 + integerLength * (1 + thousandSeparator.size()) +
+                             decimalSeparator.size() + shownFraction + form.after.size();
+    char16_t local[256];
+    std::u16string large;
+    char16_t* buffer = local;
+    if (most > std::size(local)) {
+      large.resize(most);
+      buffer = large.data();
+    }
+    char16_t* const end = buffer + most;
+    char16_t* at = end;
+    for (std::size_t k = form.after.size(); k-- > 0;) *--at = form.after[k];
+    if (shownFraction > 0) {
+      for (std::size_t d = shownFraction; d-- > keptFraction;) *--at = u'0';
+      for (std::size_t d = keptFraction; d-- > 0;) *--at = static_cast<char16_t>(kept[d]);
+      for (std::size_t k = decimalSeparator.size(); k-- > 0;) *--at = decimalSeparator[k];
+    }
+    GroupSizes sizes{grouping};
+    std::size_t size = sizes.Next();
+    std::size_t inGroup = 0;
+    for (std::size_t d = integerLength; d-- > 0;) {
+      if (inGroup == size && size != 0) {
+        for (std::size_t k = thousandSeparator.size(); k-- > 0;) *--at = thousandSeparator[k];
+        inGroup = 0;
+        size = sizes.Next();
+      }
+      *--at = static_cast<char16_t>(integer[d]);
+      ++inGroup;
+    }
+    if (integerLength == 0 && (leadingZero || shownFraction == 0)) *--at = u'0';  // a lone "0"
+    for (std::size_t k = form.before.size(); k-- > 0;) *--at = form.before[k];
+    return std::u16string(at, end);
+  };
+
+  if (fraction.size() <= shownFraction || fraction[shownFraction] < Char('5')) {
+    return write(integerKept.data(), integerKept.size(), fraction.data());
+  }
+  // Rounded up: the shown digits, with room in front for a carry.
   std::size_t count = integerKept.size() + shownFraction;
   char16_t local[128];
   std::u16string large;
@@ -123,56 +166,12 @@ std::optional<std::u16string> Format(std::basic_string_view<Char> number, int fr
   char16_t* digits = buffer + 1;
   std::copy(integerKept.begin(), integerKept.end(), digits);
   std::copy_n(fraction.begin(), keptFraction, digits + integerKept.size());
-  std::fill_n(digits + integerKept.size() + keptFraction, shownFraction - keptFraction, u'0');
-  if (fraction.size() > shownFraction && fraction[shownFraction] >= Char('5') && Increment(digits, count)) {
+  if (Increment(digits, count)) {
     *--digits = u'1';
     ++count;
   }
   const std::size_t integerLength = count - shownFraction;
-
-  std::size_t separators = 0;
-  GroupSizes counted{grouping};
-  for (std::size_t left = integerLength;;) {
-    const std::size_t size = counted.Next();
-    if (size == 0 || left <= size) break;
-    left -= size;
-    ++separators;
-  }
-  std::size_t integerChars = integerLength + separators * thousandSeparator.size();
-  if (integerLength == 0 && (leadingZero || shownFraction == 0)) integerChars = 1;  // a lone "0"
-  const NegativeForm form = negative ? kNegativeForms[negativeOrder] : NegativeForm{};
-  const std::u16string_view prefix = form.before;
-  const std::u16string_view suffix = form.after;
-  const std::size_t fractionChars = shownFraction > 0 ? decimalSeparator.size() + shownFraction : 0;
-
-  std::u16string text(prefix.size() + integerChars + fractionChars + suffix.size(), u'0');
-  char16_t* out = std::copy(prefix.begin(), prefix.end(), text.data());
-  if (integerLength > 0) {
-    // Filled from the decimal separator outwards.
-    char16_t* end = out + integerChars;
-    char16_t* at = end;
-    std::size_t left = integerLength;
-    GroupSizes sizes{grouping};
-    for (;;) {
-      const std::size_t size = sizes.Next();
-      if (size == 0 || left <= size) {
-        std::copy_n(digits, left, at - left);
-        break;
-      }
-      left -= size;
-      at = std::copy_backward(digits + left, digits + left + size, at);
-      at = std::copy_backward(thousandSeparator.begin(), thousandSeparator.end(), at);
-    }
-    out = end;
-  } else {
-    out += integerChars;  // the text was made of zeros
-  }
-  if (shownFraction > 0) {
-    out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
-    out = std::copy_n(digits + integerLength, shownFraction, out);
-  }
-  std::copy(suffix.begin(), suffix.end(), out);
-  return text;
+  return write(digits, integerLength, digits + integerLength);
 }
 
 template <typename Char>
@@ -198,16 +197,34 @@ std::optional<std::u16string> FormatNumber(std::u16string_view number, const Loc
                 user.decimalSeparator, user.thousandSeparator, user.negativeOrder);
 }
 
+namespace {
+
+// The leading number of the locale's grouping pattern, as far as it can be a group size.
+int LeadingGroupSize(const LocaleNumberValues& user) {
+  int size = 0;
+  for (char16_t c : user.grouping) {
+    if (!IsDigit(c)) break;
+    size = size * 10 + (c - u'0');
+    if (size > 9) break;
+  }
+  return size;
+}
+
+}  // namespace
+
+std::optional<std::u16string> FormatNumberExplicitly(std::string_view number, const LocaleNumberValues& user,
+                                                     int fractionDigits) {
+  const auto grouping = GroupingOfSize(LeadingGroupSize(user));
+  if (!grouping) return std::nullopt;
+  return Format(number, fractionDigits, user.leadingZero != 0, *grouping, user.decimalSeparator,
+                user.thousandSeparator, user.negativeOrder);
+}
+
 NumberFormatSpec ExplicitNumberFormat(const LocaleNumberValues& user, int fractionDigits) {
   NumberFormatSpec format;
   format.fractionDigits = fractionDigits;
   format.leadingZero = user.leadingZero != 0;
-  format.groupSize = 0;
-  for (char16_t c : user.grouping) {
-    if (!IsDigit(c)) break;
-    format.groupSize = format.groupSize * 10 + (c - u'0');
-    if (format.groupSize > 9) break;
-  }
+  format.groupSize = LeadingGroupSize(user);
   format.decimalSeparator = user.decimalSeparator;
   format.thousandSeparator = user.thousandSeparator;
   format.negativeOrder = user.negativeOrder;

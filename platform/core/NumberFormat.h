@@ -40,6 +40,10 @@ std::optional<std::u16string> FormatNumber(std::u16string_view number, const Loc
 // The explicit format built from the user's locale values with the given fraction digits; the
 // group size is the leading number of the locale's grouping pattern.
 NumberFormatSpec ExplicitNumberFormat(const LocaleNumberValues& user, int fractionDigits);
+// FormatNumber(number, ExplicitNumberFormat(user, fractionDigits)) without building the format
+// and copying the separators into it.
+std::optional<std::u16string> FormatNumberExplicitly(std::string_view number, const LocaleNumberValues& user,
+                                                     int fractionDigits);
 
 // How a text that reads as a number both ways is taken: "1.234" is 1.234 plainly and 1234 where
 // "." groups thousands.

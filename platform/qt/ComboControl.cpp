@@ -73,6 +73,24 @@ int ComboControl::AddString(std::u16string_view text) {
   return position;
 }
 
+void ComboControl::AddStrings(std::span<const std::u16string> texts) {
+  QStringList labels;
+  labels.reserve(static_cast<qsizetype>(texts.size()));
+  QString last = count() > 0 ? itemText(count() - 1) : QString();
+  for (const std::u16string& text : texts) {
+    QString label = ToQString(text);
+    if (sorted_ && (count() > 0 || !labels.isEmpty()) && CompareTextNoCase(last, label) > 0) {
+      for (const std::u16string& each : texts) AddString(each);
+      return;
+    }
+    last = label;
+    labels.append(std::move(label));
+  }
+  const bool wasEmpty = count() == 0;
+  insertItems(count(), labels);
+  if (wasEmpty) setCurrentIndex(-1);  // a new list has no selection
+}
+
 int ComboControl::FindStringExact(std::u16string_view text, int start) const {
   const QString label = ToQString(text);
   if (sorted_ && (start < 0 || start >= count())) {

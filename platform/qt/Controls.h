@@ -20,15 +20,16 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
-#include <QRegion>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QTextOption>
 #include <QTreeView>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -264,6 +265,9 @@ class ComboControl : public QComboBox, public Control {
   // Adds a row at the end, or in a sorted combo box after every row that is not greater;
   // returns the row's index.
   int AddString(std::u16string_view text);
+  // Adds the rows as AddString does one by one; in one insertion when the combo box is not
+  // sorted or they come in its order after its last row, as a file's sorted groups do.
+  void AddStrings(std::span<const std::u16string> texts);
   // CB_FINDSTRINGEXACT: the first row after start (-1: from the top), wrapping round to start
   // itself, whose text equals text ignoring case; -1 when none does.
   int FindStringExact(std::u16string_view text, int start = -1) const;
@@ -361,7 +365,8 @@ struct ListKeyDown {
 
 // A report-style list view: rows of texts in columns, each row with an image index and a
 // number of its own (item data). With the sorted style rows are inserted in ascending order of
-// their text, ignoring case (Collation.h). A tap on no row clears the selection. Notifications:
+// their text, ignoring case (Collation.h). A tap on no row clears the selection; a right-click
+// on a row selects it and sends nothing. Notifications:
 // NM_CLICK on the tap's release, NM_DBLCLK, NM_RETURN for the Enter key, LVN_KEYDOWN for a typed
 // text, LVN_ITEMCHANGED when the selection moves, NM_SETFOCUS and NM_KILLFOCUS, LVN_GETDISPINFO for
 // the texts of callback rows.

@@ -323,6 +323,13 @@ void ListViewControl::drawRow(QPainter* painter, const QStyleOptionViewItem&, co
 void ListViewControl::mousePressEvent(QMouseEvent* e) {
   const int hit = HitTest(e->position().toPoint());
   pressedOnRow_ = hit >= 0;
+  // A right-click selects the row under it, as a desktop list's does, and chooses nothing: a
+  // command of the screen's menu bar can then act on that row.
+  if (e->button() == Qt::RightButton && hit >= 0) {
+    setFocus(Qt::MouseFocusReason);
+    SetSelection(hit);
+    return;
+  }
   if (e->button() != Qt::LeftButton) return;
   setFocus(Qt::MouseFocusReason);
   if (hit < 0) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace mx::platform {
 
@@ -21,7 +20,7 @@ void ListViewModel::Reserve(int count) {
   if (count <= 0) return;
   const auto rows = static_cast<std::size_t>(count);
   items_.reserve(rows);
-  order_.reserve(rows);
+  order_.Reserve(rows);
   for (std::vector<Cell>& column : cells_) column.reserve(rows);
 }
 
@@ -43,12 +42,12 @@ int ListViewModel::Insert(int position, QStringView text, int image, bool callba
   if (!callback) cells_.front().back() = Store(text);
   if (position >= announced_) {
     // The views know none of the rows from here on.
-    order_.insert(order_.begin() + position, slot);
+    order_.Insert(static_cast<std::size_t>(position), slot);
     return position;
   }
   Announce();
   beginInsertRows(QModelIndex(), position, position);
-  order_.insert(order_.begin() + position, slot);
+  order_.Insert(static_cast<std::size_t>(position), slot);
   announced_ = Count();
   endInsertRows();
   return position;
@@ -56,18 +55,10 @@ int ListViewModel::Insert(int position, QStringView text, int image, bool callba
 
 int ListViewModel::SortedPosition(QStringView text) const {
   // Files are mostly in order already: a row that goes last needs one comparison.
-  if (order_.empty() || CompareTextNoCase(CellText(Count() - 1, 0), text) <= 0) return Count();
-  int first = 0;
-  int last = Count() - 1;  // greater than text
-  while (first < last) {
-    const int middle = first + (last - first) / 2;
-    if (CompareTextNoCase(CellText(middle, 0), text) <= 0) {
-      first = middle + 1;
-    } else {
-      last = middle;
-    }
-  }
-  return first;
+  if (Count() == 0 || CompareTextNoCase(CellText(Count() - 1, 0), text) <= 0) return Count();
+  return static_cast<int>(order_.PartitionPoint([&](std::size_t row, std::uint32_t slot) {
+    return CompareTextNoCase(TextAt(static_cast<int>(row), slot, 0), text) > 0;
+  }));
 }
 
 void ListViewModel::Remove(int row) {
@@ -76,7 +67,7 @@ void ListViewModel::Remove(int row) {
   beginRemoveRows(QModelIndex(), row, row);
   const std::uint32_t slot = order_[static_cast<std::size_t>(row)];
   for (const std::vector<Cell>& column : cells_) Forget(column[slot]);
-  order_.erase(order_.begin() + row);
+  order_.Erase(static_cast<std::size_t>(row));
   announced_ = Count();
   endRemoveRows();
   CompactIfWasteful();
@@ -87,7 +78,7 @@ void ListViewModel::Clear() {
   characters_.clear();
   items_.clear();
   for (std::vector<Cell>& column : cells_) column.clear();
-  order_.clear();
+  order_.Clear();
   unused_ = 0;
   announced_ = 0;
   endResetModel();
@@ -102,17 +93,17 @@ void ListViewModel::Announce() {
 
 void ListViewModel::CompactIfWasteful() {
   // Rows removed from the list leave their slots behind too; both are dropped here.
-  const std::size_t removedRows = items_.size() - order_.size();
-  if (!(unused_ > 65536 && unused_ * 2 > characters_.size()) && !(removedRows > 1024 && removedRows > order_.size())) {
+  const std::size_t removedRows = items_.size() - order_.Size();
+  if (!(unused_ > 65536 && unused_ * 2 > characters_.size()) && !(removedRows > 1024 && removedRows > order_.Size())) {
     return;
   }
   std::vector<char16_t> characters;
   characters.reserve(characters_.size() - unused_);
   std::vector<Item> items;
-  items.reserve(order_.size());
+  items.reserve(order_.Size());
   std::vector<std::vector<Cell>> cells(cells_.size());
-  for (std::vector<Cell>& column : cells) column.reserve(order_.size());
-  for (const std::uint32_t slot : order_) {
+  for (std::vector<Cell>& column : cells) column.reserve(order_.Size());
+  for (const std::uint32_t slot : order_.Slots()) {
     items.push_back(items_[slot]);
     for (std::size_t c = 0; c < cells_.size(); ++c) {
       const Cell old = cells_[c][slot];
@@ -124,13 +115,16 @@ void ListViewModel::CompactIfWasteful() {
   characters_ = std::move(characters);
   items_ = std::move(items);
   cells_ = std::move(cells);
-  std::iota(order_.begin(), order_.end(), 0u);
+  order_.AssignInOrder(order_.Size());
   unused_ = 0;
 }
 
 QString ListViewModel::CellText(int row, int column) const {
   if (!Has(row) || column < 0 || column >= std::max(1, Columns())) return {};
-  const std::uint32_t slot = order_[static_cast<std::size_t>(row)];
+  return TextAt(row, order_[static_cast<std::size_t>(row)], column);
+}
+
+QString ListViewModel::TextAt(int row, std::uint32_t slot, int column) const {
   if (items_[slot].callback) return textSource_ ? textSource_(row, column) : QString();
   const Cell cell = cells_[static_cast<std::size_t>(column)][slot];
   return QString::fromRawData(reinterpret_cast<const QChar*>(characters_.data() + cell.offset),

@@ -13,6 +13,7 @@
 // a list whose columns are all deleted keeps its items and has no columns.
 
 #include "platform/qt/Messages.h"
+#include "platform/qt/RowOrder.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -38,7 +39,7 @@ class ListViewModel final : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  int Count() const { return static_cast<int>(order_.size()); }
+  int Count() const { return static_cast<int>(order_.Size()); }
   bool Has(int row) const { return row >= 0 && row < Count(); }
   void Reserve(int count);
 
@@ -86,16 +87,18 @@ class ListViewModel final : public QAbstractTableModel {
   };
 
   Cell Store(QStringView text);
+  // The text of the row in that slot (the row's own position for a callback row's).
+  QString TextAt(int row, std::uint32_t slot, int column) const;
   void Forget(const Cell& cell) { unused_ += cell.length; }
   // Copies what is still used to new storage in row order once most of it is unused.
   void CompactIfWasteful();
 
   // Rows are stored in slots that never move; order_ holds each row's slot, so that an
-  // insertion or removal moves one number a row, and every text is a piece of one array.
+  // insertion or removal costs a walk down its tree, and every text is a piece of one array.
   std::vector<char16_t> characters_;
   std::vector<Item> items_;               // by slot
   std::vector<std::vector<Cell>> cells_ = std::vector<std::vector<Cell>>(1);  // by column (the item texts at least), then slot
-  std::vector<std::uint32_t> order_;      // the slot of each row, in list order
+  RowOrder order_;                        // the slot of each row, in list order
   std::size_t unused_ = 0;                // characters of texts replaced or removed
   std::vector<Column> columns_;
   int announced_ = 0;  // the rows the views know of: the first ones

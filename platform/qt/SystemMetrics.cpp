@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
+#include <fontconfig/fontconfig.h>
+
 namespace mx::platform {
 
 QColor SysColor(SystemColor color) {
@@ -48,14 +50,39 @@ QFont PixelFont(const QString& face, double points, bool bold, bool italic) {
 QFont SystemFont() { return PixelFont(ToQString(kDialogFontFace), 8); }
 QFont BoldSystemFont() { return PixelFont(ToQString(kDialogFontFace), 8, true); }
 
+namespace {
+
+// Whether fontconfig already knows the family, from the system's fonts: then no file of it need
+// be added, which would cost its reading and the query of every character it covers. Asking
+// fontconfig, not Qt, keeps Qt from listing every font twice, before and after an addition.
+bool SystemHasFamily(const QString& family) {
+  const QByteArray name = family.toUtf8();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  const bool found = fonts && fonts->nfont > 0;
+  if (fonts) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+// Makes fonts-wine's Tahoma known to the process; whether it gave the family.
+bool AddWineTahoma(const QString& tahoma) {
+  // Only the regular face: fonts-wine's tahomabd.ttf draws its "bold" at the regular weight,
+  // so bold text is made from the regular face, which keeps Tahoma's narrow metrics too.
+  const QString file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+  const int id = QFile::exists(file) ? QFontDatabase::addApplicationFont(file) : -1;
+  return id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(tahoma, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 QString LoadDialogFonts() {
   static const QString family = [] {
-    // Only the regular face: fonts-wine's tahomabd.ttf draws its "bold" at the regular weight,
-    // so bold text is made from the regular face, which keeps Tahoma's narrow metrics too.
-    const QString file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-    const bool loaded = QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
     const QString tahoma = ToQString(kDialogFontFace);
-    if (loaded && QFontDatabase::hasFamily(tahoma)) return tahoma;
+    if (SystemHasFamily(tahoma) || AddWineTahoma(tahoma)) return tahoma;
     QFont::insertSubstitution(tahoma, QStringLiteral("DejaVu Sans"));
     return QStringLiteral("DejaVu Sans");
   }();

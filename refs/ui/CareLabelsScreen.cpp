@@ -44,7 +44,7 @@ int CareLabelsScreen::FillRows(GradientList&, platform::ListViewControl& list) {
 }
 
 int CareLabelsScreen::RowAt(const RowPlace& place) const {
-  const platform::ListViewControl* list = ListView();
+  const platform::ListViewControl* list = PlaceList();
   for (int row = 0; list && row < list->ItemCount(); ++row)
     if (const PictureEntry* entry = RowEntry(row); entry && entry->text == place.name) return row;
   return -1;

@@ -27,7 +27,7 @@ class CareLabelsScreen : public ReferenceScreen, public CareLabelIds {
  protected:
   int FillRows(GradientList& rows, platform::ListViewControl& list) override;
   void OnCategoryChange(platform::Message& m);
-  // The rows show pictures, not text: the row whose label's text is the place's name.
+  // The rows show pictures: the row whose label's text is the place's name.
   int RowAt(const RowPlace& place) const override;
 
  private:

@@ -33,7 +33,7 @@ int CityAreaCodesScreen::FillRows(GradientList&, platform::ListViewControl& list
   {
     platform::ScopedWaitCursor wait;
     store_ = ReadCityAreaStore(DataFilePath(kCityAreaFileName));
-    if (groups) AddGroups(*groups, store_.Groups());
+    if (groups) groups->AddStrings(store_.Groups());
   }
   if (groups) groups->SetSelectedIndex(0);
   FillCities();

@@ -47,7 +47,7 @@ int EmergencyNumbersScreen::FillRows(GradientList&, platform::ListViewControl& l
   {
     platform::ScopedWaitCursor wait;
     store_ = ReadEmergencyStore(DataFilePath(kEmergencyFileName));
-    if (countries) AddGroups(*countries, store_.Groups());
+    if (countries) countries->AddStrings(store_.Groups());
   }
   // Read by what it lists, not by the notice above it.
   if (countries) platform::SetSpokenName(*countries, QStringLiteral("Country/Region"));

@@ -26,10 +26,6 @@ ListRedrawOff::ListRedrawOff(platform::ListViewControl& list) : list_(list) { li
 
 ListRedrawOff::~ListRedrawOff() { list_.SetRedraw(true); }
 
-void AddGroups(platform::ComboControl& combo, std::span<const std::u16string> groups) {
-  for (const std::u16string& group : groups) combo.AddString(group);
-}
-
 std::vector<int> ColumnWidthsFor(const platform::ListViewControl& list, std::span<const ColumnSpec> columns,
                                  int shareWidth) {
   const QFontMetrics metrics(list.font());

@@ -44,9 +44,6 @@ class ListRedrawOff {
   platform::ListViewControl& list_;
 };
 
-// The groups of an entry store into the combo box, which sorts them if it is sorted.
-void AddGroups(platform::ComboControl& combo, std::span<const std::u16string> groups);
-
 // Fills a sorted list that has no rows in the list's own order: appendRow(i) appends row i, whose
 // column-0 text is texts[i], and is called for each row in that order. The texts are put in order
 // once, rows of equal texts as they come, so that the list need not look for each row's place.

@@ -8,8 +8,10 @@
 #include "refs/FixedColumnFile.h"
 #include "refs/GroupedEntries.h"
 #include "refs/HeaderLineTable.h"
+#include "refs/PictureRows.h"
 #include "refs/ui/ClothingSizeIds.h"
 #include "refs/ui/ReferenceTitles.h"
+#include "refs/ui/SocketListIds.h"
 #include "refs/ui/TableSheets.h"
 #include "platform/core/ResourceTypes.h"
 #include "shared/text/LeadingInteger.h"
@@ -59,9 +61,15 @@ std::optional<Sections> HdtvDvd() { return SheetSections(table_sheets::kHdtvDvd,
 std::optional<Sections> DisplayStandards() { return SheetSections(table_sheets::kDisplayStandards, false); }
 std::optional<Sections> WireGauges() { return SheetSections(table_sheets::kWireGauges, false); }
 
+// The countries' table, then the socket gallery, under its view's name.
 std::optional<Sections> Voltages() {
   static constexpr TableSheet kVoltages[] = {{0, kVoltPlugsFile}};
-  return SheetSections(kVoltages, false);
+  std::optional<Sections> sections = SheetSections(kVoltages, false);
+  if (!sections) sections.emplace();
+  ReferenceSection sockets{std::u16string(res::LoadString(SocketListIds::kStringSockets)), {}, {}};
+  for (const SocketType& socket : kSocketTypes) sockets.rows.push_back({std::u16string(socket.picture.text)});
+  sections->push_back(std::move(sockets));
+  return sections;
 }
 
 std::optional<Sections> LargeNumbers() {
@@ -152,7 +160,7 @@ constexpr ReferenceContents kContents[] = {
     {kCookingUnitsTitle, CookingUnits, kNamedWithSection},
     {kCountryCodesTitle, CountryCodes, kNamedByFirst},
     {kDisplayStandardsTitle, DisplayStandards, kNamedByFirst},
-    {kHdtvDvdTitle, HdtvDvd, kNamedWithSection},
+    {kHdtvDvdTitle, HdtvDvd, kNamedByFirst},
     {kDialingCodesTitle, DialingCodes, kNamedByFirst},
     {kLargeNumbersTitle, LargeNumbers, kNamedByFirst},
     {kSalesTaxTitle, SalesTax, kNamedByFirst},

@@ -107,11 +107,12 @@ void ReferenceScreen::ShowPlace(const RowPlace& place) {
       SendCommand(kControlCombo, platform::CBN_SELCHANGE);
     }
   }
-  if (const int row = RowAt(place); row >= 0) SelectAndShow(row);
+  platform::ListViewControl* list = PlaceList();
+  if (const int row = RowAt(place); list && row >= 0) SelectAndShow(*list, row);
 }
 
 int ReferenceScreen::RowAt(const RowPlace& place) const {
-  const platform::ListViewControl* list = ListView();
+  const platform::ListViewControl* list = PlaceList();
   if (!list) return -1;
   if (place.name.empty()) return place.row < list->ItemCount() ? place.row : -1;
   for (int row = 0; row < list->ItemCount(); ++row)
@@ -120,10 +121,12 @@ int ReferenceScreen::RowAt(const RowPlace& place) const {
 }
 
 void ReferenceScreen::SelectAndShow(int row) {
-  platform::ListViewControl* list = ListView();
-  if (!list) return;
-  list->SelectItem(row);
-  list->setFocus(Qt::OtherFocusReason);
+  if (platform::ListViewControl* list = ListView()) SelectAndShow(*list, row);
+}
+
+void ReferenceScreen::SelectAndShow(platform::ListViewControl& list, int row) {
+  list.SelectItem(row);
+  list.setFocus(Qt::OtherFocusReason);
 }
 
 void ReferenceScreen::OnLetterCell(Message& m) {

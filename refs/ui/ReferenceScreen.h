@@ -84,9 +84,12 @@ class ReferenceScreen : public ListScreen {
   // The first column's text of the list's selected row; empty with none selected.
   std::u16string SelectedRowName() const;
 
-  // The row of list view 1018 a place stands for, once its section is shown: the first whose
-  // column 0 reads the place's name, or the place's row for an empty name; -1 for none. A
-  // screen whose rows show no text counts by place.
+  // The list a place's row stands in once its section is shown: list view 1018, but on a
+  // screen that shows another list for the section.
+  virtual platform::ListViewControl* PlaceList() const { return ListView(); }
+  // The row of that list a place stands for: the first whose column 0 reads the place's name,
+  // or the place's row for an empty name; -1 for none. A screen whose rows show pictures finds
+  // the row by its picture's text.
   virtual int RowAt(const RowPlace& place) const;
 
   // The layout of the screen's kind; the list's selected row stays in view.
@@ -96,6 +99,7 @@ class ReferenceScreen : public ListScreen {
 
  private:
   void ShowPlace(const RowPlace& place);
+  static void SelectAndShow(platform::ListViewControl& list, int row);
 
   ReferenceFrame frame_;
   std::unique_ptr<LetterIndexBar> letterBar_;

@@ -80,6 +80,19 @@ void VoltagesScreen::ShowView(int view) {
   ShowItem(kSockets, view == kSocketView);
 }
 
+platform::ListViewControl* VoltagesScreen::PlaceList() const {
+  const platform::ComboControl* views = Combo(kViews);
+  return views && views->SelectedIndex() == kSocketView ? SocketList() : ListView();
+}
+
+int VoltagesScreen::RowAt(const RowPlace& place) const {
+  const platform::ListViewControl* sockets = SocketList();
+  if (PlaceList() != sockets) return ReferenceScreen::RowAt(place);
+  for (int row = 0; row < sockets->ItemCount(); ++row)
+    if (const PictureEntry* entry = SocketEntry(sockets->ItemData(row)); entry && entry->text == place.name) return row;
+  return -1;
+}
+
 std::u16string VoltagesScreen::SelectedCountry() const {
   const platform::ListViewControl* table = ListView();
   return table && table->isVisible() ? SelectedRowName() : u"";

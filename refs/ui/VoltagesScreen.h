@@ -29,6 +29,9 @@ class VoltagesScreen : public ReferenceScreen, public SocketListIds {
   void LayOut() override;
   void OnViewChange(platform::Message& m);
   std::u16string SelectedCountry() const override;
+  // The gallery when its view is chosen, its rows by their sockets' names.
+  platform::ListViewControl* PlaceList() const override;
+  int RowAt(const RowPlace& place) const override;
 
  private:
   void ShowView(int view);

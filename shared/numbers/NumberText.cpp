@@ -1,6 +1,8 @@
 #include "shared/numbers/NumberText.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,8 @@ class FixedText {
     }
     char* end = platform::FormatFixed(begin, value, precision);
     if (trimZeros) {
+      // Eight zeros at a time first: a whole number has fourteen after its point.
+      while (end - begin >= 8 && std::memcmp(end - 8, "00000000", 8) == 0) end -= 8;
       while (end > begin && end[-1] == '0') --end;
     }
     text_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
@@ -45,6 +49,12 @@ class FixedText {
   std::string large_;
   std::string_view text_;
 };
+
+// Whether a finite value is positive and not a whole number: below 2^52 its whole part is exact
+// as a 64-bit integer, and from 2^52 on every double is whole.
+bool HasPositiveFraction(double value) {
+  return value > 0 && value < 0x1p52 && static_cast<double>(static_cast<std::int64_t>(value)) != value;
+}
 
 }  // namespace
 
@@ -80,19 +90,17 @@ std::u16string FormatResult(double value, int deciSize, bool groupDigits,
   // fraction is formatted to exactly its own digits, so no rounding can carry into the integer
   // digits, and the locale's decimal separator joins them. Others show the locale's eight digits.
   const std::string_view text = fixed.view();
-  double integerPart = 0;
-  const bool everyDigit = unlimited && std::modf(value, &integerPart) > 0;
+  const bool everyDigit = unlimited && HasPositiveFraction(value);
   const int fractionDigits = everyDigit  ? static_cast<int>(text.size() - text.find('.') - 1)
                              : unlimited ? kUnlimitedGroupedDigits
                                          : 2 * deciSize;
-  const platform::NumberFormatSpec format = platform::ExplicitNumberFormat(locale, fractionDigits);
-  auto grouped = platform::FormatNumber(text, format);
+  auto grouped = platform::FormatNumberExplicitly(text, locale, fractionDigits);
   if (!grouped) return fixed.Widened();
   if (everyDigit && fractionDigits == 0) {
     // As "5." shows. A value below 5e-15 reads "0." in C: its lone zero follows the leading-zero
     // rule, as that of 0.5 does.
-    if (text.front() == '0' && !format.leadingZero) return format.decimalSeparator;
-    *grouped += format.decimalSeparator;
+    if (text.front() == '0' && locale.leadingZero == 0) return locale.decimalSeparator;
+    *grouped += locale.decimalSeparator;
   }
   return std::move(*grouped);
 }

@@ -9,6 +9,7 @@
 #include "currency/ui/CurrencyScreenIds.h"
 #include "currency/ui/EuroScreen.h"
 #include "platform/qt/Text.h"
+#include "refs/PictureRows.h"
 #include "refs/ui/AnniversariesScreen.h"
 #include "refs/ui/CareLabelsScreen.h"
 #include "refs/ui/CityAreaCodesScreen.h"
@@ -230,8 +231,8 @@ bool Is(platform::Page& page) {
 
 // A row of a reference table chosen in the find list opens its table on the row's sheet or
 // group (the combo box's text; none on a table of one list) with the row selected and in view.
-// The care labels' rows are pictures: their text is the label's; a section found stands for its
-// first row.
+// The care labels' and the socket gallery's rows are pictures: their text is the picture's; a
+// section found stands for its first row.
 TEST_F(FindList, ReferenceRowsOpenTheirTableOnTheRow) {
   struct Case {
     QString typed;
@@ -250,13 +251,14 @@ TEST_F(FindList, ReferenceRowsOpenTheirTableOnTheRow) {
        u"Line dry in the shade"},
       {"men shoe", u"Men Shoe Sizes (Clothing sizes)", &Is<refs::ClothingSizesScreen>, u"Men Shoe Sizes", u"6"},
       {"japan", u"Japan (Worldwide emergency numbers)", &Is<refs::EmergencyNumbersScreen>, u"Japan", u"Nationwide"},
-      {"japan", u"Japan, DVD Region Codes (HDTV systems and DVD regions)", &Is<refs::TableSheetScreen>,
+      {"japan", u"Japan (HDTV systems and DVD regions)", &Is<refs::TableSheetScreen>,
        u"DVD Region Codes", u"Japan"},
       {"zimbabwe", u"Zimbabwe (International dialing codes)", &Is<refs::DialingCodesScreen>, u"", u"Zimbabwe"},
       {"quattuordec", u"quattuordecillion (Names of large numbers)", &Is<refs::LargeNumbersScreen>, u"",
        u"quattuordecillion"},
       {"germany", u"Germany (World voltages and sockets)", &Is<refs::VoltagesScreen>, u"World Voltage & Socket Reference",
        u"Germany"},
+      {"type g", u"Type G (World voltages and sockets)", &Is<refs::VoltagesScreen>, u"Socket Reference", u"Type G"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::ToQString(c.match).toStdString());
@@ -269,11 +271,16 @@ TEST_F(FindList, ReferenceRowsOpenTheirTableOnTheRow) {
         auto& screen = static_cast<refs::ReferenceScreen&>(page);
         const platform::ComboControl* sections = screen.Combo(refs::kControlCombo);
         EXPECT_EQ(sections ? sections->ItemText(sections->SelectedIndex()) : u"", c.section);
-        const ListViewControl* list = screen.ListView();
+        auto* voltages = dynamic_cast<refs::VoltagesScreen*>(&page);
+        const bool gallery = voltages && voltages->SocketList()->isVisible();
+        const ListViewControl* list = gallery ? voltages->SocketList() : screen.ListView();
         const int row = list->SelectedIndex();
         ASSERT_GE(row, 0) << "no row selected";
         auto* labels = dynamic_cast<refs::CareLabelsScreen*>(&page);
-        EXPECT_EQ(labels ? std::u16string(labels->RowEntry(row)->text) : list->ItemText(row, 0), c.selected);
+        const std::u16string name = labels    ? std::u16string(labels->RowEntry(row)->text)
+                                    : gallery ? std::u16string(refs::SocketEntry(list->ItemData(row))->text)
+                                              : list->ItemText(row, 0);
+        EXPECT_EQ(name, c.selected);
         EXPECT_TRUE(list->IsRowVisible(row)) << "row " << row << " out of view";
         page.EndDialog(platform::IDOK);
       });

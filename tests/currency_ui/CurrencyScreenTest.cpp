@@ -595,5 +595,48 @@ TEST_F(CurrencyScreenTest, AFavouriteSourceStandsFirstInTheSourcePickerUntilRemo
   screen.Close();
 }
 
+// Within the source picker, Tools or the Delete key removes the selected favourite, which then
+// stands among the recent sources unstarred, or only in the full list; a row of the full list is
+// no favourite to remove. The picker stays
+// open, on the currency.
+TEST_F(CurrencyScreenTest, AFavouriteSourceIsRemovedFromWithinThePicker) {
+  Settings().FavouriteSources = u"JPY;GBP";
+  Settings().RecentSources = u"JPY;EUR";
+  CurrencyScreen screen;
+  driver().Open(screen);
+  std::vector<std::vector<std::u16string>> shown;
+  auto firstRows = [](const platform::ListViewControl& list) {
+    std::vector<std::u16string> rows;
+    for (int row = 0; row < 4; ++row) rows.push_back(list.ItemText(row, 0) + u" " + list.ItemText(row, 1));
+    return rows;
+  };
+  std::u16string selected;
+  driver().ExpectModal([&](platform::Page& page) {
+    platform::ListViewControl* list = page.List(res::kControlList);
+    shown.push_back(firstRows(*list));
+    list->SetSelection(0);
+    ASSERT_TRUE(driver().ChooseMenu(kCommandRemoveFavourite));
+    shown.push_back(firstRows(*list));
+    selected = list->ItemText(list->SelectedIndex(), 0);
+    list->SetSelection(0);
+    driver().PressKey(Qt::Key_Delete);  // GBP
+    shown.push_back(firstRows(*list));
+    list->SetSelection(3);
+    EXPECT_FALSE(driver().IsMenuEnabled(kCommandRemoveFavourite));
+    driver().PressKey(Qt::Key_Delete);
+    EXPECT_EQ(&driver().Top(), &page);
+    driver().PressKey(Qt::Key_Escape);
+  });
+  driver().Tap(kSourceButton);
+  EXPECT_EQ(shown, (std::vector<std::vector<std::u16string>>{
+                       {u"JPY \u2605 Yen", u"GBP \u2605 Pound Sterling", u"EUR Euro", u"AED UAE Dirham"},
+                       {u"GBP \u2605 Pound Sterling", u"JPY Yen", u"EUR Euro", u"AED UAE Dirham"},
+                       {u"JPY Yen", u"EUR Euro", u"AED UAE Dirham", u"AFN Afghani"},
+                   }));
+  EXPECT_EQ(selected, u"JPY");
+  EXPECT_EQ(Settings().FavouriteSources, u"");
+  screen.Close();
+}
+
 }  // namespace
 }  // namespace mx::currency

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -95,6 +96,60 @@ TEST(FormatResultTest, FollowsTheDecimalPlacesAndGroupingChoices) {
   };
   for (const Row& row : rows) {
     EXPECT_EQ(FormatResult(row.value, row.deciSize, row.group, *row.locale), row.text) << row.name;
+  }
+}
+
+// The grouped form writes its digits straight from the C text: these are where it could part
+// from it, each in every decimal count or in every locale form. The texts are those shown before.
+TEST(FormatResultTest, GroupedFormsOfSignsCarriesZerosAndTheLargestValues) {
+  const LocaleNumberValues trailingMinus = Locale(u".", u",", 4, 0);
+  LocaleNumberValues spaced = Locale(u".", u"\u202F", 2);
+  spaced.grouping = u"3;2;0";  // the explicit form takes the leading size alone
+  struct Case {
+    double value;
+    int deciSize;
+    const LocaleNumberValues* locale;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {999.995, 0, &kEnglish, u"999.995"},
+      {999.995, 1, &kEnglish, u"1,000.00"},
+      {999.995, 2, &kEnglish, u"999.9950"},
+      {999.995, 3, &kEnglish, u"999.995000"},
+      {999.995, 4, &kEnglish, u"999.99500000"},
+      {-999999.995, 0, &kEnglish, u"-999,999.99500000"},
+      {-999999.995, 1, &kEnglish, u"-999,999.99"},
+      {-999999.995, 2, &kEnglish, u"-999,999.9950"},
+      {-999999.995, 3, &kEnglish, u"-999,999.995000"},
+      {-999999.995, 4, &kEnglish, u"-999,999.99500000"},
+      {0.0, 0, &kEnglish, u"0.00000000"},
+      {-0.0, 0, &kEnglish, u"-0.00000000"},
+      {9.999999999999999, 0, &kEnglish, u"10."},
+      {-0.004, 0, &kEnglish, u"-0.00400000"},
+      {0x1p52 - 0.5, 0, &kEnglish, u"4,503,599,627,370,495.5"},
+      {0x1p52, 0, &kEnglish, u"4,503,599,627,370,496.00000000"},
+      {0x1p64, 0, &kEnglish, u"18,446,744,073,709,551,616.00000000"},
+      {-0.5, 0, &kGerman, u"-0,50000000"},
+      {-0.5, 2, &kParenthesised, u"(0.5000)"},
+      {-0.5, 1, &trailingMinus, u".50 -"},
+      {-0.5, 3, &spaced, u"- 0.500000"},
+      {999.995, 1, &trailingMinus, u"1,000.00"},
+      {-999999.995, 0, &kGerman, u"-999.999,99500000"},
+      {-999999.995, 2, &kParenthesised, u"(999,999.9950)"},
+      {-999999.995, 1, &trailingMinus, u"999,999.99 -"},
+      {-999999.995, 3, &spaced, u"- 999\u202F999.995000"},
+      {0.004, 1, &trailingMinus, u".00"},
+      {123456789.125, 0, &kGerman, u"123.456.789,125"},
+      {123456789.125, 3, &spaced, u"123\u202F456\u202F789.125000"},
+      {-5e-324, 1, &trailingMinus, u".00 -"},
+      {DBL_MIN, 0, &kGerman, u"0,"},
+      {-1e21, 3, &spaced, u"- 1\u202F000\u202F000\u202F000\u202F000\u202F000\u202F000\u202F000.000000"},
+      // More characters than the formatting keeps on its stack.
+      {-DBL_MAX, 2, &kParenthesised,
+       u"(179,769,313,486,231,570,814,527,423,731,704,356,798,070,567,525,844,996,598,917,476,803,157,260,780,028,538,760,589,558,632,766,878,171,540,458,953,514,382,464,234,321,326,889,464,182,768,467,546,703,537,516,986,049,910,576,551,282,076,245,490,090,389,328,944,075,868,508,455,133,942,304,583,236,903,222,948,165,808,559,332,123,348,274,797,826,204,144,723,168,738,177,180,919,299,881,250,404,026,184,124,858,368.0000)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatResult(c.value, c.deciSize, true, *c.locale), c.text) << c.value << " at " << c.deciSize;
   }
 }
 

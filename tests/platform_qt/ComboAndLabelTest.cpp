@@ -89,6 +89,35 @@ TEST_F(ComboAndLabel, ASortedComboKeepsOneFixedOrderWhateverTheLocale) {
   EXPECT_EQ(Rows(*unsorted), (std::vector<std::u16string>{u"Canada", u"USA", u"Europe"}));
 }
 
+// Rows added together land where AddString puts each: appended when they come in order after
+// the last row, each in its place when they do not.
+TEST_F(ComboAndLabel, RowsAddedTogetherLandWhereEachAloneWould) {
+  struct Case {
+    std::vector<std::u16string> before, added, rows;
+  };
+  const Case cases[] = {
+      {{}, {u"Åland", u"Albania", u"albania", u"Zambia"}, {u"Åland", u"Albania", u"albania", u"Zambia"}},
+      {{u"Chad"}, {u"Cuba", u"Egypt"}, {u"Chad", u"Cuba", u"Egypt"}},
+      {{u"Chad"}, {u"Benin", u"Egypt"}, {u"Benin", u"Chad", u"Egypt"}},
+      {{}, {u"Peru", u"Fiji", u"Oman"}, {u"Fiji", u"Oman", u"Peru"}},
+  };
+  ComboControl* sorted = page.Combo(1017);
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const Case& c = cases[k];
+    sorted->ResetContent();
+    sorted->AddStrings(c.before);
+    if (!c.before.empty()) sorted->SetSelectedIndex(0);
+    sorted->AddStrings(c.added);
+    EXPECT_EQ(Rows(*sorted), c.rows) << "case " << k;
+    if (c.before.empty()) EXPECT_EQ(sorted->SelectedIndex(), -1) << "a new list has no selection, case " << k;
+    else EXPECT_EQ(sorted->Text(), c.before.front()) << "the selection stays with its row, case " << k;
+  }
+  ComboControl* unsorted = page.Combo(1016);
+  unsorted->AddStrings(std::vector<std::u16string>{u"Peru", u"Fiji"});
+  EXPECT_EQ(Rows(*unsorted), (std::vector<std::u16string>{u"Peru", u"Fiji"}));
+  EXPECT_EQ(unsorted->SelectedIndex(), -1);
+}
+
 TEST_F(ComboAndLabel, TheExactStringSearchIgnoresCaseAndWrapsRoundToItsStart) {
   ComboControl* sorted = page.Combo(1017);
   EXPECT_EQ(sorted->FindStringExact(u"Texas"), -1);  // empty

@@ -8,6 +8,8 @@
 #include "screenparts/SharedIds.h"
 #include "units/ui/RecentPairsScreen.h"
 
+#include <QTest>
+
 #include <string>
 #include <vector>
 
@@ -146,6 +148,46 @@ TEST_F(RecentPairs, FavouritesStandFirstAndCanBeRemoved) {
   ASSERT_TRUE(driver().ChooseMenu(S::kCommandRemoveFavourite));
   EXPECT_EQ(Recent(), (std::vector<std::u16string>{u"km \u2192 mi (Length)", u"\u00B0C \u2192 F (Temperature)",
                                                    u"m \u2192 ft (Length)"}));
+  screen.Close();
+  Restart();
+  EXPECT_EQ(Settings().FavouritePairs, u"");
+}
+
+// Within the Recent list, Tools or the Delete key removes the selected favourite: it loses its
+// star, and leaves the list unless it is a recent pair too. A right-click selects a row and
+// chooses nothing.
+TEST_F(RecentPairs, AFavouriteIsRemovedFromWithinTheList) {
+  Convert(kTemperature, u"°C", u"F");
+  Convert(kLength, u"km", u"mi");
+  Settings().FavouritePairs = u"2:2:6;0:0:1";  // m → ft, °C → F
+  UnitScreen screen;
+  driver().Open(screen);
+  std::vector<std::vector<std::u16string>> shown;
+  std::vector<int> selected;
+  driver().ExpectModal([&](platform::Page& page) {
+    const platform::ListViewControl* list = page.List(res::kControlList);
+    auto look = [&] {
+      shown.push_back(RowTexts(*list));
+      selected.push_back(list->SelectedIndex());
+    };
+    look();
+    ASSERT_TRUE(driver().ChooseMenu(S::kCommandRemoveFavourite));  // m → ft, no recent pair
+    look();
+    driver().PressKey(Qt::Key_Delete);  // °C → F, a recent pair too
+    look();
+    EXPECT_FALSE(driver().IsMenuEnabled(S::kCommandRemoveFavourite)) << "a recent pair is no favourite";
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, list->ItemRect(0).center());
+    EXPECT_EQ(list->SelectedIndex(), 0);
+    EXPECT_EQ(&driver().Top(), &page) << "a right-click chose the row";
+    driver().PressKey(Qt::Key_Escape);
+  });
+  ASSERT_TRUE(driver().ChooseMenu(S::kCommandRecent));
+  EXPECT_EQ(shown, (std::vector<std::vector<std::u16string>>{
+                       {u"\u2605 m \u2192 ft (Length)", u"\u2605 \u00B0C \u2192 F (Temperature)", u"km \u2192 mi (Length)"},
+                       {u"\u2605 \u00B0C \u2192 F (Temperature)", u"km \u2192 mi (Length)"},
+                       {u"km \u2192 mi (Length)", u"\u00B0C \u2192 F (Temperature)"},
+                   }));
+  EXPECT_EQ(selected, (std::vector<int>{0, 0, 1}));
   screen.Close();
   Restart();
   EXPECT_EQ(Settings().FavouritePairs, u"");

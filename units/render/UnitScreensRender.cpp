@@ -105,9 +105,9 @@ void RenderRecent(RenderContext& context) {
   FirstRun();
   Settings().Category = kLength;
   context.Open(context.Make<units::UnitScreen>());
-  const std::vector<units::PairChoice> favourites{{kLength, 3, 4}};
+  Settings().FavouritePairs = units::PairListText({{kLength, 3, 4}});
   const std::vector<units::PairChoice> recent{{kLength, 2, 6}, {0, 0, 1}, {kFlowRateVolume, 4, 16}};
-  context.Open(context.Make<units::RecentPairsScreen>(favourites, recent));
+  context.Open(context.Make<units::RecentPairsScreen>(recent));
 }
 
 constexpr RenderEntry kScreens[] = {

@@ -58,16 +58,23 @@ inline constexpr MenuBarButton kBar[] = {
     {59283, Ids::kCommandChooseCategory, -1, -1},
     {59282, 59282, 0, -1},
 };
+
+// The Recent list's one drop-down key, "Tools" (string 40003), for the selected favourite.
+inline constexpr MenuItem kRecentItems[] = {{Ids::kCommandRemoveFavourite, u"Remove from favourites"}};
+inline constexpr PopupMenu kRecentMenu[] = {{u"Tools", kRecentItems}};
+inline constexpr MenuBarButton kRecentBar[] = {{40003, 40003, 0, -1}};
 }  // namespace unit_menus
 
 inline constexpr Menu kUnitMenus[] = {
     {units::UnitScreenIds::kMenuBefore5, unit_menus::kMenuBefore5},
     {units::UnitScreenIds::kMenu, unit_menus::kMenu},
+    {units::UnitScreenIds::kRecentMenuBar, unit_menus::kRecentMenu},
 };
 static_assert(detail::SortedById<Menu>(kUnitMenus));
 
 inline constexpr MenuBar kUnitMenuBars[] = {
     {units::UnitScreenIds::kMenuBarBefore5, units::UnitScreenIds::kMenuBefore5, unit_menus::kBarBefore5},
+    {units::UnitScreenIds::kRecentMenuBar, units::UnitScreenIds::kRecentMenuBar, unit_menus::kRecentBar},
     {units::UnitScreenIds::kMenuBar, units::UnitScreenIds::kMenu, unit_menus::kBar},
 };
 static_assert(detail::SortedById<MenuBar>(kUnitMenuBars));

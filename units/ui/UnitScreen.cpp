@@ -196,8 +196,7 @@ void UnitScreen::RememberPair() {
 
 // The chosen pair's category and units, converted at once as a picked unit is.
 void UnitScreen::OnRecent() {
-  RecentPairsScreen recent(ReadPairList(Settings().FavouritePairs, kFavouritePairCount),
-                           ReadPairList(Settings().RecentPairs, kRecentPairCount));
+  RecentPairsScreen recent(ReadPairList(Settings().RecentPairs, kRecentPairCount));
   recent.RunModal();
   const std::optional<PairChoice> pair = recent.Choice();
   if (!pair) return;
@@ -212,7 +211,7 @@ void UnitScreen::OnRecent() {
 void UnitScreen::OnAddFavourite() {
   const std::optional<PairChoice> pair = CurrentPair();
   if (!pair) return;
-  std::vector<PairChoice> favourites = ReadPairList(Settings().FavouritePairs, kFavouritePairCount);
+  std::vector<PairChoice> favourites = FavouritePairs();
   if (std::find(favourites.begin(), favourites.end(), *pair) != favourites.end()) return;
   // A full list keeps its older favourites: the user removes one first.
   if (favourites.size() == kFavouritePairCount) {
@@ -227,9 +226,7 @@ void UnitScreen::OnAddFavourite() {
 void UnitScreen::OnRemoveFavourite() {
   const std::optional<PairChoice> pair = CurrentPair();
   if (!pair) return;
-  std::vector<PairChoice> favourites = ReadPairList(Settings().FavouritePairs, kFavouritePairCount);
-  favourites.erase(std::remove(favourites.begin(), favourites.end(), *pair), favourites.end());
-  Settings().FavouritePairs = PairListText(favourites);
+  RemoveFavouritePair(*pair);
   SaveSettings();
 }
 
@@ -289,7 +286,7 @@ void UnitScreen::OnMenuPopup(Message& m) {
   popup->bar->EnableCommand(kCommandCopy, !ItemText(kToField).empty());
   popup->bar->EnableCommand(kCommandPaste, clipboard && clipboard->HasUnicodeText());
   const std::optional<PairChoice> pair = CurrentPair();
-  const std::vector<PairChoice> favourites = ReadPairList(Settings().FavouritePairs, kFavouritePairCount);
+  const std::vector<PairChoice> favourites = FavouritePairs();
   const bool favourite = pair && std::find(favourites.begin(), favourites.end(), *pair) != favourites.end();
   popup->bar->EnableCommand(kCommandAddFavourite, pair && !favourite);
   popup->bar->EnableCommand(kCommandRemoveFavourite, favourite);

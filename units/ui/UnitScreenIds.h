@@ -39,6 +39,8 @@ struct UnitScreenIds {
   static constexpr int kStringSwapTooltip = 40081;
   // The Recent list's title, under its command's id.
   static constexpr int kStringRecentTitle = 40083;
+  // The Recent list's "Tools" key and its menu: "Remove from favourites" (kCommandRemoveFavourite).
+  static constexpr int kRecentMenuBar = 152;
 };
 
 }  // namespace mx::units
