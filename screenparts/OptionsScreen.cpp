@@ -9,7 +9,7 @@ namespace mx {
 
 using platform::Message;
 
-OptionsScreen::OptionsScreen() : Page(kDialog) {}
+OptionsScreen::OptionsScreen() : Page(kDialog) { SetSpokenTitle(u"Options"); }
 
 std::span<const platform::MessageEntry<OptionsScreen>> OptionsScreen::Messages() {
   static constexpr platform::MessageEntry<OptionsScreen> kMessages[] = {

@@ -23,4 +23,8 @@ struct EntryRow {
   ScreenOpener open;
 };
 
+// Opens the row's screen, which a screen reader reads by the row's title (many screens' own
+// title is the program's name); a row without a screen opens nothing.
+void OpenEntry(const EntryRow& row);
+
 }  // namespace mx

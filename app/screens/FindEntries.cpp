@@ -54,8 +54,7 @@ void AddCodeKeys(std::vector<std::u16string>& keys, const std::vector<std::u16st
 }
 
 void OpenRow(std::span<const EntryRow> rows, int index) {
-  if (index >= 0 && index < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(index)].open)
-    rows[static_cast<std::size_t>(index)].open();
+  if (index >= 0 && index < static_cast<int>(rows.size())) OpenEntry(rows[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace

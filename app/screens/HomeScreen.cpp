@@ -66,7 +66,7 @@ void HomeScreen::Choose() {
   const int position = SelectedRow();
   const std::span<const EntryRow> entries = HomeEntries();
   if (position < 0 || position >= static_cast<int>(entries.size())) return;
-  if (entries[position].open) entries[position].open();
+  OpenEntry(entries[static_cast<std::size_t>(position)]);
 }
 
 }  // namespace mx

@@ -62,7 +62,7 @@ void EntryListScreen::Choose() {
   const std::span<const EntryRow> entries = kind_.rows();
   const int row = SelectedRow();
   const auto index = row >= 0 ? static_cast<std::size_t>(List(res::kControlList)->ItemData(row)) : 0;
-  if (index < entries.size() && entries[index].open) entries[index].open();
+  if (index < entries.size()) OpenEntry(entries[index]);
 }
 
 ReferencesListScreen::ReferencesListScreen() : EntryListScreen(kReferences) {}

@@ -180,7 +180,9 @@ void CalculatorScreen::SelectField(int fieldId) {
 
 void CalculatorScreen::SelectOnFocus(int fieldId) {
   platform::EditControl* field = Edit(fieldId);
-  if (!field) return;
+  // An empty field has nothing to select; selecting it anyway would move its caret just before
+  // a screen reader hears it take the focus, which it would then pass over.
+  if (!field || field->text().isEmpty()) return;
   field->selectAll();
   // After the tap's own handling, which places the caret; dropped if the field goes first.
   QMetaObject::invokeMethod(field, &QLineEdit::selectAll, Qt::QueuedConnection);

@@ -3,6 +3,10 @@
 #include "calc/logic/Sexagesimal.h"
 
 #include "screenparts/ScreenServices.h"
+#include "platform/qt/Accessibility.h"
+#include "platform/qt/Text.h"
+
+#include <string_view>
 
 namespace mx::calc {
 namespace {
@@ -23,7 +27,13 @@ constexpr CalculatorFrame kFrame{.dialogId = Ids::kDialog,
 // By SexagesimalField.
 constexpr int kFieldsByEnum[] = {Ids::kDecimalField, Ids::kDegreesField, Ids::kMinutesField, Ids::kSecondsField};
 
-constexpr int kSexagesimalFields[] = {Ids::kDegreesField, Ids::kMinutesField, Ids::kSecondsField};
+// The three fields share the label before them: a screen reader reads each by what it holds.
+struct NamedSexagesimalField {
+  int id;
+  std::u16string_view spokenName;
+};
+constexpr NamedSexagesimalField kSexagesimalFields[] = {
+    {Ids::kDegreesField, u"Degrees:"}, {Ids::kMinutesField, u"Minutes:"}, {Ids::kSecondsField, u"Seconds:"}};
 
 }  // namespace
 
@@ -41,6 +51,9 @@ std::span<const platform::MessageEntry<SexagesimalScreen>> SexagesimalScreen::Me
 }
 
 void SexagesimalScreen::FillControls() {
+  for (const auto& [id, spokenName] : kSexagesimalFields) {
+    if (QWidget* field = Item(id)) platform::SetSpokenName(*field, platform::ToQString(spokenName));
+  }
   if (platform::RadioButtonControl* decimal = Radio(kDecimalRadio)) decimal->SetChecked(true);
   OnDirection();
 }
@@ -54,8 +67,8 @@ bool SexagesimalScreen::FromDecimal() const {
 void SexagesimalScreen::OnDirection() {
   const bool fromDecimal = FromDecimal();
   if (platform::EditControl* field = Edit(kDecimalField)) field->SetReadOnly(!fromDecimal);
-  for (const int id : kSexagesimalFields) {
-    if (platform::EditControl* field = Edit(id)) field->SetReadOnly(fromDecimal);
+  for (const NamedSexagesimalField& sexagesimal : kSexagesimalFields) {
+    if (platform::EditControl* field = Edit(sexagesimal.id)) field->SetReadOnly(fromDecimal);
   }
 }
 

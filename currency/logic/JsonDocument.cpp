@@ -3,8 +3,13 @@
 #include "platform/core/Utf8.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mx::currency {
 namespace {
@@ -188,6 +193,21 @@ class JsonDocument::Parser {
     ++p_;  // the opening quote
     const std::uint32_t self = Add(Kind::String, p_, p_);
     while (true) {
+#if defined(__SSE2__)
+      // Sixteen bytes at a time while none of them ends the plain run: as signed bytes, those
+      // below the space are the control characters and every byte from 0x80 on.
+      while (end_ - p_ >= 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+        const __m128i stops = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))),
+            _mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)));
+        if (const auto found = static_cast<unsigned>(_mm_movemask_epi8(stops))) {
+          p_ += std::countr_zero(found);
+          break;
+        }
+        p_ += 16;
+      }
+#endif
       while (p_ != end_ && !kStringStops[static_cast<unsigned char>(*p_)]) ++p_;
       if (p_ == end_) return false;
       const auto c = static_cast<unsigned char>(*p_);

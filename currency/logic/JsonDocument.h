@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace mx::currency {
@@ -56,6 +57,10 @@ class JsonDocument {
 
   // Nothing when text is not one well-formed JSON value. The document reads text while it lives.
   static std::optional<JsonDocument> Parse(std::string_view text);
+  // A string that ends with the call would leave the document reading freed memory.
+  template <class Text>
+    requires std::is_same_v<Text, std::string>
+  static std::optional<JsonDocument> Parse(Text&& text) = delete;
 
   Value Root() const { return Value(*this, 0); }
 

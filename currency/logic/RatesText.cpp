@@ -26,11 +26,13 @@ std::u16string DecodedText(std::string_view bytes) {
     const std::string_view body = bytes.substr(2);
     text.resize(body.size() / 2);  // an odd last byte is no character
     for (std::size_t i = 0; i < text.size(); ++i) text[i] = Utf16LeAt(body, i);
+    // A zero would end the text for the readers of the device: the file means the digit.
+    std::replace(text.begin(), text.end(), u'\0', u'0');
   } else {
     text = platform::AnsiToUtf16(bytes);
+    // The same for a zero byte, which the code page keeps a zero; a file mostly has none.
+    if (bytes.find('\0') != std::string_view::npos) std::replace(text.begin(), text.end(), u'\0', u'0');
   }
-  // A zero would end the text for the readers of the device: the file means the digit.
-  std::replace(text.begin(), text.end(), u'\0', u'0');
   return text;
 }
 
@@ -41,11 +43,13 @@ std::u16string_view Trimmed(std::u16string_view text) {
 }
 
 // The fields of a line: the runs between commas, empty runs skipped (a run of blanks counts, and
-// is trimmed to nothing), at most the first nine. On a data line that begins with a comma the
-// empty run before it is field 1, the unused name, so the code stays field 2.
+// is trimmed to nothing), at most the first nine kept and all of them counted. On a data line that
+// begins with a comma the empty run before it is field 1, the unused name, so the code stays
+// field 2.
 struct LineFields {
   std::array<std::u16string_view, kMostFields> field{};
   int count = 0;
+  int total = 0;  // the fields past the ninth too
 
   // Field n (from 1), empty when the line has fewer.
   std::u16string_view operator()(int n) const { return n <= count ? field[n - 1] : std::u16string_view(); }
@@ -54,29 +58,22 @@ struct LineFields {
 
 LineFields FieldsOf(std::u16string_view line, bool dataLine) {
   LineFields fields;
-  if (dataLine && !line.empty() && line.front() == u',') fields.field[fields.count++] = {};
+  if (dataLine && !line.empty() && line.front() == u',') {
+    fields.field[fields.count++] = {};
+    ++fields.total;
+  }
   std::size_t start = 0;
-  while (fields.count < kMostFields) {
+  while (true) {
     std::size_t comma = line.find(u',', start);
     if (comma == std::u16string_view::npos) comma = line.size();
-    if (comma > start) fields.field[fields.count++] = Trimmed(line.substr(start, comma - start));
+    if (comma > start) {
+      if (fields.count < kMostFields) fields.field[fields.count++] = Trimmed(line.substr(start, comma - start));
+      ++fields.total;
+    }
     if (comma == line.size()) break;
     start = comma + 1;
   }
   return fields;
-}
-
-// The fields a line has, counted as FieldsOf counts them but without its cap.
-int FieldCount(std::u16string_view line, bool dataLine) {
-  int count = dataLine && !line.empty() && line.front() == u',' ? 1 : 0;
-  std::size_t start = 0;
-  while (start <= line.size()) {
-    std::size_t comma = line.find(u',', start);
-    if (comma == std::u16string_view::npos) comma = line.size();
-    if (comma > start) ++count;
-    start = comma + 1;
-  }
-  return count;
 }
 
 bool EndsWithLineEnd(std::u16string_view text) {
@@ -97,8 +94,18 @@ std::optional<platform::DateTime> DateOf(std::u16string_view field) {
   return platform::MidnightOf(year, month, day);
 }
 
-// An entry read as the C library's atof reads it.
+// An entry read as the C library's atof reads it. An entry of ASCII characters is its own ANSI
+// text: a short one is narrowed on the stack instead of into a string of its own.
 double RateOf(std::u16string_view entry) {
+  char narrowed[32];
+  if (entry.size() <= sizeof narrowed) {
+    char16_t any = 0;
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+      any |= entry[i];
+      narrowed[i] = static_cast<char>(entry[i]);
+    }
+    if (any < 0x80) return UsableRate(platform::ReadLeadingNumber(std::string_view(narrowed, entry.size())).value);
+  }
   return UsableRate(platform::ReadLeadingNumber(platform::Utf16ToAnsi(entry)).value);
 }
 
@@ -122,9 +129,9 @@ RatesText ParseRatesText(std::string_view bytes, const platform::DateTime& now) 
     ++number;
     if (number < kDatesLine || (number > kSelectingLine && number < kFirstDataLine)) return;
     const LineFields fields = FieldsOf(line, number >= kSelectingLine);
-    if (number >= kSelectingLine) linesWhole = linesWhole && FieldCount(line, true) == datesFields;
+    if (number >= kSelectingLine) linesWhole = linesWhole && fields.total == datesFields;
     if (number == kDatesLine) {
-      datesFields = FieldCount(line, false);
+      datesFields = fields.total;
       for (int column = 1; column <= kRateColumns && fields.Has(kFirstColumnField - 1 + column); ++column) {
         const std::optional<platform::DateTime> date = DateOf(fields(kFirstColumnField - 1 + column));
         dates[column - 1] = date.value_or(now);
@@ -143,11 +150,11 @@ RatesText ParseRatesText(std::string_view bytes, const platform::DateTime& now) 
       }
     }
     if (result.selectedColumn == 0) return;
-    std::array<double, kRateColumns>& week = result.weeks[std::u16string(fields(2))];
+    std::u16string code(fields(2));
+    std::array<double, kRateColumns>& week = result.weeks[code];
     for (int column = 1; column <= kRateColumns; ++column) week[column - 1] = RateOf(fields(kFirstColumnField - 1 + column));
-    const int entryField = kFirstColumnField - 1 + result.selectedColumn;
-    if (!fields.Has(entryField)) return;
-    result.rates.insert_or_assign(std::u16string(fields(2)), RateOf(fields(entryField)));
+    if (!fields.Has(kFirstColumnField - 1 + result.selectedColumn)) return;
+    result.rates.insert_or_assign(std::move(code), week[result.selectedColumn - 1]);
   });
   result.rates.insert_or_assign(std::u16string(kBaseCurrency), 1.0);
   result.weeks[std::u16string(kBaseCurrency)].fill(1.0);

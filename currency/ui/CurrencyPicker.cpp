@@ -28,13 +28,17 @@ const refs::CurrencyListFile& ListFile(PickerList list) {
 CurrencyPicker::CurrencyPicker(PickerList list, std::u16string_view code)
     : ListScreen({.dialogId = kDialog, .taps = ListTaps::AnyChooses}),
       file_(ListFile(list)),
-      code_(code.substr(0, refs::kCurrencyCodeLength)) {}
+      code_(code.substr(0, refs::kCurrencyCodeLength)) {
+  SetSpokenTitle(u"Currencies");
+}
 
 CurrencyPicker::CurrencyPicker(std::u16string_view code)
     : ListScreen({.dialogId = kDialog, .menuBarId = CurrencyScreenIds::kSourcePickerMenuBar, .taps = ListTaps::AnyChooses}),
       file_(refs::kAllCurrenciesFile),
       code_(code.substr(0, refs::kCurrencyCodeLength)),
-      sources_(true) {}
+      sources_(true) {
+  SetSpokenTitle(u"Currencies");
+}
 
 std::span<const platform::MessageEntry<CurrencyPicker>> CurrencyPicker::Messages() {
   static constexpr platform::MessageEntry<CurrencyPicker> kMessages[] = {

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace mx::platform {
 namespace {
 
@@ -48,18 +52,33 @@ std::string Utf16ToAnsi(std::u16string_view text) {
 std::u16string AnsiToUtf16(std::string_view bytes) {
   std::u16string text(bytes.size(), u'\0');
   const std::size_t size = bytes.size();
+  const char* const in = bytes.data();
+  char16_t* const out = text.data();
   std::size_t i = 0;
-  // Data files are mostly ASCII: eight bytes below 0x80 widen as they are, without the table.
+  // Data files are mostly ASCII: bytes below 0x80 widen as they are, without the table, sixteen
+  // at a time where the processor interleaves them with zeros at once (SSE2), else eight.
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= size; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (_mm_movemask_epi8(chunk) != 0) {
+      for (std::size_t k = i; k < i + 16; ++k) out[k] = kAnsiToUtf16[static_cast<unsigned char>(in[k])];
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(chunk, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(chunk, zero));
+  }
+#endif
   for (; i + 8 <= size; i += 8) {
     std::uint64_t word;
-    std::memcpy(&word, bytes.data() + i, sizeof word);
+    std::memcpy(&word, in + i, sizeof word);
     if (word & 0x8080808080808080u) {
-      for (std::size_t k = i; k < i + 8; ++k) text[k] = kAnsiToUtf16[static_cast<unsigned char>(bytes[k])];
+      for (std::size_t k = i; k < i + 8; ++k) out[k] = kAnsiToUtf16[static_cast<unsigned char>(in[k])];
     } else {
-      for (std::size_t k = 0; k < 8; ++k) text[i + k] = static_cast<char16_t>(static_cast<unsigned char>(bytes[i + k]));
+      for (std::size_t k = 0; k < 8; ++k) out[i + k] = static_cast<char16_t>(static_cast<unsigned char>(in[i + k]));
     }
   }
-  for (; i < size; ++i) text[i] = kAnsiToUtf16[static_cast<unsigned char>(bytes[i])];
+  for (; i < size; ++i) out[i] = kAnsiToUtf16[static_cast<unsigned char>(in[i])];
   return text;
 }
 

@@ -259,13 +259,15 @@ void SetSpokenName(QWidget& control, const QString& name) {
     return;
   }
   if (control.accessibleName() != name) control.setAccessibleName(name);
-  if (!dynamic_cast<ComboControl*>(&control)) return;
   QWidget* page = control.parentWidget();
   if (!page) return;
   QLabel* namer = nullptr;
   for (QLabel* label : page->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (label->buddy() == &control && !dynamic_cast<LabelControl*>(label)) namer = label;
+    if (label->buddy() != &control) continue;
+    if (!dynamic_cast<LabelControl*>(label)) namer = label;
+    else if (label->accessibleName() != name) label->setBuddy(nullptr);
   }
+  if (!dynamic_cast<ComboControl*>(&control)) return;
   if (!namer) {
     namer = new QLabel(page);
     namer->hide();
@@ -279,12 +281,11 @@ void SetSpokenName(QWidget& control, const QString& name) {
 
 void AnnounceFocus(QWidget& control) {
   if (!QAccessible::isActive() || !control.hasFocus()) return;
-  QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(&control);
-  if (auto* list = dynamic_cast<ListViewControl*>(&control); list && focused && focused->tableInterface()) {
-    if (const QModelIndex current = list->currentIndex(); current.isValid()) {
-      if (QAccessibleInterface* row = focused->tableInterface()->cellAt(current.row(), 0)) focused = row;
-    }
-  }
+  auto* list = dynamic_cast<ListViewControl*>(&control);
+  QAccessibleInterface* whole = list ? QAccessible::queryAccessibleInterface(list) : nullptr;
+  const QModelIndex current = list ? list->currentIndex() : QModelIndex();
+  if (!whole || !whole->tableInterface() || !current.isValid()) return;
+  QAccessibleInterface* focused = whole->tableInterface()->cellAt(current.row(), 0);
   if (!focused) return;
   QAccessibleEvent event(focused, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);

@@ -45,12 +45,13 @@ void NotifyPartChanged(QWidget& widget, int index, QAccessible::Event change);
 
 // The name a screen reader reads for a control that no shown label before it names: a button's in
 // place of its text, any other's as its own; a combo box, whose own name on this desktop is its
-// value, is named through a hidden label too. Named again, it takes the new name.
+// value, is named through a hidden label too. Named again, it takes the new name. A shown label
+// that named it otherwise (a notice, a label three fields share) no longer does.
 void SetSpokenName(QWidget& control, const QString& name);
 
-// Tells a screen reader the control has the focus: a list its focused row. For a page that was
-// just shown or shown again, whose control took the focus while it was hidden or before it
-// was read.
+// Tells a screen reader a list's focused row has the focus, for a page just shown or shown again:
+// of the list itself it hears from Qt. Any other control it hears of from Qt alone: told twice,
+// it would take the second for the first and say neither.
 void AnnounceFocus(QWidget& control);
 
 // Has a screen reader say the text at once, wherever the focus is: the device window holds a

@@ -175,8 +175,10 @@ void Device::RefreshBars() {
   QString title = top ? top->windowTitle() : QString();
   if (title.isEmpty()) title = windowTitle();
   nav->SetTitle(title);
-  // A screen reader reads the window by the screen shown, and says when it changes.
-  if (accessibleName() != title) setAccessibleName(title);
+  // A screen reader reads the window by the screen shown.
+  QString spoken = top ? top->SpokenTitle() : QString();
+  if (spoken.isEmpty()) spoken = windowTitle();
+  if (accessibleName() != spoken) setAccessibleName(spoken);
   nav->SetOkShown(top && top->HasOkButton());
   QWidget* shown = top && top->Bar() ? top->Bar()->Widget() : emptyBar_;
   for (QObject* child : menuArea_->children()) {

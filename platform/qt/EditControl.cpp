@@ -17,7 +17,7 @@ namespace mx::platform {
 EditControl::EditControl(Window* page, int id, std::u16string_view text, std::uint32_t style)
     : QLineEdit(page), Control(page, id) {
   HandleFieldInput(*this);
-  setText(ToQString(text));
+  if (!text.empty()) setText(ToQString(text));
   SetReadOnly(style & res::kReadOnly);
   if (style & res::kAlignRight) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   else if (style & res::kAlignCenter) setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -30,9 +30,13 @@ EditControl::EditControl(Window* page, int id, std::u16string_view text, std::ui
 std::u16string EditControl::Text() const { return ToU16(text()); }
 
 // The handheld's edit control shows a text the program sets from its start: a long result shows
-// its leading digits, so its size can be seen.
+// its leading digits, so its size can be seen. Setting the text shown, as shown, changes nothing:
+// a screen reader would hear the caret move in a field that takes the focus as its screen opens,
+// and take that field for one it has read already.
 void EditControl::SetText(std::u16string_view text) {
-  setText(ToQString(text));
+  const QString shown = ToQString(text);
+  if (shown == this->text() && cursorPosition() == 0 && !hasSelectedText()) return;
+  setText(shown);
   setCursorPosition(0);
 }
 
@@ -88,7 +92,16 @@ void EditControl::CopySelection() const { CopyFieldSelection(*this); }
 // its whole text selected from the start; losing it, the start again. A long result seen from
 // its tail would read as another number. A field the user types in keeps its caret.
 void EditControl::focusInEvent(QFocusEvent* e) {
-  QLineEdit::focusInEvent(e);
+  // The focus coming by Tab selects the whole text. An empty field has none: selecting it
+  // anyway would tell a screen reader of a selection just before the focus, and it would take
+  // the field for one it had read already and say nothing.
+  const Qt::FocusReason reason = e->reason();
+  if (text().isEmpty() && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+    QFocusEvent plain(e->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+  } else {
+    QLineEdit::focusInEvent(e);
+  }
   if (isReadOnly() && hasSelectedText() && selectedText().size() == text().size()) {
     setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));
   }

@@ -17,11 +17,18 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace mx::platform {
 namespace {
 
 bool HasId(int id) { return id != -1 && id != 0xFFFF; }
+
+// The spoken title the next page opened takes (Page::NameNextPage).
+QString& NextPageTitle() {
+  static QString title;
+  return title;
+}
 
 QWidget* MakeControl(Window* page, const res::ControlTemplate& row) {
   const int id = HasId(row.id) ? row.id : -1;
@@ -127,7 +134,7 @@ void Page::NameUnlabelledControls() {
       continue;
     }
     if (field && !shared.isEmpty()) SetSpokenName(*control, shared);
-    else if (list || (i == 0 && field)) SetSpokenName(*control, windowTitle());
+    else if (list || (i == 0 && field)) SetSpokenName(*control, SpokenTitle());
     if (!field) shared.clear();
   }
 }
@@ -199,6 +206,10 @@ void Page::Open(Window* owner) {
   HoldMessages(true);
   if (openedBefore_) DestroyControls();
   openedBefore_ = true;
+  if (spokenTitle_.isEmpty() && !NextPageTitle().isEmpty()) {
+    spokenTitle_ = std::exchange(NextPageTitle(), QString());
+    setAccessibleName(spokenTitle_);
+  }
   CreateControls();
   SetOwner(owner ? owner : device->ActiveWindow());
   ended_ = false;
@@ -415,6 +426,16 @@ std::u16string Page::ResultAnnouncement(std::span<QWidget* const> changed) const
   }
   return said;
 }
+
+void Page::SetSpokenTitle(std::u16string_view title) {
+  spokenTitle_ = ToQString(title);
+  setAccessibleName(spokenTitle_);
+  WindowTextChanged();
+}
+
+QString Page::SpokenTitle() const { return spokenTitle_.isEmpty() ? windowTitle() : spokenTitle_; }
+
+void Page::NameNextPage(std::u16string_view title) { NextPageTitle() = ToQString(title); }
 
 void Page::WindowTextChanged() {
   update();

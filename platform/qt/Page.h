@@ -111,6 +111,15 @@ class Page : public Window {
 
   QSize ClientSize() const { return size(); }
 
+  // The name a screen reader reads the page and the device window by: the title given here,
+  // else the window text (on many screens the program's name). A screen names itself, or the
+  // row of a list that opens it names it (NameNextPage); set before the page opens, it names
+  // its list and the combo box that opens it too.
+  void SetSpokenTitle(std::u16string_view title);
+  QString SpokenTitle() const;
+  // The spoken title of the page opened next, unless it gives itself one; empty for none.
+  static void NameNextPage(std::u16string_view title);
+
   // DM_SETDEFID: the command that the Enter key sends when the focused control does not take it
   // (a field, a combo box); 0, the default, sends none.
   void SetDefaultCommand(int command) { defaultCommand_ = command; }
@@ -175,6 +184,7 @@ class Page : public Window {
 
   int dialogId_ = 0;
   const res::DialogTemplate* template_ = nullptr;
+  QString spokenTitle_;
   std::vector<QWidget*> items_;
   std::map<int, QWidget*> byId_;
   std::unique_ptr<MenuBar> menuBar_;

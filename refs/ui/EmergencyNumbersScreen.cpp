@@ -7,6 +7,7 @@
 #include "refs/ui/ListLoaders.h"
 #include "refs/ui/ReferenceIds.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/ShellServices.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
@@ -48,6 +49,8 @@ int EmergencyNumbersScreen::FillRows(GradientList&, platform::ListViewControl& l
     store_ = ReadEmergencyStore(DataFilePath(kEmergencyFileName));
     if (countries) countries->AddStrings(store_.Groups());
   }
+  // Read by what it lists, not by the notice above it.
+  if (countries) platform::SetSpokenName(*countries, QStringLiteral("Country/Region"));
   if (countries) countries->SetSelectedIndex(0);
   FillNumbers();
   return -1;

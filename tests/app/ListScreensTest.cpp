@@ -5,6 +5,7 @@
 #include "app/logic/HomeIconSize.h"
 #include "app/screens/HomeScreen.h"
 #include "app/screens/ListScreens.h"
+#include "calc/ui/TipScreen.h"
 #include "platform/qt/SystemMetrics.h"
 #include "platform/qt/Text.h"
 #include "app/screens/AppIds.h"
@@ -192,6 +193,29 @@ TEST_F(ListScreens, HomeOpensTheTappedEntryAndNothingForATapBelowItsRows) {
   EXPECT_TRUE(driver().messageBoxes.shown[0].text.starts_with(u"The currency exchange rate file does not exist."))
       << platform::ToQString(driver().messageBoxes.shown[0].text).toStdString();
   EXPECT_EQ(&driver().Top(), &home);
+  home.Close();
+}
+
+// A screen whose own title is the program's name is read by the row that opened it, and so is
+// the window while it is shown; a row whose screen does not open leaves its name to no other.
+TEST_F(ListScreens, AScreenOpenedFromARowIsReadByTheRowsTitle) {
+  HomeScreen home;
+  driver().Open(home);
+  driver().ExpectModal([&](platform::Page& page) {
+    EXPECT_EQ(page.WindowText(), u"Mensurix");
+    EXPECT_EQ(page.SpokenTitle(), QStringLiteral("Tip calculator"));
+    EXPECT_EQ(driver().device().accessibleName(), QStringLiteral("Tip calculator"));
+    page.EndDialog(platform::IDOK);
+  });
+  driver().TapRow(res::kControlList, 4);
+  EXPECT_EQ(driver().device().accessibleName(), QStringLiteral("Mensurix"));
+
+  driver().messageBoxes.Answer(platform::IDOK);
+  driver().TapRow(res::kControlList, 1);  // no rates file: the currency screen does not open
+  calc::TipScreen tip;
+  driver().Open(tip);
+  EXPECT_EQ(tip.SpokenTitle(), QStringLiteral("Mensurix"));
+  tip.Close();
   home.Close();
 }
 

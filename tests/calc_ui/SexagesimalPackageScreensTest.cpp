@@ -3,11 +3,13 @@
 // their refusals, Clear All, the keypad and closing.
 
 #include "CalcUiFixture.h"
+#include "ScreenReaderLog.h"
 
 #include "calc/ui/PackageScreen.h"
 #include "calc/ui/SexagesimalScreen.h"
 
 #include "screenparts/KeypadIds.h"
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/Text.h"
 
 
@@ -50,6 +52,21 @@ TEST_F(SexagesimalScreenTest, OpensFromDecimalWithRoomForASign) {
   Retype(S::kSecondsField, "0");
   Convert();
   EXPECT_EQ(driver().Text(S::kDecimalField), u"-180.983333") << "a western longitude";
+}
+
+// The three fields share one label: a screen reader reads each by what it holds, and hears a
+// conversion so.
+TEST_F(SexagesimalScreenTest, AScreenReaderReadsTheDegreesMinutesAndSecondsApart) {
+  test::ScreenReaderLog reader;
+  Open();
+  const auto name = [&](int id) { return platform::ReadName(*screen->Item(id)).toStdString(); };
+  EXPECT_EQ(name(S::kDecimalField), "Decimal:");
+  EXPECT_EQ(name(S::kDegreesField), "Degrees:");
+  EXPECT_EQ(name(S::kMinutesField), "Minutes:");
+  EXPECT_EQ(name(S::kSecondsField), "Seconds:");
+  Retype(S::kDecimalField, "45.7625");
+  Convert();
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{"Degrees: 45, Minutes: 45, Seconds: 45.0000"});
 }
 
 TEST_F(SexagesimalScreenTest, SplitsADecimalCarryingSecondsThatShowAsSixty) {

@@ -60,8 +60,39 @@ TEST(JsonDocument, RefusesAnythingButOneWellFormedValue) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(JsonDocument::Parse(text));
   }
-  EXPECT_TRUE(JsonDocument::Parse(std::string(64, '[') + std::string(64, ']'))) << "64 levels are allowed";
+  const std::string deepest = std::string(64, '[') + std::string(64, ']');
+  EXPECT_TRUE(JsonDocument::Parse(deepest)) << "64 levels are allowed";
   EXPECT_TRUE(JsonDocument::Parse("\"just a string\""));
+}
+
+// Long strings are passed over sixteen bytes at a time: whatever ends a plain run or makes the
+// string wrong is found at every place of a long one, and the text read is the same.
+TEST(JsonDocument, ReadsAndRefusesLongStringsByWhatStandsAtEachPlace) {
+  struct Piece {
+    std::string_view raw;      // as it stands in the JSON text
+    std::string_view decoded;  // as Text gives it; empty when the string is refused
+  };
+  const Piece pieces[] = {
+      {"\\\"", "\""}, {"\\n", "\n"}, {"\xC3\xA9", "\xC3\xA9"}, {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+      {"\x7F", "\x7F"}, {"\x1F", {}}, {"\t", {}}, {"\xC3", {}}, {"\xFF", {}},
+  };
+  for (const Piece& piece : pieces) {
+    for (std::size_t place = 0; place <= 40; ++place) {
+      const std::string body = std::string(place, 'a') + std::string(piece.raw) + std::string(40 - place, 'b');
+      const std::string json = "[\"" + body + "\"]";
+      const std::optional<JsonDocument> document = JsonDocument::Parse(json);
+      SCOPED_TRACE(testing::Message() << piece.raw << " at " << place);
+      if (piece.decoded.empty()) {
+        EXPECT_FALSE(document);
+        continue;
+      }
+      ASSERT_TRUE(document);
+      std::string scratch;
+      std::string text;
+      document->Root().ForEachItem([&](const JsonDocument::Value& item) { text = item.Text(scratch); });
+      EXPECT_EQ(text, std::string(place, 'a') + std::string(piece.decoded) + std::string(40 - place, 'b'));
+    }
+  }
 }
 
 }  // namespace

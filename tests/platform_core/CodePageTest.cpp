@@ -21,15 +21,15 @@ TEST(CodePageTest, EveryByteConvertsBothWays) {
   }
 }
 
-// Long texts are converted eight bytes at a time: every byte must come out the same wherever it
-// stands in a run of ASCII.
+// Long texts are converted sixteen bytes at a time, then eight, then one by one: every byte must
+// come out the same wherever it stands in a run of ASCII (27 bytes take all three).
 TEST(CodePageTest, EveryByteConvertsTheSameAtEveryPlaceOfALongText) {
   for (int byte = 0; byte < 256; ++byte) {
     const char16_t expected = AnsiToUtf16(std::string(1, static_cast<char>(byte)))[0];
-    for (std::size_t place = 0; place < 19; ++place) {
-      std::string ansi(19, 'a');
+    for (std::size_t place = 0; place < 27; ++place) {
+      std::string ansi(27, 'a');
       ansi[place] = static_cast<char>(byte);
-      std::u16string text(19, u'a');
+      std::u16string text(27, u'a');
       text[place] = expected;
       ASSERT_EQ(AnsiToUtf16(ansi), text) << byte << " at " << place;
     }

@@ -4,6 +4,7 @@
 #include "refs/ui/EmergencyNumbersScreen.h"
 #include "refs/ui/ReferenceIds.h"
 
+#include "platform/qt/Accessibility.h"
 #include "platform/qt/Density.h"
 #include "platform/qt/DialogUnits.h"
 #include "platform/qt/SystemMetrics.h"
@@ -39,6 +40,8 @@ TEST_F(EmergencyNumbers, OpensOnTheFirstCountryUnderTheRedNotice) {
   EXPECT_EQ(list.SelectedIndex(), -1);
   EXPECT_EQ(list.EvenRowShade(), QColor(196, 255, 198));
 
+  // A screen reader reads the combo box by what it lists, not by the notice above it.
+  EXPECT_EQ(platform::ReadName(*screen.Combo(EmergencyNumbersScreen::kCountries)), QStringLiteral("Country/Region"));
   EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeShown);
   const platform::ControlColors notice = screen.Label(EmergencyNumbersScreen::kNotice)->Colors();
   EXPECT_EQ(notice.text, QColor(255, 0, 0));
@@ -128,6 +131,8 @@ TEST_F(EmergencyNumbers, AboutShowsTheReferenceNoticeWhateverTheFileHolds) {
   EXPECT_EQ(screen.Combo(EmergencyNumbersScreen::kCountries)->Count(), 0);
   EXPECT_EQ(screen.ListView()->ItemCount(), 0);
   EXPECT_TRUE(driver().messageBoxes.shown.empty());
+  // A screen reader reads the combo box by what it lists, not by the notice above it.
+  EXPECT_EQ(platform::ReadName(*screen.Combo(EmergencyNumbersScreen::kCountries)), QStringLiteral("Country/Region"));
   EXPECT_EQ(screen.ItemText(EmergencyNumbersScreen::kNotice), kNoticeShown);
   driver().messageBoxes.Answer(platform::IDOK);
   EXPECT_TRUE(driver().ChooseMenu(AboutMenuIds::kCommandAbout));

@@ -13,6 +13,7 @@ namespace mx::units {
 CategoryChooser::CategoryChooser(int choice)
     : ListScreen({.dialogId = res::kDialogList, .band = TitleBand::Shown}), choice_(choice) {
   SetHelpAnchor(u"#category");
+  SetSpokenTitle(u"Categories");
 }
 
 std::span<const platform::MessageEntry<CategoryChooser>> CategoryChooser::Messages() {

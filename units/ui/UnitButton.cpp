@@ -100,6 +100,10 @@ void UnitButton::Paint(QPainter& painter, const platform::DrawItem& item) const 
 void UnitButton::Pick() {
   if (!category_ || !button_) return;
   UnitListScreen list(*category_, unitIndex_);
+  // Read as the button is, "From unit".
+  std::u16string_view title = spokenPrefix_;
+  if (title.ends_with(u':')) title.remove_suffix(1);
+  list.SetSpokenTitle(title);
   list.RunModal();
   SetUnitIndex(list.SelectedIndex());
   if (!button_) return;
