@@ -87,12 +87,13 @@ struct Observations {
   // order on every date.
   Series* Find(std::string_view code) {
     const std::uint32_t key = CodeKey(code);
+    std::size_t at = next < series.size() ? next : 0;
     for (std::size_t i = 0; i < series.size(); ++i) {
-      const std::size_t at = (next + i) % series.size();
       if (series[at].key == key) {
         next = at + 1;
         return &series[at];
       }
+      if (++at == series.size()) at = 0;
     }
     return nullptr;
   }
@@ -197,11 +198,14 @@ std::optional<Observations> ReadJson(std::string_view answer) {
       Describe(read, *code, description ? description->Text(scratch) : std::string_view());
     });
   }
-  // The code is copied: an escaped member name is decoded into text that lasts only for its call.
+  // The code and the value are copied: an escaped text is decoded into scratch that lasts only
+  // until the next. A value longer than a rate can be is kept as too long, which no rate is.
   struct Point {
     char code[3];
-    std::string value;
+    std::uint8_t length;
+    char value[kMostValueLength + 1];
     std::string_view Code() const { return std::string_view(code, 3); }
+    std::string_view Value() const { return std::string_view(value, length); }
   };
   std::vector<Point> points;
   std::string valueScratch;
@@ -218,12 +222,16 @@ std::optional<Observations> ReadJson(std::string_view answer) {
       const std::optional<JsonDocument::Value> value = point.Member("v");
       // The service writes its values as texts; a number would do as well.
       if (!value || !(value->Is(JsonDocument::Kind::String) || value->Is(JsonDocument::Kind::Number))) return;
-      points.push_back({{(*code)[0], (*code)[1], (*code)[2]}, std::string(value->Text(valueScratch))});
+      const std::string_view text = value->Text(valueScratch);
+      Point& added = points.emplace_back();
+      std::copy_n(code->begin(), 3, added.code);
+      added.length = static_cast<std::uint8_t>(std::min(text.size(), kMostValueLength + 1));
+      std::copy_n(text.begin(), added.length, added.value);
     });
     const std::optional<std::int64_t> day = DayOf(dateText);
     if (!day) return;
     read.dates[*day] = std::string(dateText);
-    for (const Point& point : points) AddRate(read, point.Code(), *day, point.value);
+    for (const Point& point : points) AddRate(read, point.Code(), *day, point.Value());
   });
   return read;
 }

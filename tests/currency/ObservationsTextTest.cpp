@@ -98,6 +98,22 @@ TEST(ObservationsText, NewestUsDollarDatesInAnyOrderPaddedWithNa) {
   EXPECT_EQ(accepted->date, (DateTime{2024, 3, 2, 5, 0, 0, 0, 0}));
 }
 
+// A rate is written as served up to the longest text a rate can have, an escaped one as it
+// decodes; one character more is no rate.
+TEST(ObservationsText, ValuesUpToTheLongestRateAreWrittenAsServed) {
+  const std::string answer = R"({"observations": [
+      {"d": "2025-12-30", "FXUSDCAD": {"v": "1.234567890123456789012345678901"},
+       "FXEURCAD": {"v": "1.2345678901234567890123456789012"}, "FXJPYCAD": {"v": "\u0030.0088"}}
+    ]})";
+  const std::optional<std::string> text = SevenDayTextOfObservations(answer);
+  ASSERT_TRUE(text);
+  const std::vector<std::string> lines = LinesOf(*text);
+  // The euro's one value has 33 characters: the euro has no rate and no line.
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[7], "US dollar, USD,NA,NA,NA,NA,NA,NA,1.234567890123456789012345678901") << "32 characters";
+  EXPECT_EQ(lines[11], "JPY, JPY,NA,NA,NA,NA,NA,NA,0.0088");
+}
+
 // Any JSON writer may escape a name: each one is read as the name it spells, for the series'
 // details and the observations alike.
 TEST(ObservationsText, EscapedNamesReadAsTheNamesTheySpell) {
