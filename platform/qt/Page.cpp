@@ -388,7 +388,8 @@ bool Page::AnswersUser(const Message& m) const {
 }
 
 void Page::Handle(Message& m) {
-  if (watching_ || !AnswersUser(m)) {
+  // Without a screen reader there is no one to tell: the texts are not compared.
+  if (watching_ || !AnswersUser(m) || !ScreenReaderListens()) {
     Window::Handle(m);
     return;
   }

@@ -12,6 +12,7 @@ void RowOrder::Clear() {
   height_ = 0;
   size_ = 0;
   cachedLeaf_ = 0;
+  rightEdgeKnown_ = false;
 }
 
 void RowOrder::Reserve(std::size_t rows) { nodes_.reserve(rows / kFanout + 4); }
@@ -67,8 +68,30 @@ std::uint32_t RowOrder::Split(std::uint32_t node, int depth, std::uint32_t from)
   return sibling;
 }
 
+bool RowOrder::AppendToLastLeaf(std::uint32_t slot) {
+  if (!rightEdgeKnown_) {
+    rightEdge_.clear();
+    std::uint32_t node = root_;
+    for (int depth = 0; depth < height_; ++depth) {
+      rightEdge_.push_back(node);
+      node = nodes_[node].entries[nodes_[node].count - 1];
+    }
+    lastLeaf_ = node;
+    rightEdgeKnown_ = true;
+  }
+  Node& leaf = nodes_[lastLeaf_];
+  if (leaf.count == kFanout) return false;
+  leaf.entries[leaf.count++] = slot;
+  for (const std::uint32_t inner : rightEdge_) ++nodes_[inner].rows[nodes_[inner].count - 1];
+  ++size_;
+  Remember(lastLeaf_, size_ - leaf.count);
+  return true;
+}
+
 void RowOrder::Insert(std::size_t row, std::uint32_t slot) {
   row = std::min(row, size_);
+  if (row == size_ && AppendToLastLeaf(slot)) return;
+  rightEdgeKnown_ = false;
   const std::uint32_t sibling = InsertBelow(root_, 0, row, row, slot, row == size_);
   if (sibling != 0) {
     // The root split: a new root above it holds both halves.
@@ -144,6 +167,7 @@ std::uint32_t RowOrder::InsertBelow(std::uint32_t node, int depth, std::size_t r
 
 void RowOrder::Erase(std::size_t row) {
   if (row >= size_) return;
+  rightEdgeKnown_ = false;
   EraseBelow(root_, 0, row);
   --size_;
   cachedLeaf_ = 0;

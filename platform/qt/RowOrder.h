@@ -57,6 +57,8 @@ class RowOrder {
     cachedFirst_ = first;
   }
   std::uint32_t FirstSlotUnder(std::uint32_t node, int depth) const;
+  // Appends without a walk when the last leaf has room; false when it has none.
+  bool AppendToLastLeaf(std::uint32_t slot);
 
   std::vector<Node> nodes_;             // node 0 is never used: 0 means none
   std::vector<std::uint32_t> unused_;   // nodes emptied by removals
@@ -65,6 +67,11 @@ class RowOrder {
   std::size_t size_ = 0;
   mutable std::uint32_t cachedLeaf_ = 0;  // a leaf and its first row, or 0
   mutable std::size_t cachedFirst_ = 0;
+  // The inner nodes down the right edge and the last leaf, while no split or removal has
+  // changed them.
+  std::vector<std::uint32_t> rightEdge_;
+  std::uint32_t lastLeaf_ = 0;
+  bool rightEdgeKnown_ = false;
 };
 
 template <class After>

@@ -11,8 +11,9 @@ namespace mx::platform {
 namespace {
 
 // The tree against a plain array of the same slots: enough rows for three levels of blocks,
-// inserted at the end, at the front, in runs and at random, then read one by one and at random,
-// searched, and removed in the same mix down to nothing and filled again.
+// inserted at the end, at the front, in runs and at random, at the end again among those, then
+// read one by one and at random, searched, and removed in the same mix down to nothing and filled
+// again.
 TEST(RowOrder, HoldsTheSameRowsAsAnArrayThroughInsertionsSearchesAndRemovals) {
   RowOrder order;
   std::vector<std::uint32_t> expected;
@@ -38,6 +39,8 @@ TEST(RowOrder, HoldsTheSameRowsAsAnArrayThroughInsertionsSearchesAndRemovals) {
     same("put first");
     for (int i = 0; i < 30000; ++i) insert(i % 3 == 0 ? random() % (order.Size() + 1) : 17 + i % 64);
     same("put anywhere");
+    for (int i = 0; i < 3000; ++i) insert(i % 100 == 0 ? random() % (order.Size() + 1) : order.Size());
+    same("appended among the others");
     // The slots' own numbers are in order in none of these: search by a mark on the rows from
     // a given one on.
     for (const std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{64}, expected.size() / 2,
