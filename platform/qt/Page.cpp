@@ -206,8 +206,11 @@ void Page::Open(Window* owner) {
   HoldMessages(true);
   if (openedBefore_) DestroyControls();
   openedBefore_ = true;
-  if (spokenTitle_.isEmpty() && !NextPageTitle().isEmpty()) {
-    spokenTitle_ = std::exchange(NextPageTitle(), QString());
+  // The name its row gives it, which a page with a caption of its own keeps to itself.
+  const QString caption = template_ ? ToQString(template_->caption) : QString();
+  if (QString named = std::exchange(NextPageTitle(), QString());
+      spokenTitle_.isEmpty() && !named.isEmpty() && (caption.isEmpty() || caption == device->windowTitle())) {
+    spokenTitle_ = std::move(named);
     setAccessibleName(spokenTitle_);
   }
   CreateControls();

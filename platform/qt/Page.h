@@ -117,7 +117,9 @@ class Page : public Window {
   // its list and the combo box that opens it too.
   void SetSpokenTitle(std::u16string_view title);
   QString SpokenTitle() const;
-  // The spoken title of the page opened next, unless it gives itself one; empty for none.
+  // The spoken title of the page opened next, when its template's caption is none or the device
+  // window's own (the program's name) and it gives itself none; empty for none. The next page
+  // opened takes it or drops it.
   static void NameNextPage(std::u16string_view title);
 
   // DM_SETDEFID: the command that the Enter key sends when the focused control does not take it

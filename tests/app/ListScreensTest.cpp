@@ -209,6 +209,12 @@ TEST_F(ListScreens, AScreenOpenedFromARowIsReadByTheRowsTitle) {
   });
   driver().TapRow(res::kControlList, 4);
   EXPECT_EQ(driver().device().accessibleName(), QStringLiteral("Mensurix"));
+  // The unit screen's caption is none: its title is the category's tab.
+  driver().ExpectModal([&](platform::Page& page) {
+    EXPECT_EQ(page.SpokenTitle(), QStringLiteral("Unit conversion"));
+    page.EndDialog(platform::IDOK);
+  });
+  driver().TapRow(res::kControlList, 0);
 
   driver().messageBoxes.Answer(platform::IDOK);
   driver().TapRow(res::kControlList, 1);  // no rates file: the currency screen does not open

@@ -2,6 +2,7 @@
 // the grouped form, a code outside the table, help, and EuroSel stored however it ends.
 
 #include "CurrencyUiFixture.h"
+#include "ScreenReaderLog.h"
 #include "TestEnvironment.h"
 
 #include "currency/logic/CodeSelection.h"
@@ -66,6 +67,17 @@ TEST_F(EuroScreenTest, TheDefaultsConvertAtTheFixedRatesWithoutRateFieldsOrTools
   driver().Type(kAmountField, QStringLiteral("0"));
   driver().PressKey(Qt::Key_Return);  // Enter converts as the soft key does
   EXPECT_EQ(Results(), (Four{u"1955.83", u"6559.57", u"1936270.00", u"2203.71"}));
+  screen.Close();
+}
+
+// The results are said as the currency screen's are, each by its code.
+TEST_F(EuroScreenTest, AScreenReaderHearsTheResults) {
+  test::ScreenReaderLog reader;
+  EuroScreen screen;
+  driver().Open(screen);
+  ConvertHundred();
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{
+                               "DEM amount 195.58, FRF amount 655.96, ITL amount 193627.00, NLG amount 220.37"});
   screen.Close();
 }
 
