@@ -8,7 +8,9 @@
 // window's libraries look their symbols up among themselves first (RTLD_DEEPBIND), which makes
 // its start 0.3 million shorter than that program's, unless something is preloaded (an allocator
 // of LD_PRELOAD or /etc/ld.so.preload, a sanitizer's runtime), which the window's libraries must
-// then find first as every other library does.
+// then find first as every other library does. Qt Widgets is loaded on its own just before the
+// window, in the same mode: Qt's libraries then bind among themselves without first searching the
+// window's library, which exports nothing they use, and the start is 0.3 million shorter again.
 
 #include "app/WindowEntry.h"
 #include "cli/CommandsEntry.h"
@@ -86,7 +88,10 @@ int RunLibrary(const char* name, const char* entryName, int mode, int argc, char
 
 int main(int argc, char** argv) {
   if (IsWindowLine(argc, argv)) {
-    return RunLibrary(MX_WINDOW_LIBRARY_NAME, mx::kWindowEntryName, SomethingPreloaded() ? 0 : RTLD_DEEPBIND, argc, argv);
+    const int mode = SomethingPreloaded() ? 0 : RTLD_DEEPBIND;
+    // Only a head start: when it fails, loading the window says why.
+    dlopen(MX_WINDOW_TOOLKIT_LIBRARY_NAME, RTLD_LAZY | RTLD_LOCAL | mode);
+    return RunLibrary(MX_WINDOW_LIBRARY_NAME, mx::kWindowEntryName, mode, argc, argv);
   }
   return RunLibrary(MX_COMMANDS_LIBRARY_NAME, mx::cli::kCommandsEntryName, 0, argc, argv);
 }
