@@ -11,6 +11,7 @@ TaxInfoPage::TaxInfoPage() : StandardScreen(kDialog, TitleBand::None) {
   SetBackCommand(platform::IDOK);
   SetDefaultCommand(platform::IDOK);
   SetHelpAnchor(u"#tax");
+  SetSpokenTitle(u"Sales tax information");
 }
 
 std::span<const platform::MessageEntry<TaxInfoPage>> TaxInfoPage::Messages() {

@@ -108,6 +108,7 @@ TEST_F(SalesTax, AboutShowsTheUpdateDatesWithTheHeadingsBoldAndOnlyOkClosesIt) {
   driver().ExpectModal([this](platform::Page& page) {
     ASSERT_EQ(page.DialogId(), TaxInfoIds::kDialog);
     EXPECT_EQ(page.WindowText(), u"Mensurix");
+    EXPECT_EQ(page.SpokenTitle(), QStringLiteral("Sales tax information"));  // what a screen reader reads
     std::vector<std::u16string> texts;
     for (QWidget* item : page.Items()) texts.push_back(dynamic_cast<platform::LabelControl*>(item)->Text());
     EXPECT_EQ(texts, (std::vector<std::u16string>{
