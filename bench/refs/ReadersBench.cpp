@@ -4,6 +4,7 @@
 // line ends into a reserved array of lines, or, for the grouped reader, which hands each line
 // over where it lies in the mapping, the lines cut there and each handed over.
 #include "bench/common/StressText.h"
+#include "platform/core/CodePage.h"
 #include "refs/EntryStore.h"
 #include "refs/FixedColumnFile.h"
 #include "refs/GroupedFile.h"
@@ -105,7 +106,7 @@ std::size_t CutLines(std::u16string_view text, Take take) {
 }
 
 // The fixed-column floors: the text copied out of the mapping, or widened from the ANSI file's
-// bytes (every one of them ASCII, which the code page maps to itself), then its lines kept.
+// bytes by the code page's own widening, the quickest there is, then its lines kept.
 template <bool kAnsi>
 void FixedColumnFloor(benchmark::State& state, const std::filesystem::path& path) {
   for (auto _ : state) {
@@ -113,8 +114,7 @@ void FixedColumnFloor(benchmark::State& state, const std::filesystem::path& path
     const std::string_view bytes = file.Bytes();
     std::u16string text;
     if constexpr (kAnsi) {
-      text.resize(bytes.size());
-      for (std::size_t i = 0; i < bytes.size(); ++i) text[i] = static_cast<unsigned char>(bytes[i]);
+      text = mx::platform::AnsiToUtf16(bytes);
     } else {
       const std::string_view body = bytes.substr(2);  // the mark
       text.resize(body.size() / 2);

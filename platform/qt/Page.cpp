@@ -418,8 +418,8 @@ std::u16string Page::ResultAnnouncement(std::span<QWidget* const> changed) const
     QString name;
     if (dynamic_cast<LabelControl*>(control)) {
       const auto at = std::find(items_.begin(), items_.end(), control);
-      auto* fixed = at == items_.begin() ? nullptr : dynamic_cast<LabelControl*>(*(at - 1));
-      if (fixed && fixed->ControlId() == -1) name = fixed->accessibleName();
+      auto* before = at == items_.begin() ? nullptr : dynamic_cast<LabelControl*>(*(at - 1));
+      if (before && std::find(changed.begin(), changed.end(), before) == changed.end()) name = before->accessibleName();
     } else {
       name = ReadName(*control);
     }

@@ -148,8 +148,8 @@ class Page : public Window {
   // the private messages that answer the user as one does.
   virtual bool AnswersUser(const Message& m) const;
   // What a screen reader says of the controls a command changed, in template order: by default
-  // each field by its name and its text, and a label by the fixed label before it and its text,
-  // "Total: 12.50, BMI: 22.9".
+  // each field by its name and its text, and a label by the label before it, unless that one
+  // changed too, and its text: "Total: 12.50, BMI: 22.9".
   virtual std::u16string ResultAnnouncement(std::span<QWidget* const> changed) const;
   void WindowTextChanged() override;
   // Called once as the page ends, however it ends (its own EndDialog, the device closing it),

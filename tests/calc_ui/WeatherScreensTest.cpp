@@ -3,6 +3,7 @@
 // service, help and closing.
 
 #include "CalcUiFixture.h"
+#include "ScreenReaderLog.h"
 
 #include "calc/ui/HumidexScreen.h"
 #include "calc/ui/WindchillScreen.h"
@@ -167,6 +168,14 @@ TEST_F(HumidexScreenTest, RoundsToTheNearestAndNeverShowsLessThanTheAirTemperatu
     Calculate();
     EXPECT_EQ(driver().Text(H::kHumidexLabel), c.humidex);
   }
+}
+
+// The humidex is heard after the link that names it.
+TEST_F(HumidexScreenTest, AScreenReaderHearsTheHumidex) {
+  test::ScreenReaderLog reader;
+  Enter("30", u"°C", "70");
+  Calculate();
+  EXPECT_EQ(reader.Take(), std::vector<std::string>{"Humidex: 41"});
 }
 
 TEST_F(HumidexScreenTest, RefusesOutsideItsRangesSelectingTheField) {

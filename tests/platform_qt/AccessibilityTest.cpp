@@ -157,7 +157,7 @@ TEST(Accessibility, ControlsAreReadByTheLabelsOfTheirTemplate) {
 }
 
 // What a command changed is said at once, wherever the focus is: each field by its name, a label
-// by the fixed label before it; not the focused field's own change (heard from it), nor results
+// by the label before it; not the focused field's own change (heard from it), nor results
 // emptied or written again unchanged.
 TEST(Accessibility, ACommandSaysTheResultsItChanged) {
   static constexpr res::ControlTemplate kRows[] = {
