@@ -5,7 +5,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev valgrind
-  libfontconfig-dev fonts-wine fonts-dejavu-core
+  libfontconfig-dev libicu-dev fonts-wine fonts-dejavu-core
   xvfb xauth desktop-file-utils
   python3 iso-codes python3-phonenumbers unicode-cldr-core dtv-scan-tables
   locales tzdata

@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <unicode/ucol.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -20,6 +22,21 @@ const QCollator& TextCollator() {
     made.setCaseSensitivity(Qt::CaseInsensitive);  // secondary strength
     made.setNumericMode(false);
     made.setIgnorePunctuation(false);
+    return made;
+  }();
+  return collator;
+}
+
+// The same order as a collator of ICU's own, for its sort keys as bytes (QCollator keeps them to
+// itself): the settings TextCollator gives QCollator, which Qt hands to ICU as these.
+const UCollator* KeyCollator() {
+  static UCollator* const collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* made = ucol_open("en_US", &status);
+    ucol_setAttribute(made, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(made, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    ucol_setAttribute(made, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(made, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     return made;
   }();
   return collator;
@@ -98,6 +115,39 @@ std::vector<std::size_t> OrderPlain(std::span<const QStringView> texts) {
 }  // namespace
 
 int CompareTextNoCase(QStringView a, QStringView b) { return TextCollator().compare(a, b); }
+
+std::optional<std::size_t> AppendSortKeyNoCase(QStringView text, SortKeyKind kind, std::vector<std::uint8_t>& keys) {
+  const std::size_t start = keys.size();
+  if (kind == SortKeyKind::Plain) {
+    if (!IsPlain(text)) return std::nullopt;
+    const std::array<unsigned char, 128>& ranks = PlainRanks();
+    keys.resize(start + static_cast<std::size_t>(text.size()));
+    std::transform(text.begin(), text.end(), keys.begin() + static_cast<std::ptrdiff_t>(start),
+                   [&ranks](QChar c) { return ranks[c.unicode()]; });
+    return static_cast<std::size_t>(text.size());
+  }
+  const auto length = static_cast<std::int32_t>(text.size());
+  const auto* characters = reinterpret_cast<const UChar*>(text.utf16());
+  // Most keys fit in four bytes a character; the rest are made again in room of their size.
+  auto room = static_cast<std::int32_t>(4 * text.size() + 16);
+  keys.resize(start + static_cast<std::size_t>(room));
+  std::int32_t needed = ucol_getSortKey(KeyCollator(), characters, length, keys.data() + start, room);
+  if (needed > room) {
+    room = needed;
+    keys.resize(start + static_cast<std::size_t>(room));
+    needed = ucol_getSortKey(KeyCollator(), characters, length, keys.data() + start, room);
+  }
+  // The key's closing zero orders nothing that its length does not.
+  const auto made = static_cast<std::size_t>(std::max(needed - 1, 0));
+  keys.resize(start + made);
+  return made;
+}
+
+int CompareSortKeys(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  if (const int order = common == 0 ? 0 : std::memcmp(a.data(), b.data(), common); order != 0) return order;
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
 
 bool StartsWithTextNoCase(QStringView text, QStringView prefix) {
   return text.size() >= prefix.size() && EqualsTextNoCase(text.first(prefix.size()), prefix);

@@ -137,7 +137,7 @@ void ListViewControl::SelectItem(int position) {
 int ListViewControl::ItemCount() const { return rows_->Count(); }
 
 int ListViewControl::InsertItem(int position, std::u16string_view text, int image) {
-  if (sorted_) position = rows_->SortedPosition(ViewOf(text));
+  if (sorted_) return rows_->InsertSorted(ViewOf(text), image);
   return rows_->Insert(position, ViewOf(text), image, false);
 }
 

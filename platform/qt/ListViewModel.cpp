@@ -1,7 +1,5 @@
 #include "platform/qt/ListViewModel.h"
 
-#include "platform/qt/Collation.h"
-
 #include <algorithm>
 #include <limits>
 
@@ -53,12 +51,76 @@ int ListViewModel::Insert(int position, QStringView text, int image, bool callba
   return position;
 }
 
-int ListViewModel::SortedPosition(QStringView text) const {
-  // Files are mostly in order already: a row that goes last needs one comparison.
-  if (Count() == 0 || CompareTextNoCase(CellText(Count() - 1, 0), text) <= 0) return Count();
+int ListViewModel::InsertSorted(QStringView text, int image) {
+  // Files are mostly in order already: a row that goes last needs one comparison, and no key.
+  if (Count() == 0 || CompareTextNoCase(CellText(Count() - 1, 0), text) <= 0) {
+    return Insert(Count(), text, image, false);
+  }
+  // The new row's key is made once: the search's, then the row's own.
+  if (collatorKeysNeeded_) UseCollatorKeys();
+  probe_.clear();
+  if (!AppendSortKeyNoCase(text, keyKind_, probe_)) {
+    UseCollatorKeys();
+    AppendSortKeyNoCase(text, keyKind_, probe_);
+  }
+  const int row = Insert(SortedPosition(text, probe_), text, image, false);
+  const std::uint32_t slot = order_[static_cast<std::size_t>(row)];
+  if (keyBytes_.size() + probe_.size() <= kNoKey.offset) {
+    keys_.resize(items_.size(), kNoKey);
+    keys_[slot] = {static_cast<std::uint32_t>(keyBytes_.size()), static_cast<std::uint32_t>(probe_.size())};
+    keyBytes_.insert(keyBytes_.end(), probe_.begin(), probe_.end());
+  }
+  return row;
+}
+
+int ListViewModel::SortedPosition(QStringView text, std::span<const std::uint8_t> key) {
   return static_cast<int>(order_.PartitionPoint([&](std::size_t row, std::uint32_t slot) {
+    if (const auto rowKey = KeyOf(slot)) return CompareSortKeys(*rowKey, key) > 0;
     return CompareTextNoCase(TextAt(static_cast<int>(row), slot, 0), text) > 0;
   }));
+}
+
+std::optional<std::span<const std::uint8_t>> ListViewModel::KeyOf(std::uint32_t slot) {
+  if (items_[slot].callback) return std::nullopt;
+  if (keys_.size() <= slot) keys_.resize(items_.size(), kNoKey);
+  Cell& key = keys_[slot];
+  if (key.offset == kNoKey.offset) {
+    const std::size_t offset = keyBytes_.size();
+    const std::optional<std::size_t> length = AppendSortKeyNoCase(TextAt(0, slot, 0), keyKind_, keyBytes_);
+    if (!length) {
+      // Compared by its text for now; the next search makes the collator's keys.
+      collatorKeysNeeded_ = true;
+      return std::nullopt;
+    }
+    // Offsets are 32 bits: past them, a row is compared by its text.
+    if (offset + *length > kNoKey.offset) {
+      keyBytes_.resize(offset);
+      return std::nullopt;
+    }
+    key = {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(*length)};
+  }
+  return std::span<const std::uint8_t>(keyBytes_.data() + key.offset, key.length);
+}
+
+void ListViewModel::ForgetKey(std::uint32_t slot) {
+  if (slot >= keys_.size() || keys_[slot].offset == kNoKey.offset) return;
+  unusedKeyBytes_ += keys_[slot].length;
+  keys_[slot] = kNoKey;
+  // Keys are made again as searches need them: once most are unused, all go.
+  if (unusedKeyBytes_ > 65536 && unusedKeyBytes_ * 2 > keyBytes_.size()) ForgetKeys();
+}
+
+void ListViewModel::ForgetKeys() {
+  keyBytes_.clear();
+  keys_.clear();
+  unusedKeyBytes_ = 0;
+  keyKind_ = SortKeyKind::Plain;
+  collatorKeysNeeded_ = false;
+}
+
+void ListViewModel::UseCollatorKeys() {
+  ForgetKeys();
+  keyKind_ = SortKeyKind::Collator;
 }
 
 void ListViewModel::Remove(int row) {
@@ -67,6 +129,7 @@ void ListViewModel::Remove(int row) {
   beginRemoveRows(QModelIndex(), row, row);
   const std::uint32_t slot = order_[static_cast<std::size_t>(row)];
   for (const std::vector<Cell>& column : cells_) Forget(column[slot]);
+  ForgetKey(slot);
   order_.Erase(static_cast<std::size_t>(row));
   announced_ = Count();
   endRemoveRows();
@@ -80,6 +143,7 @@ void ListViewModel::Clear() {
   for (std::vector<Cell>& column : cells_) column.clear();
   order_.Clear();
   unused_ = 0;
+  ForgetKeys();
   announced_ = 0;
   endResetModel();
 }
@@ -117,6 +181,7 @@ void ListViewModel::CompactIfWasteful() {
   cells_ = std::move(cells);
   order_.AssignInOrder(order_.Size());
   unused_ = 0;
+  ForgetKeys();
 }
 
 QString ListViewModel::CellText(int row, int column) const {
@@ -144,6 +209,7 @@ void ListViewModel::SetCellText(int row, int column, QStringView text) {
     Forget(cell);
     cell = Store(text);
   }
+  if (column == 0) ForgetKey(slot);
   if (row < announced_) emit dataChanged(index(row, column), index(row, column));
   CompactIfWasteful();
 }
@@ -162,6 +228,7 @@ int ListViewModel::InsertColumn(int index, QString title, ColumnAlignment alignm
   columns_.insert(columns_.begin() + index, std::move(column));
   // Every text stays in its column: those at and after index move one to the right.
   cells_.insert(cells_.begin() + index, std::vector<Cell>(items_.size()));
+  if (index == 0) ForgetKeys();
   endInsertColumns();
   return index;
 }
@@ -171,6 +238,7 @@ bool ListViewModel::RemoveColumn(int column) {
   Announce();
   const auto at = static_cast<std::size_t>(column);
   for (const Cell& cell : cells_[at]) Forget(cell);
+  if (column == 0) ForgetKeys();
   if (Columns() > 1) {
     // The column's texts go with it; those after it move one to the left.
     beginRemoveColumns(QModelIndex(), column, column);

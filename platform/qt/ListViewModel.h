@@ -12,6 +12,7 @@
 // The views always see at least one column: with none, one of width 0 carries the rows, so that
 // a list whose columns are all deleted keeps its items and has no columns.
 
+#include "platform/qt/Collation.h"
 #include "platform/qt/Messages.h"
 #include "platform/qt/RowOrder.h"
 
@@ -20,6 +21,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace mx::platform {
@@ -46,8 +50,9 @@ class ListViewModel final : public QAbstractTableModel {
   // Inserts a row at position (clamped to the rows); returns where it went. Rows from the
   // announced ones on wait for Announce. A callback row's texts come from the text source.
   int Insert(int position, QStringView text, int image, bool callback);
-  // Where a row of that text goes in ascending order: after every row that is not greater.
-  int SortedPosition(QStringView text) const;
+  // Inserts a row of that text in ascending order, after every row that is not greater; returns
+  // where it went.
+  int InsertSorted(QStringView text, int image);
   void Remove(int row);
   void Clear();
   void Announce();
@@ -93,6 +98,17 @@ class ListViewModel final : public QAbstractTableModel {
   // Copies what is still used to new storage in row order once most of it is unused.
   void CompactIfWasteful();
 
+  // Where a row of that text and key goes in ascending order.
+  int SortedPosition(QStringView text, std::span<const std::uint8_t> key);
+  // The sort key of the row in that slot, made on its first search; none for a callback row,
+  // whose text may change with its position, or a text that is not plain while the keys are.
+  std::optional<std::span<const std::uint8_t>> KeyOf(std::uint32_t slot);
+  void ForgetKey(std::uint32_t slot);
+  // Drops every key, to be made again as searches need them, plain ones first: when the item
+  // texts move to other slots or columns, or a text that is not plain needs the collator's keys.
+  void ForgetKeys();
+  void UseCollatorKeys();
+
   // Rows are stored in slots that never move; order_ holds each row's slot, so that an
   // insertion or removal costs a walk down its tree, and every text is a piece of one array.
   std::vector<char16_t> characters_;
@@ -100,6 +116,17 @@ class ListViewModel final : public QAbstractTableModel {
   std::vector<std::vector<Cell>> cells_ = std::vector<std::vector<Cell>>(1);  // by column (the item texts at least), then slot
   RowOrder order_;                        // the slot of each row, in list order
   std::size_t unused_ = 0;                // characters of texts replaced or removed
+  // The item texts' sort keys, for the searches of a sorted list, which compare bytes instead of
+  // asking the collator: where each slot's lies in keyBytes_ (kNoKey until made). Empty in a list
+  // that is not sorted.
+  static constexpr Cell kNoKey{std::numeric_limits<std::uint32_t>::max(), 0};
+  std::vector<std::uint8_t> keyBytes_;
+  std::vector<Cell> keys_;
+  std::size_t unusedKeyBytes_ = 0;
+  // Plain keys while every text keyed is plain; the collator's from the first one that is not.
+  SortKeyKind keyKind_ = SortKeyKind::Plain;
+  bool collatorKeysNeeded_ = false;       // a row's text was found not plain during a search
+  std::vector<std::uint8_t> probe_;       // the key of the text being inserted
   std::vector<Column> columns_;
   int announced_ = 0;  // the rows the views know of: the first ones
   TextSource textSource_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,96 @@ TEST_F(ListRows, PlainTextsAndTextsWithAccentsTakeTheCollatorsOwnOrder) {
                      [&](std::size_t a, std::size_t b) { return CompareTextNoCase(views[a], views[b]) < 0; });
     EXPECT_EQ(OrderNoCase(views), expected) << (withAccent ? "with an accent" : "plain");
   }
+}
+
+// A sorted list searches its rows by their sort keys, not the collator: the keys must order every
+// pair of texts as the collator does, and the rows, inserted shuffled, must come out in its order,
+// equal texts as they came.
+TEST_F(ListRows, SortKeysOrderTextsAsTheCollatorDoesAndTheSortedListTakesItsOrder) {
+  const std::vector<std::u16string> texts{
+      u"", u" ", u"a", u"A", u"\u00E0", u"\u00C0", u"ab", u"a b", u"a-b", u"a_b", u"a.b", u"Ab", u"AB",
+      u"resume", u"r\u00E9sum\u00E9", u"R\u00C9SUM\u00C9", u"resum\u00E9", u"e\u0301", u"\u00E9",
+      u"cote", u"cot\u00E9", u"c\u00F4te", u"c\u00F4t\u00E9", u"Stra\u00DFe", u"Strasse", u"\u00C6sop", u"Aesop",
+      u"9", u"10", u"2", u"+1 212", u"(0)", u"#", u"~", u"!", u"@home", u"1st", u"First",
+      u"\u00D8resund", u"Oresund", u"\u0141\u00F3d\u017A", u"Lodz", u"\u0130stanbul", u"istanbul",
+      u"\u041C\u043E\u0441\u043A\u0432\u0430", u"\u043C\u043E\u0441\u043A\u0432\u0430", u"\u0391\u03B8\u03AE\u03BD\u03B1",
+      u"\u6771\u4EAC", u"\u5317\u4EAC", u"\u05D9\u05E8\u05D5\u05E9\u05DC\u05D9\u05DD", u"\u0627\u0644\u0642\u0627\u0647\u0631\u0629",
+      u"\U0001F600", u"\u0915\u093F", u"\uFB01le", u"file", u"\u00BD", u"1/2", u"\u2163", u"IV"};
+  const auto view = [](const std::u16string& text) { return QStringView(text.data(), static_cast<qsizetype>(text.size())); };
+  const auto sign = [](int order) { return (order > 0) - (order < 0); };
+  // The plain keys of the texts of printable ASCII, and the collator's of all.
+  for (const SortKeyKind kind : {SortKeyKind::Plain, SortKeyKind::Collator}) {
+    std::vector<std::size_t> keyed;
+    std::vector<std::vector<std::uint8_t>> keys;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      std::vector<std::uint8_t> key{0xff};  // a key appends after what is there
+      const std::optional<std::size_t> length = AppendSortKeyNoCase(view(texts[i]), kind, key);
+      const bool plain = std::all_of(texts[i].begin(), texts[i].end(), [](char16_t c) { return c >= u' ' && c <= u'~'; });
+      ASSERT_EQ(length.has_value(), kind == SortKeyKind::Collator || plain) << i;
+      if (!length) continue;
+      EXPECT_EQ(*length, key.size() - 1);
+      keyed.push_back(i);
+      keys.emplace_back(key.begin() + 1, key.end());
+    }
+    for (std::size_t a = 0; a < keyed.size(); ++a) {
+      for (std::size_t b = 0; b < keyed.size(); ++b) {
+        EXPECT_EQ(sign(CompareSortKeys(keys[a], keys[b])),
+                  sign(CompareTextNoCase(view(texts[keyed[a]]), view(texts[keyed[b]]))))
+            << keyed[a] << " against " << keyed[b] << (kind == SortKeyKind::Plain ? ", plain" : "");
+      }
+    }
+  }
+
+  // Each text twice, shuffled, so that equal texts meet; the data says which one came first. The
+  // plain texts alone first, then all, so that the list changes its kind of key as it fills.
+  std::vector<std::size_t> inserted;
+  for (std::size_t i = 0; i < 2 * texts.size(); ++i) inserted.push_back(i % texts.size());
+  std::shuffle(inserted.begin(), inserted.end(), std::mt19937(7));
+  std::stable_partition(inserted.begin(), inserted.end(), [&](std::size_t i) {
+    return std::all_of(texts[i].begin(), texts[i].end(), [](char16_t c) { return c >= u' ' && c <= u'~'; });
+  });
+  list->SetSorted(true);
+  for (std::size_t i = 0; i < inserted.size(); ++i) {
+    list->SetItemData(list->InsertItem(0, texts[inserted[i]]), static_cast<LParam>(i));
+  }
+  std::vector<std::size_t> expected(inserted.size());
+  std::iota(expected.begin(), expected.end(), std::size_t{0});
+  std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+    return CompareTextNoCase(view(texts[inserted[a]]), view(texts[inserted[b]])) < 0;
+  });
+  std::vector<std::size_t> got;
+  for (int row = 0; row < list->ItemCount(); ++row) got.push_back(static_cast<std::size_t>(list->ItemData(row)));
+  EXPECT_EQ(got, expected);
+}
+
+// The keys follow the item texts: a row's text replaced, rows removed, the list cleared, the
+// first column deleted or put before it.
+TEST_F(ListRows, ASortedListSearchesByTheTextsItsRowsHoldNow) {
+  list->SetSorted(true);
+  Fill({{u"b", 1}, {u"d", 2}, {u"f", 3}});
+  list->SetItemText(1, 0, u"a longer text than it was");  // now first in order, though still row 1
+  list->SetItemText(2, 0, u"c");                          // a shorter one, in the old one's place
+  list->DeleteItem(0);                                    // "a longer text than it was", "c"
+  Fill({{u"b", 4}, {u"bb", 5}, {u"a", 6}});
+  const auto texts = [&] {
+    std::vector<std::u16string> shown;
+    for (int row = 0; row < list->ItemCount(); ++row) shown.push_back(list->ItemText(row));
+    return shown;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::u16string>{u"a", u"a longer text than it was", u"b", u"bb", u"c"}));
+  // A column put before the first takes the item texts' place: the rows' texts are empty.
+  list->InsertColumn(0, u"", 40);
+  Fill({{u"0", 7}});
+  EXPECT_EQ(list->ItemData(list->ItemCount() - 1), 7);
+  list->DeleteColumn(0);  // the item texts are back, and the last row's is empty
+  list->DeleteItem(list->ItemCount() - 1);
+  Fill({{u"b2", 8}});
+  EXPECT_EQ(texts(), (std::vector<std::u16string>{u"a", u"a longer text than it was", u"b", u"b2", u"bb", u"c"}));
+  // Cleared, the list keys plain texts plainly again; a row that is not plain, met in a search,
+  // is compared by its text, and the next search keys every row by the collator.
+  list->DeleteAllItems();
+  Fill({{u"b", 9}, {u"\u00E9", 10}, {u"a", 11}, {u"c", 12}, {u"E", 13}});
+  EXPECT_EQ(texts(), (std::vector<std::u16string>{u"a", u"b", u"c", u"E", u"\u00E9"}));
 }
 
 TEST_F(ListRows, ALongListFilledWithRedrawOffShowsAndSelectsItsLastRows) {
