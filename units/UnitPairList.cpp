@@ -45,15 +45,7 @@ std::u16string Number(int value) {
 }  // namespace
 
 std::vector<PairChoice> ReadPairList(std::u16string_view text, std::size_t bound) {
-  const auto items = ChoiceItems(text, bound);
-  if (!items) return {};
-  std::vector<PairChoice> pairs;
-  for (std::u16string_view item : *items) {
-    const std::optional<PairChoice> pair = PairOf(item);
-    if (!pair || std::find(pairs.begin(), pairs.end(), *pair) != pairs.end()) return {};
-    pairs.push_back(*pair);
-  }
-  return pairs;
+  return ReadChoiceList(text, bound, PairOf);
 }
 
 std::u16string PairListText(const std::vector<PairChoice>& pairs) {

@@ -4,6 +4,7 @@
 #include "shared/settings/SettingsStore.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 
 namespace mx {
@@ -20,14 +21,9 @@ bool IsKeptKey(std::u16string_view key) {
 }  // namespace
 
 std::vector<std::u16string> ReadRecentFinds(std::u16string_view text) {
-  const auto items = ChoiceItems(text, kRecentFindCount);
-  if (!items) return {};
-  std::vector<std::u16string> keys;
-  for (std::u16string_view item : *items) {
-    if (!IsKeptKey(item) || std::find(keys.begin(), keys.end(), item) != keys.end()) return {};
-    keys.emplace_back(item);
-  }
-  return keys;
+  return ReadChoiceList(text, kRecentFindCount, [](std::u16string_view item) {
+    return IsKeptKey(item) ? std::optional<std::u16string>(item) : std::nullopt;
+  });
 }
 
 bool IsRememberedFind(const FindEntry& entry) {

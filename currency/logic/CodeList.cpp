@@ -5,6 +5,7 @@
 #include "shared/settings/SettingsStore.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mx::currency {
 namespace {
@@ -16,14 +17,9 @@ bool IsCode(std::u16string_view item) {
 }  // namespace
 
 std::vector<std::u16string> ReadCodeList(std::u16string_view text, std::size_t bound) {
-  const auto items = ChoiceItems(text, bound);
-  if (!items) return {};
-  std::vector<std::u16string> codes;
-  for (std::u16string_view item : *items) {
-    if (!IsCode(item) || std::find(codes.begin(), codes.end(), item) != codes.end()) return {};
-    codes.emplace_back(item);
-  }
-  return codes;
+  return ReadChoiceList(text, bound, [](std::u16string_view item) {
+    return IsCode(item) ? std::optional<std::u16string>(item) : std::nullopt;
+  });
 }
 
 std::u16string CodeListText(const std::vector<std::u16string>& codes) { return ChoiceListText(codes); }

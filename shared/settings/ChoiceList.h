@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace mx {
@@ -17,6 +19,22 @@ inline constexpr char16_t kChoiceSeparator = u';';
 // The items of a list's text; nothing for a malformed text (an empty item, more than bound).
 // An empty text is an empty list.
 std::optional<std::vector<std::u16string_view>> ChoiceItems(std::u16string_view text, std::size_t bound);
+
+// A list's items, each read by `read` (an item, or nothing where the text is not one); nothing at
+// all for a malformed text, an item that does not read, or an item twice.
+template <class Read>
+auto ReadChoiceList(std::u16string_view text, std::size_t bound, Read read)
+    -> std::vector<typename std::invoke_result_t<Read, std::u16string_view>::value_type> {
+  std::vector<typename std::invoke_result_t<Read, std::u16string_view>::value_type> kept;
+  const auto items = ChoiceItems(text, bound);
+  if (!items) return kept;
+  for (std::u16string_view item : *items) {
+    auto one = read(item);
+    if (!one || std::find(kept.begin(), kept.end(), *one) != kept.end()) return {};
+    kept.push_back(std::move(*one));
+  }
+  return kept;
+}
 
 // The items' texts run together with the separator between them.
 std::u16string ChoiceListText(const std::vector<std::u16string>& items);
