@@ -97,7 +97,7 @@ NumberBaseTexts NumberBaseTextsOf(std::uint64_t value, bool groupDigits, const p
   if (!groupDigits) return texts;
 
   const std::string decimal(texts.decimal.begin(), texts.decimal.end());
-  if (auto grouped = platform::FormatNumber(decimal, platform::ExplicitNumberFormat(locale, 0))) {
+  if (auto grouped = platform::FormatNumberExplicitly(decimal, locale, 0)) {
     texts.decimal = std::move(*grouped);
   }
   texts.hexadecimal = Grouped(texts.hexadecimal, kBinaryGroup);

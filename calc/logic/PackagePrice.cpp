@@ -33,7 +33,7 @@ std::u16string UnitPriceText(const Package& package, bool groupDigits, const pla
   if (!unitPrice) return {};
   const std::string text = platform::FormatFixed(*unitPrice, kUnitPriceDigits);
   if (groupDigits) {
-    if (auto grouped = platform::FormatNumber(text, platform::ExplicitNumberFormat(locale, kUnitPriceDigits))) {
+    if (auto grouped = platform::FormatNumberExplicitly(text, locale, kUnitPriceDigits)) {
       return std::move(*grouped);
     }
   }

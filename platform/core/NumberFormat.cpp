@@ -291,7 +291,7 @@ std::optional<std::u16string> Ungrouped(std::u16string_view integer, std::u16str
   }
   if (!std::all_of(groups.begin(), groups.end(), AllDigits)) return std::nullopt;
   const Grouping pattern = GroupingOfPattern(user.grouping);
-  const std::optional<Grouping> leading = GroupingOfSize(ExplicitNumberFormat(user, 0).groupSize);
+  const std::optional<Grouping> leading = GroupingOfSize(LeadingGroupSize(user));
   if (!GroupsFit(groups, pattern) && !(leading && GroupsFit(groups, *leading))) return std::nullopt;
   std::u16string digits;
   for (std::u16string_view group : groups) digits += group;
