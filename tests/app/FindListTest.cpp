@@ -42,12 +42,6 @@ namespace {
 
 using platform::ListViewControl;
 
-std::vector<std::u16string> RowTexts(const ListViewControl& list, int count) {
-  std::vector<std::u16string> texts;
-  for (int row = 0; row < list.ItemCount() && row < count; ++row) texts.push_back(list.ItemText(row));
-  return texts;
-}
-
 // The home screen with the data files delivered beside the program and the delivered rates as
 // the user's copy.
 class FindList : public test::ScreenTest {
@@ -87,7 +81,7 @@ class FindList : public test::ScreenTest {
   std::vector<std::u16string> FirstRows(const QString& typed, int count) {
     std::vector<std::u16string> rows;
     TypeOnHome(typed, [&](FindScreen& find) {
-      rows = RowTexts(*find.List(res::kControlList), count);
+      rows = test::ListRowTexts(*find.List(res::kControlList), count);
       driver().PressKey(Qt::Key_Escape);
     });
     return rows;
@@ -96,7 +90,7 @@ class FindList : public test::ScreenTest {
   // Selects the match of that text in the open find list.
   void SelectMatch(FindScreen& find, std::u16string_view label) {
     ListViewControl* matches = find.List(res::kControlList);
-    const std::vector<std::u16string> shown = RowTexts(*matches, matches->ItemCount());
+    const std::vector<std::u16string> shown = test::ListRowTexts(*matches, matches->ItemCount());
     const auto at = std::find(shown.begin(), shown.end(), label);
     ASSERT_NE(at, shown.end()) << "no match reads " << platform::ToQString(label).toStdString();
     matches->SetSelection(static_cast<int>(at - shown.begin()));
@@ -111,7 +105,7 @@ TEST_F(FindList, InchChosenOpensTheUnitScreenOnLengthWithInchesAsFrom) {
     EXPECT_EQ(find.ItemText(FindScreen::kField), u"inch");
     const ListViewControl* list = find.List(res::kControlList);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(RowTexts(*list, 3),
+    EXPECT_EQ(test::ListRowTexts(*list, 3),
               (std::vector<std::u16string>{u"inches (Length)", u"cubic inches (Volume)", u"square inches (Area)"}));
     EXPECT_EQ(list->SelectedIndex(), 0);
     driver().ExpectModal([&](platform::Page& page) {
@@ -132,7 +126,7 @@ TEST_F(FindList, InchChosenOpensTheUnitScreenOnLengthWithInchesAsFrom) {
 TEST_F(FindList, JpyOpensTheCurrencyScreenWithJpyAsSource) {
   std::u16string source;
   TypeOnHome("jpy", [&](FindScreen& find) {
-    EXPECT_EQ(RowTexts(*find.List(res::kControlList), 9), (std::vector<std::u16string>{u"Yen (JPY)"}));
+    EXPECT_EQ(test::ListRowTexts(*find.List(res::kControlList), 9), (std::vector<std::u16string>{u"Yen (JPY)"}));
     driver().ExpectModal([&](platform::Page& page) {
       ASSERT_NE(dynamic_cast<currency::CurrencyScreen*>(&page), nullptr);
       source = driver().Text(currency::CurrencyScreenIds::kSourceButton);
@@ -150,7 +144,7 @@ TEST_F(FindList, JapanOpensItsCountryCard) {
   TypeOnHome("ja", [&](FindScreen& find) {
     driver().Type(FindScreen::kField, "pan");
     const ListViewControl* list = find.List(res::kControlList);
-    EXPECT_EQ(RowTexts(*list, 1), (std::vector<std::u16string>{u"Japan (Country card)"}));
+    EXPECT_EQ(test::ListRowTexts(*list, 1), (std::vector<std::u16string>{u"Japan (Country card)"}));
     driver().ExpectModal([&](platform::Page& page) {
       ASSERT_NE(dynamic_cast<refs::CountryCardPage*>(&page), nullptr);
       card = page.WindowText();
@@ -163,7 +157,7 @@ TEST_F(FindList, JapanOpensItsCountryCard) {
 
 TEST_F(FindList, EscapeClosesTheFindListAndOpensNothing) {
   TypeOnHome("humidex", [&](FindScreen& find) {
-    EXPECT_EQ(RowTexts(*find.List(res::kControlList), 9), (std::vector<std::u16string>{u"Humidex (Calculations)"}));
+    EXPECT_EQ(test::ListRowTexts(*find.List(res::kControlList), 9), (std::vector<std::u16string>{u"Humidex (Calculations)"}));
     driver().PressKey(Qt::Key_Escape);
   });
   EXPECT_EQ(driver().PendingModals(), 0);
@@ -186,7 +180,7 @@ TEST_F(FindList, DownMovesTheChoiceAndEnterOnNoMatchKeepsTheListOpen) {
   bool euroScreen = false;
   TypeOnHome("euro", [&](FindScreen& find) {
     const ListViewControl* list = find.List(res::kControlList);
-    ASSERT_EQ(RowTexts(*list, 2), (std::vector<std::u16string>{u"Euro (EUR)", u"Euro fixed rate conversion (Calculations)"}));
+    ASSERT_EQ(test::ListRowTexts(*list, 2), (std::vector<std::u16string>{u"Euro (EUR)", u"Euro fixed rate conversion (Calculations)"}));
     driver().PressKey(Qt::Key_Down);
     EXPECT_EQ(list->SelectedIndex(), 1);
     EXPECT_EQ(QApplication::focusWidget(), driver().Control(FindScreen::kField)) << "the typing lost its field";
@@ -210,7 +204,7 @@ TEST_F(FindList, DownMovesTheChoiceAndEnterOnNoMatchKeepsTheListOpen) {
 TEST_F(FindList, TheHomeScreensRowsAreFoundOnce) {
   bool options = false;
   TypeOnHome("opt", [&](FindScreen& find) {
-    EXPECT_EQ(RowTexts(*find.List(res::kControlList), 1), (std::vector<std::u16string>{u"Options"}));
+    EXPECT_EQ(test::ListRowTexts(*find.List(res::kControlList), 1), (std::vector<std::u16string>{u"Options"}));
     driver().ExpectModal([&](platform::Page& page) {
       options = dynamic_cast<OptionsScreen*>(&page) != nullptr;
       page.EndDialog(platform::IDCANCEL);
@@ -219,7 +213,7 @@ TEST_F(FindList, TheHomeScreensRowsAreFoundOnce) {
   });
   EXPECT_TRUE(options);
   TypeOnHome("tip calc", [&](FindScreen& find) {
-    EXPECT_EQ(RowTexts(*find.List(res::kControlList), 9), (std::vector<std::u16string>{u"Tip calculator (Calculations)"}));
+    EXPECT_EQ(test::ListRowTexts(*find.List(res::kControlList), 9), (std::vector<std::u16string>{u"Tip calculator (Calculations)"}));
     driver().PressKey(Qt::Key_Escape);
   });
 }

@@ -20,12 +20,6 @@ using test::kLength;
 using test::kTemperature;
 using S = UnitScreen;
 
-std::vector<std::u16string> RowTexts(const platform::ListViewControl& list) {
-  std::vector<std::u16string> texts;
-  for (int row = 0; row < list.ItemCount(); ++row) texts.push_back(list.ItemText(row));
-  return texts;
-}
-
 class RecentPairs : public test::UnitsUiTest {
  protected:
   // Opens the unit screen on the category's pair, converts 1, swaps when asked, and leaves.
@@ -52,7 +46,7 @@ class RecentPairs : public test::UnitsUiTest {
     std::vector<std::u16string> rows;
     driver().ExpectModal([&](platform::Page& page) {
       EXPECT_EQ(page.WindowText(), u"Recent");
-      rows = RowTexts(*page.List(res::kControlList));
+      rows = test::ListRowTexts(*page.List(res::kControlList));
       if (choose >= 0) {
         driver().TapRow(res::kControlList, choose);
       } else {
@@ -167,7 +161,7 @@ TEST_F(RecentPairs, AFavouriteIsRemovedFromWithinTheList) {
   driver().ExpectModal([&](platform::Page& page) {
     const platform::ListViewControl* list = page.List(res::kControlList);
     auto look = [&] {
-      shown.push_back(RowTexts(*list));
+      shown.push_back(test::ListRowTexts(*list));
       selected.push_back(list->SelectedIndex());
     };
     look();

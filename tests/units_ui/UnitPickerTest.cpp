@@ -28,12 +28,6 @@ using test::kLength;
 using test::kTemperature;
 using S = UnitScreen;
 
-std::vector<std::u16string> RowTexts(const platform::ListViewControl& list) {
-  std::vector<std::u16string> texts;
-  for (int row = 0; row < list.ItemCount(); ++row) texts.push_back(list.ItemText(row));
-  return texts;
-}
-
 std::vector<std::u16string> TableNames(int categoryId) {
   std::vector<std::u16string> names;
   for (const UnitRow& unit : CategoryTables()[static_cast<std::size_t>(categoryId)].units) names.emplace_back(unit.name);
@@ -51,7 +45,7 @@ TEST_F(UnitPicker, TheFromButtonInLengthListsItsEighteenUnitsInTableOrderWithThe
     platform::ListViewControl* list = page.List(res::kControlList);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->ItemCount(), 18);
-    EXPECT_EQ(RowTexts(*list), TableNames(kLength));
+    EXPECT_EQ(test::ListRowTexts(*list), TableNames(kLength));
     EXPECT_EQ(list->SelectedIndex(), UnitIndex(kLength, u"ft"));
     EXPECT_TRUE(list->IsRowVisible(list->SelectedIndex()));
     EXPECT_EQ(page.WindowText(), u"Mensurix");

@@ -303,4 +303,10 @@ QImage ScreenDriver::Grab() {
   return device_->grab().toImage();
 }
 
+std::vector<std::u16string> ListRowTexts(const platform::ListViewControl& list, int count) {
+  std::vector<std::u16string> texts;
+  for (int row = 0; row < list.ItemCount() && row < count; ++row) texts.push_back(list.ItemText(row));
+  return texts;
+}
+
 }  // namespace mx::test

@@ -18,16 +18,19 @@
 #include "FakeServices.h"
 #include "platform/core/Services.h"
 #include "platform/qt/Device.h"
+#include "platform/qt/Controls.h"
 #include "platform/qt/Page.h"
 
 #include <QImage>
 #include <QSize>
 
 #include <chrono>
+#include <climits>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mx::test {
 
@@ -115,5 +118,8 @@ class ScreenDriver : public platform::ModalObserver {
   std::unique_ptr<platform::Device> device_;
   std::deque<ModalHandler> handlers_;
 };
+
+// The texts of a list's first rows (every row by default), as the list shows them.
+std::vector<std::u16string> ListRowTexts(const platform::ListViewControl& list, int count = INT_MAX);
 
 }  // namespace mx::test
